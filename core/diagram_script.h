@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/colours.h"
+#include "core/number_text.h"
+#include "core/stress_solver.h"
+#include "core/view_mapping.h"
+
+namespace tensora {
+
+// One canvas operation, in paint-area pixels. Rectangles and ellipses exclude their right and
+// bottom edges, and their corners may come in any order.
+struct DrawOp {
+    enum class Kind { SetPen, Ellipse, Rectangle, MoveTo, LineTo, Text };
+    Kind kind = Kind::MoveTo;
+    Colour colour;                               // SetPen
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Ellipse and Rectangle use all four; MoveTo, LineTo and Text use x1, y1
+    std::string text;                            // Text
+    friend bool operator==(const DrawOp&, const DrawOp&) = default;
+};
+
+// The pen colour is the canvas's own state and carries over from one drawing to the next.
+class Canvas { public: virtual ~Canvas() = default; virtual void Apply(const DrawOp& op) = 0; };
+
+namespace DiagramScript {
+// Sends the drawing of the Mohr circle step by step; a failure part-way leaves the operations already sent.
+void Draw(const StressResult& result, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
+          const DisplaySettings& settings, Canvas& canvas);   // throws ArithmeticError
+}
+
+}  // namespace tensora

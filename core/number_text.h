@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tensora {
+
+// Precision P (significant digits) and exponent digits D of every displayed number.
+struct DisplaySettings { std::int32_t precision = 0; std::int32_t exponentDigits = 0; };
+
+// A text that is not a number; what() is the message shown to the user.
+class ConversionError : public std::runtime_error { using std::runtime_error::runtime_error; };
+
+// A floating-point fault; what() is one of the three messages in checked_math.h.
+class ArithmeticError : public std::runtime_error { using std::runtime_error::runtime_error; };
+
+namespace NumberText {
+
+// The decimal separator is the one process-wide setting: ',' until start-up reads the locale.
+void SetDecimalSeparator(char32_t separator);
+char32_t DecimalSeparator();
+// The separator as UTF-8, as it appears in texts.
+std::string DecimalSeparatorText();
+
+long double ParseDecimal(std::string_view text);        // throws ConversionError
+std::int32_t ParseInteger(std::string_view text);       // throws ConversionError
+std::string WriteInteger(std::int64_t n);
+std::string WriteGeneral(long double value, const DisplaySettings& settings);
+
+}  // namespace NumberText
+}  // namespace tensora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/diagram_script.h"
+#include "core/number_text.h"
+#include "core/results_report.h"
+#include "core/stress_solver.h"
+#include "core/view_mapping.h"
+
+namespace tensora {
+
+// What the main window keeps from one recalculation to the next.
+struct ProgramState {
+    StressResult results;
+    ViewMapping mapping;
+    DisplaySettings settings;
+};
+
+enum class TextField { SigmaX, SigmaY, TauYX, Alfa, ScaleX, ScaleY };
+enum class OriginField { CenterX, CenterY };
+
+// The main window as the recalculation sees it.
+class RecalcWindow {
+public:
+    virtual ~RecalcWindow() = default;
+    virtual std::string FieldText(TextField field) const = 0;
+    // The origin spin field's value; a text that is not an integer reads as 0.
+    virtual std::int32_t OriginValue(OriginField field) const = 0;
+    virtual std::int32_t PaintWidth() const = 0;
+    virtual std::int32_t PaintHeight() const = 0;
+    // Paints the background over the paint area and readies its canvas (font and brush) for a drawing.
+    virtual void ClearPaintArea() = 0;
+    virtual Canvas& PaintCanvas() = 0;
+    // Clears the report pane and writes the lines in their colours.
+    virtual void WriteReport(const std::vector<ReportLine>& lines) = 0;
+    // A modal information box; returns when the user has closed it.
+    virtual void ShowInformation(std::string_view text) = 0;
+};
+
+// The degenerate state's message: the circle is a point.
+extern const std::string_view DegenerateMessage;
+
+// Brings the window up to date with its fields: clears the diagram, solves, writes the report,
+// takes the scales and draws. Throws ConversionError or ArithmeticError, leaving done what was done.
+void Recalculate(ProgramState& state, RecalcWindow& window);
+
+}  // namespace tensora

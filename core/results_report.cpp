@@ -1,0 +1,1 @@
+#include "core/results_report.h"

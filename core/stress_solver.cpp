@@ -1,0 +1,1 @@
+#include "core/stress_solver.h"

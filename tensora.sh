@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds, and runs the program or the tests.
+#   ./tensora.sh run             build and start Tensora
+#   ./tensora.sh test            build and run every test
+#   ./tensora.sh test-sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+          xvfb xauth locales)
+
+install_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+    run)
+        install_packages
+        build build
+        exec ./build/app/Tensora
+        ;;
+    test)
+        install_packages
+        build build
+        ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+        ;;
+    test-sanitize)
+        install_packages
+        build build-sanitize -DTENSORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 run | test | test-sanitize" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,1 @@
+#include "core/checked_math.h"

@@ -1,0 +1,1 @@
+#include "ui/gdi_canvas.h"
