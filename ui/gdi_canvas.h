@@ -1,1 +1,30 @@
 #pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+
+#include "core/diagram_script.h"
+
+namespace tensora {
+
+// A Canvas that draws into a QImage by the Windows raster rules the diagram's pixels are laid out for:
+// rectangles and ellipses exclude their right and bottom edges, lines exclude their end pixel, and
+// any 32-bit coordinate lands on its true path. Qt's own line and ellipse differ by a pixel, so
+// everything but the glyphs is rasterised here.
+class GdiCanvas final : public Canvas {
+public:
+    // The image to draw into (Format_RGB32 or Format_ARGB32); it may be replaced between drawings.
+    void SetImage(QImage* image);
+    // The font and its colour for Text, from the paint area.
+    void SetFont(const QFont& font, const QColor& textColour);
+    // The brush fills the interiors of rectangles and ellipses and the background of texts.
+    void SetBrushColour(const QColor& colour);
+    // The pen starts black and keeps its colour from one drawing to the next.
+    QColor PenColour() const;
+
+    void Apply(const DrawOp& op) override;
+};
+
+}  // namespace tensora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "ui/message_boxes.h"
+
+class QWidget;
+
+namespace tensora {
+
+// The text of the error box: the message with a full stop added when its last character's code
+// is above that of '.'.
+QString ErrorBoxText(const QString& message);
+void ShowErrorBox(QWidget* parent, const std::exception_ptr& error);
+
+// Every handler that runs core code goes through here, so that no exception crosses Qt's event loop:
+// the error is shown in the error box, and what ran before it stays done.
+template <typename Handler>
+void RunGuarded(QWidget* parent, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ShowErrorBox(parent, std::current_exception());
+    }
+}
+
+}  // namespace tensora
