@@ -1,5 +1,6 @@
 #include "ui/run_guarded.h"
 
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
