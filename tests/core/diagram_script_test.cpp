@@ -1,1 +1,241 @@
 #include "core/diagram_script.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "core/checked_math.h"
+#include "tests/core/recording_canvas.h"
+#include "tests/core/separator_scope.h"
+
+namespace tensora {
+namespace {
+
+using namespace Ops;
+
+constexpr DisplaySettings Precision4{4, 2};
+constexpr std::int32_t Width = 719, Height = 349;
+
+// The solution of the default input σx = 300, σy = 80, τyx = 120, α = 30°.
+StressResult DefaultResult() {
+    StressResult r;
+    r.SigmaX = 300;
+    r.SigmaY = 80;
+    r.TauYX = 120;
+    r.TauXY = -120;
+    r.Alfa = 0.5235987755982988;
+    r.Sigma0 = 190;
+    r.R = 162.78820596099706;
+    r.SigmaMax = 352.78820596099706;
+    r.SigmaMin = 27.211794039002936;
+    r.AlfaSM = -23.744776460999578;
+    r.AlfaTM = 21.255223539000422;
+    r.TauMax = 162.78820596099706;
+    r.TauMin = -162.78820596099706;
+    r.SigmaX1 = 141.07695154586736;
+    r.SigmaY1 = 238.92304845413264;
+    r.TauY1X1 = 155.26279441628825;
+    r.TauX1Y1 = -155.26279441628825;
+    return r;
+}
+
+// x0 = 20, y0 = 174 (a 349-pixel area with the Y origin field at 0), sx = sy = 1.
+ViewMapping DefaultMapping() {
+    ViewMapping m;
+    m.x0 = 20;
+    m.y0 = 174;
+    m.sx = 1;
+    m.sy = 1;
+    return m;
+}
+
+// The whole drawing of the default input on a 719 × 349 area, step by step.
+std::vector<DrawOp> DefaultDrawing() {
+    return {
+        Ellipse(47, 337, 373, 11),                                                                        // 1
+        SetPen(Colours::Green), Rectangle(316, 50, 324, 58), Text(325, 59, "(300;  120)"),                 // 2
+        MoveTo(320, 54), LineTo(100, 294),                                                                 // 3
+        SetPen(Colours::Green), Rectangle(96, 290, 104, 298), Text(105, 299, "(80;  -120)"),               // 4
+        SetPen(Colours::Red), Rectangle(369, 170, 377, 178), Text(378, 179, "(352,8;  0)"),                // 5
+        SetPen(Colours::Red), Rectangle(43, 170, 51, 178), Text(52, 179, "(27,21;  0)"),                   // 6
+        SetPen(Colours::Black), Rectangle(206, 170, 214, 178), Text(215, 179, "(190;  0)"),                // 7
+        SetPen(Colours::Blue), Rectangle(206, 7, 214, 15), Text(215, 16, "(190;  162,8)"),                 // 8
+        SetPen(Colours::Blue), Rectangle(206, 333, 214, 341), Text(215, 342, "(190;  -162,8)"),            // 9
+        SetPen(Colours::Green), Rectangle(96, 50, 104, 58), Text(105, 59, "(80;  120)"),                   // 10
+        MoveTo(100, 294), LineTo(100, 54), LineTo(320, 54),                                                // 11
+        SetPen(Colours::Purple), Rectangle(157, 15, 165, 23), Text(166, 24, "(141,1;  155,3)"),            // 12
+        SetPen(Colours::Purple), Rectangle(255, 325, 263, 333), Text(264, 334, "(238,9;  -155,3)"),        // 13
+        MoveTo(161, 19), LineTo(100, 54), LineTo(259, 329),                                                // 14
+        SetPen(Colours::Navy),                                                                             // 15
+        MoveTo(0, 174), LineTo(739, 174),                                                                  // 16
+        Text(669, 179, "+Sigma"),                                                                          // 17
+        Text(10, 159, "0"),                                                                                // 18
+        MoveTo(20, 349), LineTo(20, 0),                                                                    // 19
+        Text(25, 5, "+Tau"),                                                                               // 20
+        SetPen(Colours::Black),                                                                            // 21
+    };
+}
+
+std::vector<DrawOp> Prefix(std::size_t count) {
+    std::vector<DrawOp> ops = DefaultDrawing();
+    ops.resize(count);
+    return ops;
+}
+
+RecordingCanvas Draw(const StressResult& r, const ViewMapping& m, std::int32_t width = Width,
+                     std::int32_t height = Height) {
+    RecordingCanvas canvas;
+    DiagramScript::Draw(r, m, width, height, Precision4, canvas);
+    return canvas;
+}
+
+TEST(DiagramScriptTest, DrawsTheDefaultInputStepByStep) {
+    const SeparatorScope comma{U','};
+    const RecordingCanvas canvas = Draw(DefaultResult(), DefaultMapping());
+    EXPECT_EQ(canvas.ops, DefaultDrawing());
+    EXPECT_EQ(canvas.pen, Colours::Black);
+}
+
+TEST(DiagramScriptTest, CircleIsOutlinedWithThePenThePreviousDrawingLeft) {
+    const SeparatorScope comma{U','};
+    RecordingCanvas canvas;
+    canvas.pen = Colours::Purple;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, Precision4, canvas);
+    ASSERT_FALSE(canvas.ops.empty());
+    EXPECT_EQ(canvas.ops.front(), Ellipse(47, 337, 373, 11));
+    EXPECT_EQ(canvas.pens.front(), Colours::Purple);
+    EXPECT_EQ(canvas.pen, Colours::Black);
+}
+
+TEST(DiagramScriptTest, LabelsFollowPrecisionAndSeparator) {
+    const SeparatorScope point{U'.'};
+    RecordingCanvas canvas;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, DisplaySettings{6, 2}, canvas);
+    ASSERT_GT(canvas.ops.size(), 11u);
+    EXPECT_EQ(canvas.ops[11], Text(378, 179, "(352.788;  0)"));
+}
+
+// The σ axis always crosses the whole paint area; a positive X origin extends it past the right
+// edge by x0, as the drawing has always done.
+struct AxisCase { std::int32_t x0; std::int32_t width; std::int32_t axisEnd; };
+
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << "x0 = " << c.x0 << ", width " << c.width; }
+
+class SigmaAxisTest : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(SigmaAxisTest, ReachesTheRightEdge) {
+    const SeparatorScope comma{U','};
+    ViewMapping m = DefaultMapping();
+    m.x0 = GetParam().x0;
+    const RecordingCanvas canvas = Draw(DefaultResult(), m, GetParam().width);
+    ASSERT_EQ(canvas.ops.size(), 48u);
+    EXPECT_EQ(canvas.ops[40], MoveTo(0, 174));
+    EXPECT_EQ(canvas.ops[41], LineTo(GetParam().axisEnd, 174));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SigmaAxisTest, ::testing::Values(
+    AxisCase{20, 719, 739}, AxisCase{1, 719, 720}, AxisCase{0, 719, 719}, AxisCase{-1, 719, 719},
+    AxisCase{-100, 719, 719}, AxisCase{INT32_MIN, 719, 719}, AxisCase{INT32_MAX, 719, -2147482930},
+    AxisCase{100, 0, 100}));
+
+TEST(DiagramScriptTest, AxesAndTheirLabelsFollowTheOrigin) {
+    const SeparatorScope comma{U','};
+    ViewMapping m = DefaultMapping();
+    m.x0 = -100;
+    m.y0 = 204;
+    const RecordingCanvas canvas = Draw(DefaultResult(), m);
+    const std::vector<DrawOp> tail(canvas.ops.end() - 9, canvas.ops.end());
+    EXPECT_EQ(tail, (std::vector<DrawOp>{SetPen(Colours::Navy), MoveTo(0, 204), LineTo(719, 204),
+                                         Text(669, 209, "+Sigma"), Text(-110, 189, "0"), MoveTo(-100, 349),
+                                         LineTo(-100, 0), Text(-95, 5, "+Tau"), SetPen(Colours::Black)}));
+}
+
+TEST(DiagramScriptTest, SeparateScalesMakeTheCircleAnEllipse) {
+    const SeparatorScope comma{U','};
+    ViewMapping m = DefaultMapping();
+    m.sy = 2;
+    const RecordingCanvas canvas = Draw(DefaultResult(), m);
+    ASSERT_FALSE(canvas.ops.empty());
+    const DrawOp& box = canvas.ops.front();
+    EXPECT_EQ(box, Ellipse(47, 500, 373, -152));
+    EXPECT_EQ(box.y1 - box.y2, 2 * (box.x2 - box.x1));
+    // The points stay on it: σx = 300, τyx = 120 at (320, 174 − 240).
+    EXPECT_EQ(canvas.ops[2], Rectangle(316, -70, 324, -62));
+}
+
+TEST(DiagramScriptTest, ZeroScaleCollapsesOntoTheOriginColumn) {
+    const SeparatorScope comma{U','};
+    ViewMapping m = DefaultMapping();
+    m.sx = 0;
+    const RecordingCanvas canvas = Draw(DefaultResult(), m);
+    ASSERT_EQ(canvas.ops.size(), 48u);
+    EXPECT_EQ(canvas.ops[0], Ellipse(20, 337, 20, 11));
+    EXPECT_EQ(canvas.ops[2], Rectangle(16, 50, 24, 58));
+    EXPECT_EQ(canvas.ops[3], Text(25, 59, "(300;  120)"));
+}
+
+TEST(DiagramScriptTest, MarkerOffsetsWrapAt32Bits) {
+    const SeparatorScope comma{U','};
+    StressResult r = DefaultResult();
+    r.SigmaX = 2147483647;
+    r.TauYX = -2147483648.0;
+    ViewMapping m = DefaultMapping();
+    m.x0 = 0;
+    m.y0 = 0;
+    const RecordingCanvas canvas = Draw(r, m);
+    ASSERT_GT(canvas.ops.size(), 3u);
+    // x = 2147483647; y = 0 − (−2^31) wraps to −2^31.
+    EXPECT_EQ(canvas.ops[2], Rectangle(2147483643, 2147483644, -2147483645, -2147483644));
+    EXPECT_EQ(canvas.ops[3], Text(-2147483644, -2147483643, "(2,147E9;  -2,147E9)"));
+}
+
+// A coordinate that cannot be mapped stops the drawing: what was sent stays, and the pen keeps the
+// colour last set.
+struct StopCase {
+    std::string_view what;
+    double StressResult::*field;
+    double value;
+    std::size_t opsSent;
+    Colour pen;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.what << " = " << c.value; }
+
+class DiagramStopTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(DiagramStopTest, KeepsWhatWasSent) {
+    const SeparatorScope comma{U','};
+    StressResult r = DefaultResult();
+    r.*GetParam().field = GetParam().value;
+    RecordingCanvas canvas;
+    try {
+        DiagramScript::Draw(r, DefaultMapping(), Width, Height, Precision4, canvas);
+        ADD_FAILURE() << "the drawing did not stop";
+    } catch (const ArithmeticError& e) {
+        EXPECT_STREQ(e.what(), Checked::InvalidOperationMessage);
+    }
+    EXPECT_EQ(canvas.ops, Prefix(GetParam().opsSent));
+    EXPECT_EQ(canvas.pen, GetParam().pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiagramStopTest, ::testing::Values(
+    StopCase{"SigmaMin", &StressResult::SigmaMin, -1e300, 0, Colours::Black},
+    StopCase{"R", &StressResult::R, 1e300, 0, Colours::Black},
+    StopCase{"SigmaMax", &StressResult::SigmaMax, 1e19, 0, Colours::Black},
+    StopCase{"SigmaX", &StressResult::SigmaX, 1e300, 2, Colours::Green},
+    StopCase{"TauYX", &StressResult::TauYX, -1e300, 2, Colours::Green},
+    StopCase{"SigmaY", &StressResult::SigmaY, 1e300, 5, Colours::Green},
+    StopCase{"TauXY", &StressResult::TauXY, 1e300, 7, Colours::Green},
+    StopCase{"Sigma0", &StressResult::Sigma0, 1e300, 16, Colours::Black},
+    StopCase{"TauMax", &StressResult::TauMax, 1e300, 19, Colours::Blue},
+    StopCase{"TauMin", &StressResult::TauMin, -1e300, 22, Colours::Blue},
+    StopCase{"SigmaX1", &StressResult::SigmaX1, 1e300, 31, Colours::Purple},
+    StopCase{"TauX1Y1", &StressResult::TauX1Y1, -1e300, 34, Colours::Purple}));
+
+}  // namespace
+}  // namespace tensora

@@ -1,1 +1,207 @@
 #include "core/recalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/checked_math.h"
+#include "tests/core/fake_recalc_window.h"
+#include "tests/core/separator_scope.h"
+
+namespace tensora {
+namespace {
+
+using Edits = std::vector<std::pair<TextField, std::string>>;
+
+constexpr std::size_t FullDrawing = 48;
+constexpr std::string_view OldSigmaLine = "SigmaX = 100;  SigmaY = 80";
+constexpr std::string_view NewSigmaLine = "SigmaX = 300;  SigmaY = 80";
+
+// Runs the recalculation as the guard around the window's handlers does: an error ends it and is
+// shown; what was done before stays done.
+std::string RunGuarded(ProgramState& state, RecalcWindow& window) {
+    try {
+        Recalculate(state, window);
+    } catch (const ConversionError& e) {
+        return e.what();
+    } catch (const ArithmeticError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The window after one full update of σx = 100 at scales 2 and 2, then the fields set back to the
+// default input: an old report, an old drawing and old scales that each row can be told apart from.
+class RecalculationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.settings = DisplaySettings{4, 2};
+        window.fields[TextField::SigmaX] = "100";
+        window.fields[TextField::ScaleX] = "2";
+        window.fields[TextField::ScaleY] = "2";
+        ASSERT_EQ(RunGuarded(state, window), "");
+        ASSERT_EQ(window.report.size(), 26u);
+        ASSERT_EQ(window.report[1], OldSigmaLine);
+        ASSERT_EQ(window.canvas.ops.size(), FullDrawing);
+        window.fields = FakeRecalcWindow().fields;
+    }
+
+    const SeparatorScope comma{U','};
+    ProgramState state;
+    FakeRecalcWindow window;
+};
+
+TEST_F(RecalculationTest, DefaultFieldsGiveAFullUpdate) {
+    EXPECT_EQ(RunGuarded(state, window), "");
+    ASSERT_EQ(window.report.size(), 26u);
+    EXPECT_EQ(window.report[1], NewSigmaLine);
+    EXPECT_EQ(window.report[7], "SigmaMax = 352,8;  SigmaMin = 27,21");
+    EXPECT_EQ(window.report[25], "TauY1X1 = 155,3;  TauX1Y1 = -155,3");
+    EXPECT_EQ(window.clears, 2);
+    ASSERT_EQ(window.canvas.ops.size(), FullDrawing);
+    EXPECT_EQ(window.canvas.ops.front(), Ops::Ellipse(47, 337, 373, 11));
+    EXPECT_EQ(window.canvas.ops[2], Ops::Rectangle(316, 50, 324, 58));
+    EXPECT_EQ(window.canvas.ops[3], Ops::Text(325, 59, "(300;  120)"));
+    EXPECT_EQ(window.canvas.ops[41], Ops::LineTo(739, 174));
+    EXPECT_EQ(window.canvas.pen, Colours::Black);
+    EXPECT_TRUE(window.information.empty());
+    EXPECT_EQ(state.mapping.x0, 20);
+    EXPECT_EQ(state.mapping.y0, 174);
+    EXPECT_EQ(state.mapping.sx, 1.0);
+    EXPECT_EQ(state.mapping.sy, 1.0);
+    EXPECT_EQ(state.results.SigmaX, 300.0);
+    EXPECT_EQ(state.results.TauXY, -120.0);
+    EXPECT_NEAR(state.results.R, 162.78820596099706, 1e-12);
+}
+
+enum class Report { Old, New };
+
+struct FailureCase {
+    std::string_view what;
+    Edits edits;
+    std::string_view error;        // empty: no error box
+    std::string_view information;  // empty: no information box
+    Report report;
+    std::size_t opsDrawn;          // 0: the paint area stays cleared
+    double sx, sy;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what << ":";
+    for (const auto& [field, text] : c.edits) *os << " field " << static_cast<int>(field) << " = \"" << text << "\"";
+}
+
+class RecalculationFailureTest : public RecalculationTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RecalculationFailureTest, LeavesTheWindowAsFarAsItGot) {
+    const FailureCase& c = GetParam();
+    for (const auto& [field, text] : c.edits) window.fields[field] = text;
+
+    EXPECT_EQ(RunGuarded(state, window), c.error);
+
+    if (c.information.empty()) {
+        EXPECT_TRUE(window.information.empty());
+    } else {
+        EXPECT_EQ(window.information, std::vector<std::string>{std::string(c.information)});
+    }
+    EXPECT_EQ(window.clears, 2);
+    ASSERT_EQ(window.report.size(), 26u);
+    EXPECT_EQ(window.reportWrites, c.report == Report::Old ? 1 : 2);
+    // The rows' stresses are whole numbers, written back as typed.
+    const std::string newSigmaLine =
+        "SigmaX = " + window.fields[TextField::SigmaX] + ";  SigmaY = " + window.fields[TextField::SigmaY];
+    EXPECT_EQ(window.report[1], c.report == Report::Old ? std::string(OldSigmaLine) : newSigmaLine);
+    EXPECT_EQ(window.canvas.ops.size(), c.opsDrawn);
+    EXPECT_EQ(state.mapping.sx, c.sx);
+    EXPECT_EQ(state.mapping.sy, c.sy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecalculationFailureTest, ::testing::Values(
+    FailureCase{"empty sigmaX", {{TextField::SigmaX, ""}}, "'' is not a valid floating point value", "",
+                Report::Old, 0, 2, 2},
+    FailureCase{"lone minus in sigmaY", {{TextField::SigmaY, "-"}}, "'-' is not a valid floating point value", "",
+                Report::Old, 0, 2, 2},
+    FailureCase{"point in tauYX", {{TextField::TauYX, "1.5"}}, "'1.5' is not a valid floating point value", "",
+                Report::Old, 0, 2, 2},
+    FailureCase{"digit before a minus in alfa", {{TextField::Alfa, "5-"}}, "'5-' is not a valid floating point value",
+                "", Report::Old, 0, 2, 2},
+    FailureCase{"the first bad field is reported", {{TextField::SigmaY, "a"}, {TextField::Alfa, "b"}},
+                "'a' is not a valid floating point value", "", Report::Old, 0, 2, 2},
+    FailureCase{"a stress beyond a double", {{TextField::SigmaX, "1E400"}}, Checked::OverflowMessage, "", Report::Old,
+                0, 2, 2},
+    FailureCase{"degenerate state", {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}},
+                "", DegenerateMessage, Report::Old, 0, 2, 2},
+    FailureCase{"tau = 0 with sigmaX < sigmaY",
+                {{TextField::SigmaX, "80"}, {TextField::SigmaY, "300"}, {TextField::TauYX, "0"}}, "", "", Report::New,
+                FullDrawing, 1, 1},
+    FailureCase{"X scale not a number", {{TextField::ScaleX, "x"}}, "'x' is not a valid floating point value", "",
+                Report::New, 0, 2, 2},
+    FailureCase{"Y scale not a number: the X scale is taken", {{TextField::ScaleX, "3"}, {TextField::ScaleY, ""}},
+                "'' is not a valid floating point value", "", Report::New, 0, 3, 2},
+    FailureCase{"X scale beyond a double", {{TextField::ScaleX, "1E400"}}, Checked::OverflowMessage, "", Report::New,
+                0, 2, 2},
+    FailureCase{"zero X scale draws onto the origin column", {{TextField::ScaleX, "0"}}, "", "", Report::New,
+                FullDrawing, 0, 1},
+    FailureCase{"extreme coordinates from the first one on", {{TextField::ScaleX, "1E300"}},
+                Checked::InvalidOperationMessage, "", Report::New, 0, 1e300, 1}));
+
+TEST_F(RecalculationTest, NewReportShownWhenTheScaleFails) {
+    window.fields[TextField::ScaleY] = "-";
+    EXPECT_EQ(RunGuarded(state, window), "'-' is not a valid floating point value");
+    ASSERT_EQ(window.report.size(), 26u);
+    EXPECT_EQ(window.report[1], NewSigmaLine);
+}
+
+TEST_F(RecalculationTest, DegenerateMessageHasACarriageReturn) {
+    EXPECT_EQ(DegenerateMessage,
+              "Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку. "
+              "\r"
+              " SigmaMax = SigmaMin = Sigma0");
+}
+
+TEST_F(RecalculationTest, MendedShearFreeCaseDrawsTheCircleBetweenTheStresses) {
+    window.fields[TextField::SigmaX] = "80";
+    window.fields[TextField::SigmaY] = "300";
+    window.fields[TextField::TauYX] = "0";
+    EXPECT_EQ(RunGuarded(state, window), "");
+    ASSERT_EQ(window.canvas.ops.size(), FullDrawing);
+    EXPECT_EQ(window.canvas.ops.front(), Ops::Ellipse(100, 284, 320, 64));
+    EXPECT_EQ(state.results.AlfaSM, 90.0);
+}
+
+TEST_F(RecalculationTest, OriginIsTakenBeforeAnythingCanFail) {
+    window.fields[TextField::SigmaX] = "";
+    window.centerX = -100;
+    window.centerY = -30;
+    EXPECT_NE(RunGuarded(state, window), "");
+    EXPECT_EQ(state.mapping.x0, -100);
+    EXPECT_EQ(state.mapping.y0, 204);
+}
+
+struct OriginCase { std::int32_t height, centerY, y0; };
+
+void PrintTo(const OriginCase& c, std::ostream* os) { *os << "height " << c.height << ", Y field " << c.centerY; }
+
+class OriginRowTest : public RecalculationTest, public ::testing::WithParamInterface<OriginCase> {};
+
+TEST_P(OriginRowTest, PositiveYFieldMovesTheOriginUp) {
+    window.height = GetParam().height;
+    window.centerY = GetParam().centerY;
+    RunGuarded(state, window);
+    EXPECT_EQ(state.mapping.y0, GetParam().y0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OriginRowTest, ::testing::Values(
+    OriginCase{349, 0, 174}, OriginCase{349, -30, 204}, OriginCase{349, 30, 144}, OriginCase{350, 0, 175},
+    OriginCase{0, 0, 0}, OriginCase{1, 0, 0}, OriginCase{349, INT32_MIN, -2147483474},
+    OriginCase{0, INT32_MIN, INT32_MIN}, OriginCase{349, INT32_MAX, -2147483473}));
+
+}  // namespace
+}  // namespace tensora
