@@ -1,1 +1,235 @@
 #include "core/number_text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+
+#include "core/decimal_digits.h"
+
+// The conversions are written out here rather than taken from the C library, whose number formatting
+// follows the user's locale once a desktop toolkit switches it on.
+namespace tensora::NumberText {
+namespace {
+
+std::atomic<char32_t> g_separator{U','};
+
+// Significant digits of the decimal expansion that the general format starts from.
+constexpr std::size_t ExpansionDigits = 18;
+constexpr std::int32_t MinPrecision = 2;
+constexpr std::int32_t MaxPrecision = 18;
+// An exponent written after the E reaching this magnitude makes the text invalid.
+constexpr std::int64_t ExponentLimit = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Utf8(char32_t c) {
+    std::string text;
+    const auto code = static_cast<std::uint32_t>(c);
+    if (code < 0x80) {
+        text.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xF0 | ((code >> 18) & 0x07)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return text;
+}
+
+[[noreturn]] void RaiseNotDecimal(std::string_view text) {
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void RaiseNotInteger(std::string_view text) {
+    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+// Cuts the digits to count significant ones, rounding the last kept digit; a carry out of the first
+// digit gives "1" and raises the exponent.
+void RoundDigits(DecimalDigits::Expansion& number, std::size_t count, bool tiesToEven) {
+    std::string& digits = number.digits;
+    if (digits.size() <= count) return;
+    const char next = digits[count];
+    bool up = next >= '5';
+    if (tiesToEven && next == '5') {
+        const bool beyondHalf = digits.find_first_not_of('0', count + 1) != std::string::npos;
+        const bool lastOdd = ((digits[count - 1] - '0') & 1) != 0;
+        up = beyondHalf || lastOdd;
+    }
+    digits.resize(count);
+    if (up) {
+        std::size_t i = count;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits = "1";
+            ++number.exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+std::string WriteUnsigned(std::uint64_t magnitude) {
+    std::string reversed;
+    do {
+        reversed.push_back(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+}  // namespace
+
+void SetDecimalSeparator(char32_t separator) { g_separator = separator; }
+char32_t DecimalSeparator() { return g_separator; }
+std::string DecimalSeparatorText() { return Utf8(g_separator); }
+
+// Blanks, sign, integer digits, separator and fraction digits, then E, sign and exponent digits,
+// then blanks. The value is the integer of all mantissa digits × 10^(exponent − fraction digits),
+// rounded once to the nearest extended value.
+long double ParseDecimal(std::string_view text) {
+    const std::string separator = DecimalSeparatorText();
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    std::string mantissa;
+    bool accepted = false;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        mantissa.push_back(text[pos++]);
+        accepted = true;
+    }
+    std::int64_t fractionDigits = 0;
+    if (text.substr(pos).starts_with(separator)) {
+        pos += separator.size();
+        accepted = true;
+        while (pos < text.size() && IsDigit(text[pos])) {
+            mantissa.push_back(text[pos++]);
+            ++fractionDigits;
+        }
+    }
+    if (!accepted) RaiseNotDecimal(text);
+
+    std::int64_t exponent = 0;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool exponentNegative = false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            exponentNegative = text[pos] == '-';
+            ++pos;
+        }
+        while (pos < text.size() && IsDigit(text[pos])) {
+            exponent = exponent * 10 + (text[pos++] - '0');
+            if (exponent >= ExponentLimit) RaiseNotDecimal(text);
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos != text.size()) RaiseNotDecimal(text);
+
+    const std::optional<long double> magnitude = DecimalDigits::ToLongDouble(mantissa, exponent - fractionDigits);
+    if (!magnitude) RaiseNotDecimal(text);
+    return negative ? -*magnitude : *magnitude;
+}
+
+// Blanks, sign, then decimal digits, or hexadecimal ones after "$", "x" or "0x"; the value must fit 32 bits.
+std::int32_t ParseInteger(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    int base = 10;
+    const std::string_view rest = text.substr(pos);
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+        base = 16;
+        pos += 1;
+    } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        base = 16;
+        pos += 2;
+    }
+
+    // The magnitude stays below 2^32 while it is built, so no step can overflow.
+    constexpr std::int64_t Limit = std::int64_t{1} << 31;
+    std::int64_t magnitude = 0;
+    const std::size_t firstDigit = pos;
+    for (; pos < text.size(); ++pos) {
+        const int digit = base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+        if (digit < 0) RaiseNotInteger(text);
+        magnitude = magnitude * base + digit;
+        if (magnitude > Limit) RaiseNotInteger(text);
+    }
+    if (pos == firstDigit) RaiseNotInteger(text);
+    if (!negative && magnitude == Limit) RaiseNotInteger(text);
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string WriteInteger(std::int64_t n) {
+    // The magnitude is taken in unsigned arithmetic, where negating INT64_MIN is defined.
+    const std::uint64_t magnitude = n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    return (n < 0 ? "-" : "") + WriteUnsigned(magnitude);
+}
+
+// The 18-digit expansion (ties to even) rounded again to P digits (5 and up rounds up); with
+// value = 0.d1d2… × 10^e, scientific form d1,d2…E(e−1) when e > P or e < −3, fixed form otherwise.
+// The exponent-digits setting has no part in this format.
+std::string WriteGeneral(long double value, const DisplaySettings& settings) {
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isnan(value)) return sign + "NAN";
+    if (std::isinf(value)) return sign + "INF";
+    const long double magnitude = std::fabs(value);
+    if (magnitude < LDBL_MIN) return "0";
+
+    const std::int32_t precision = std::clamp(settings.precision, MinPrecision, MaxPrecision);
+    DecimalDigits::Expansion number = DecimalDigits::Expand(magnitude);
+    RoundDigits(number, ExpansionDigits, true);
+    RoundDigits(number, static_cast<std::size_t>(precision), false);
+
+    const std::string& digits = number.digits;
+    const std::int64_t e = number.exponent;
+    const std::string separator = DecimalSeparatorText();
+    std::string text = sign;
+    if (e > precision || e < -3) {
+        text += digits[0];
+        if (digits.size() > 1) text += separator + digits.substr(1);
+        text += 'E';
+        const std::int64_t shown = e - 1;
+        if (shown < 0) text += '-';
+        text += WriteUnsigned(static_cast<std::uint64_t>(shown < 0 ? -shown : shown));
+    } else if (e > 0) {
+        const auto integerDigits = static_cast<std::size_t>(e);
+        if (digits.size() <= integerDigits) {
+            text += digits + std::string(integerDigits - digits.size(), '0');
+        } else {
+            text += digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
+        }
+    } else {
+        text += "0" + separator + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    }
+    return text;
+}
+
+}  // namespace tensora::NumberText
