@@ -18,9 +18,28 @@ public:
     std::int32_t Value() const;
     void SetValue(std::int32_t value);
 
+    // The spin box's own hooks, with the access QAbstractSpinBox gives them.
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
 signals:
     // Once for every change of the text, typed or set.
     void Changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool HasRange() const;
+    std::int64_t Clamp(std::int64_t value) const;
+
+    std::int32_t m_minValue = 0;
+    std::int32_t m_maxValue = 0;
+    // The text last announced by Changed, so that a set to the same text announces nothing.
+    QString m_lastText;
 };
 
 }  // namespace tensora
