@@ -25,6 +25,16 @@ public:
     QColor PenColour() const;
 
     void Apply(const DrawOp& op) override;
+
+private:
+    void DrawText(std::int32_t x, std::int32_t y, const std::string& text);
+
+    QImage* m_image = nullptr;
+    QFont m_font;
+    QColor m_textColour = Qt::black;
+    QColor m_brushColour = Qt::white;
+    QColor m_penColour = Qt::black;
+    QPoint m_position;
 };
 
 }  // namespace tensora
