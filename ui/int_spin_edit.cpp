@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include <optional>
-#include <string>
 
 #include "core/number_text.h"
 
