@@ -103,15 +103,15 @@ struct StoreCase {
 
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name << " -> " << c.stored; }
 
-class StoreDoubleTest : public ::testing::TestWithParam<StoreCase> {};
+class CheckedStoreDoubleTest : public ::testing::TestWithParam<StoreCase> {};
 
-TEST_P(StoreDoubleTest, RoundsIntoTheDoubleRange) {
+TEST_P(CheckedStoreDoubleTest, RoundsIntoTheDoubleRange) {
     const double stored = Checked::StoreDouble(GetParam().value);
     EXPECT_EQ(stored, GetParam().stored);
     EXPECT_EQ(std::signbit(stored), std::signbit(GetParam().stored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoreDoubleTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, CheckedStoreDoubleTest, ::testing::Values(
     StoreCase{"1,5", 1.5L, 1.5},
     StoreCase{"0,1 extended", 0.1L, 0.1},
     StoreCase{"1E-400", 1e-400L, 0.0},
@@ -135,13 +135,13 @@ void PrintTo(const RoundCase& c, std::ostream* os) {
     *os << NumberText::WriteGeneral(c.value, {18, 2}) << " -> " << c.rounded;
 }
 
-class RoundToInt64Test : public ::testing::TestWithParam<RoundCase> {};
+class CheckedRoundToInt64Test : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(RoundToInt64Test, RoundsToNearestTiesToEven) {
+TEST_P(CheckedRoundToInt64Test, RoundsToNearestTiesToEven) {
     EXPECT_EQ(Checked::RoundToInt64(GetParam().value), GetParam().rounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundToInt64Test, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, CheckedRoundToInt64Test, ::testing::Values(
     RoundCase{2.5L, 2}, RoundCase{3.5L, 4}, RoundCase{-2.5L, -2}, RoundCase{-3.5L, -4},
     RoundCase{0.5L, 0}, RoundCase{-0.5L, 0}, RoundCase{1.5L, 2}, RoundCase{2.4999999L, 2},
     RoundCase{2.5000001L, 3}, RoundCase{-7.6L, -8}, RoundCase{0.0L, 0},

@@ -209,13 +209,13 @@ struct WrittenIntegerCase {
 
 void PrintTo(const WrittenIntegerCase& c, std::ostream* os) { *os << c.value << " -> \"" << c.text << "\""; }
 
-class WriteIntegerTest : public ::testing::TestWithParam<WrittenIntegerCase> {};
+class NumberTextWriteIntegerTest : public ::testing::TestWithParam<WrittenIntegerCase> {};
 
-TEST_P(WriteIntegerTest, WritesPlainDigits) {
+TEST_P(NumberTextWriteIntegerTest, WritesPlainDigits) {
     EXPECT_EQ(NumberText::WriteInteger(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, WriteIntegerTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, NumberTextWriteIntegerTest, ::testing::Values(
     WrittenIntegerCase{0, "0"}, WrittenIntegerCase{7, "7"}, WrittenIntegerCase{-7, "-7"},
     WrittenIntegerCase{1000, "1000"}, WrittenIntegerCase{-1234567890123, "-1234567890123"},
     WrittenIntegerCase{std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
@@ -350,16 +350,16 @@ INSTANTIATE_TEST_SUITE_P(Extremes, WriteGeneralTest, ::testing::Values(
     GeneralCase{-std::numeric_limits<long double>::quiet_NaN(), 4, "-NAN"}));
 
 // P = 20 and every precision above 18 write exactly what 18 writes.
-class PrecisionAbove18Test : public ::testing::TestWithParam<long double> {};
+class WriteGeneralAbove18Test : public ::testing::TestWithParam<long double> {};
 
-TEST_P(PrecisionAbove18Test, WritesWhat18Writes) {
+TEST_P(WriteGeneralAbove18Test, WritesWhat18Writes) {
     const SeparatorScope comma{U','};
     const std::string at18 = NumberText::WriteGeneral(GetParam(), {18, 2});
     EXPECT_EQ(NumberText::WriteGeneral(GetParam(), {20, 2}), at18);
     EXPECT_EQ(NumberText::WriteGeneral(GetParam(), {19, 2}), at18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PrecisionAbove18Test, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, WriteGeneralAbove18Test, ::testing::Values(
     352.7882059609971L, -23.74477646099958L, 0.1L, 2.0L / 3.0L, 1e-4000L, 123456789012345678901.0L, Checked::Pi));
 
 // --- Separator ---

@@ -1,0 +1,300 @@
+#include "ui/font_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/number_text.h"
+#include "ui/ui_fonts.h"
+
+namespace tensora {
+namespace {
+
+struct NamedColour { const char* name; QColor colour; };
+
+// The sixteen colours of the standard VGA palette, in its order.
+const std::array<NamedColour, 16>& StandardColours() {
+    static const std::array<NamedColour, 16> colours{{
+        {"Чёрный", QColor(0, 0, 0)},           {"Бордовый", QColor(128, 0, 0)},
+        {"Зелёный", QColor(0, 128, 0)},        {"Оливковый", QColor(128, 128, 0)},
+        {"Тёмно-синий", QColor(0, 0, 128)},    {"Фиолетовый", QColor(128, 0, 128)},
+        {"Сине-зелёный", QColor(0, 128, 128)}, {"Серый", QColor(128, 128, 128)},
+        {"Серебристый", QColor(192, 192, 192)}, {"Красный", QColor(255, 0, 0)},
+        {"Ярко-зелёный", QColor(0, 255, 0)},   {"Жёлтый", QColor(255, 255, 0)},
+        {"Синий", QColor(0, 0, 255)},          {"Фуксия", QColor(255, 0, 255)},
+        {"Голубой", QColor(0, 255, 255)},      {"Белый", QColor(255, 255, 255)},
+    }};
+    return colours;
+}
+
+enum class SizeUnit { Points, Pixels };
+
+enum StyleIndex { Regular = 0, Italic = 1, Bold = 2, BoldItalic = 3 };
+
+// The sizes offered in the list; any other whole size may be typed.
+constexpr std::array<int, 16> kListedSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+constexpr int kLargestSize = 1638;
+
+QString SizeText(int size) { return QString::fromStdString(NumberText::WriteInteger(size)); }
+
+// A typed size: a whole number from 1 to the largest size.
+std::optional<int> ParseSize(const QString& text) {
+    try {
+        const std::int32_t size = NumberText::ParseInteger(text.toStdString());
+        if (size >= 1 && size <= kLargestSize) return size;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
+}
+
+QString WritingSystemTitle(QFontDatabase::WritingSystem system) {
+    switch (system) {
+    case QFontDatabase::Any: return QStringLiteral("Любой");
+    case QFontDatabase::Latin: return QStringLiteral("Латиница");
+    case QFontDatabase::Cyrillic: return QStringLiteral("Кириллица");
+    case QFontDatabase::Greek: return QStringLiteral("Греческий");
+    case QFontDatabase::Symbol: return QStringLiteral("Символы");
+    default: return QFontDatabase::writingSystemName(system);
+    }
+}
+
+QString SampleText(QFontDatabase::WritingSystem system) {
+    switch (system) {
+    case QFontDatabase::Any:
+    case QFontDatabase::Latin: return QStringLiteral("AaBbYyZz");
+    case QFontDatabase::Cyrillic: return QStringLiteral("АаБбВвГг");
+    default: return QFontDatabase::writingSystemSample(system);
+    }
+}
+
+QIcon Swatch(const QColor& colour, int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, side - 1, side - 1);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_current(current),
+      m_faceBox(new QFontComboBox(this)),
+      m_styleBox(new QComboBox(this)),
+      m_sizeBox(new QComboBox(this)),
+      m_sizeUnitBox(new QComboBox(this)),
+      m_strikeOutBox(new QCheckBox(QStringLiteral("Зачёркнутый"), this)),
+      m_underlineBox(new QCheckBox(QStringLiteral("Подчёркнутый"), this)),
+      m_colourBox(new QComboBox(this)),
+      m_writingSystemBox(new QComboBox(this)),
+      m_sampleLabel(new QLabel(this)),
+      m_okButton(new QPushButton(QStringLiteral("ОК"), this)),
+      m_cancelButton(new QPushButton(QStringLiteral("Отмена"), this)) {
+    setObjectName(QStringLiteral("FontDialog"));
+    setWindowTitle(QStringLiteral("Шрифт"));
+    setFont(DialogFont());
+
+    m_faceBox->setObjectName(QStringLiteral("faceBox"));
+    m_styleBox->setObjectName(QStringLiteral("styleBox"));
+    m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
+    m_sizeUnitBox->setObjectName(QStringLiteral("sizeUnitBox"));
+    m_strikeOutBox->setObjectName(QStringLiteral("strikeOutBox"));
+    m_underlineBox->setObjectName(QStringLiteral("underlineBox"));
+    m_colourBox->setObjectName(QStringLiteral("colourBox"));
+    m_writingSystemBox->setObjectName(QStringLiteral("writingSystemBox"));
+    m_sampleLabel->setObjectName(QStringLiteral("sampleLabel"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+
+    auto* faceLabel = new QLabel(QStringLiteral("Шрифт"), this);
+    auto* styleLabel = new QLabel(QStringLiteral("Начертание"), this);
+    auto* sizeLabel = new QLabel(QStringLiteral("Размер"), this);
+    auto* colourLabel = new QLabel(QStringLiteral("Цвет"), this);
+    auto* writingSystemLabel = new QLabel(QStringLiteral("Набор символов"), this);
+    faceLabel->setBuddy(m_faceBox);
+    styleLabel->setBuddy(m_styleBox);
+    sizeLabel->setBuddy(m_sizeBox);
+    colourLabel->setBuddy(m_colourBox);
+    writingSystemLabel->setBuddy(m_writingSystemBox);
+
+    auto* effectsBox = new QGroupBox(QStringLiteral("Видоизменение"), this);
+    auto* effectsLayout = new QVBoxLayout(effectsBox);
+    effectsLayout->addWidget(m_strikeOutBox);
+    effectsLayout->addWidget(m_underlineBox);
+    effectsLayout->addWidget(colourLabel);
+    effectsLayout->addWidget(m_colourBox);
+    effectsLayout->addStretch();
+
+    auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
+    auto* sampleLayout = new QVBoxLayout(sampleBox);
+    sampleLayout->addWidget(m_sampleLabel);
+    // A large font is cut off rather than growing the dialog.
+    m_sampleLabel->setAlignment(Qt::AlignCenter);
+    m_sampleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    const QFontMetrics dialogMetrics(font());
+    m_sampleLabel->setMinimumSize(dialogMetrics.horizontalAdvance(QLatin1Char('x')) * 30, dialogMetrics.height() * 4);
+
+    m_styleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sizeBox->setEditable(true);
+    m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_sizeBox->setMinimumContentsLength(4);
+    m_sizeUnitBox->addItem(QStringLiteral("пт"), static_cast<int>(SizeUnit::Points));
+    m_sizeUnitBox->addItem(QStringLiteral("пикс."), static_cast<int>(SizeUnit::Pixels));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(faceLabel, 0, 0);
+    grid->addWidget(styleLabel, 0, 1);
+    grid->addWidget(sizeLabel, 0, 2, 1, 2);
+    grid->addWidget(m_faceBox, 1, 0);
+    grid->addWidget(m_styleBox, 1, 1);
+    grid->addWidget(m_sizeBox, 1, 2);
+    grid->addWidget(m_sizeUnitBox, 1, 3);
+    grid->addWidget(effectsBox, 2, 0);
+    grid->addWidget(sampleBox, 2, 1, 1, 3);
+    grid->addWidget(writingSystemLabel, 3, 1);
+    grid->addWidget(m_writingSystemBox, 3, 2, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The writing system filters the faces, so it goes first; then the face, which it must still list.
+    FillWritingSystems();
+    m_faceBox->setCurrentFont(current.font);
+    m_initialFace = m_faceBox->currentFont().family();
+
+    FillStyles();
+    const bool bold = current.font.bold();
+    const bool italic = current.font.italic();
+    m_styleBox->setCurrentIndex(bold ? (italic ? BoldItalic : Bold) : (italic ? Italic : Regular));
+
+    const bool pixels = current.font.pixelSize() > 0;
+    m_sizeUnitBox->setCurrentIndex(m_sizeUnitBox->findData(static_cast<int>(pixels ? SizeUnit::Pixels : SizeUnit::Points)));
+    FillSizes(pixels ? current.font.pixelSize() : current.font.pointSize());
+
+    m_strikeOutBox->setChecked(current.font.strikeOut());
+    m_underlineBox->setChecked(current.font.underline());
+    FillColours(current.colour);
+
+    connect(m_writingSystemBox, &QComboBox::currentIndexChanged, this, &FontDialog::WritingSystemChanged);
+    connect(m_faceBox, &QFontComboBox::currentFontChanged, this, &FontDialog::ControlsChanged);
+    connect(m_styleBox, &QComboBox::currentIndexChanged, this, &FontDialog::ControlsChanged);
+    connect(m_sizeBox, &QComboBox::currentTextChanged, this, &FontDialog::ControlsChanged);
+    connect(m_sizeUnitBox, &QComboBox::currentIndexChanged, this, &FontDialog::ControlsChanged);
+    connect(m_strikeOutBox, &QCheckBox::toggled, this, &FontDialog::ControlsChanged);
+    connect(m_underlineBox, &QCheckBox::toggled, this, &FontDialog::ControlsChanged);
+    connect(m_colourBox, &QComboBox::currentIndexChanged, this, &FontDialog::ControlsChanged);
+    WritingSystemChanged();
+}
+
+void FontDialog::FillStyles() {
+    m_styleBox->addItem(QStringLiteral("Обычный"));
+    m_styleBox->addItem(QStringLiteral("Курсив"));
+    m_styleBox->addItem(QStringLiteral("Полужирный"));
+    m_styleBox->addItem(QStringLiteral("Полужирный курсив"));
+}
+
+void FontDialog::FillSizes(int selectedSize) {
+    for (const int size : kListedSizes) m_sizeBox->addItem(SizeText(size));
+    if (selectedSize > 0 && std::find(kListedSizes.begin(), kListedSizes.end(), selectedSize) == kListedSizes.end()) {
+        const auto after = std::upper_bound(kListedSizes.begin(), kListedSizes.end(), selectedSize);
+        m_sizeBox->insertItem(static_cast<int>(after - kListedSizes.begin()), SizeText(selectedSize));
+    }
+    m_sizeBox->setCurrentText(selectedSize > 0 ? SizeText(selectedSize) : QString());
+}
+
+void FontDialog::FillColours(const QColor& selected) {
+    const int side = QFontMetrics(font()).height();
+    m_colourBox->setIconSize(QSize(side, side));
+    int selectedIndex = -1;
+    for (const NamedColour& named : StandardColours()) {
+        if (named.colour.rgb() == selected.rgb()) selectedIndex = m_colourBox->count();
+        m_colourBox->addItem(Swatch(named.colour, side), QString::fromUtf8(named.name), named.colour);
+    }
+    // A colour outside the palette is offered as it is, so that confirming the dialog keeps it.
+    if (selectedIndex < 0) {
+        selectedIndex = m_colourBox->count();
+        m_colourBox->addItem(Swatch(selected, side), QStringLiteral("Другой"), selected);
+    }
+    m_colourBox->setCurrentIndex(selectedIndex);
+}
+
+void FontDialog::FillWritingSystems() {
+    const QFontInfo resolved(m_current.font);
+    const bool hasCyrillic = QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Cyrillic);
+    m_writingSystemBox->addItem(WritingSystemTitle(QFontDatabase::Any), static_cast<int>(QFontDatabase::Any));
+    for (const QFontDatabase::WritingSystem system : QFontDatabase::writingSystems()) {
+        m_writingSystemBox->addItem(WritingSystemTitle(system), static_cast<int>(system));
+    }
+    const QFontDatabase::WritingSystem preselected = hasCyrillic ? QFontDatabase::Cyrillic : QFontDatabase::Any;
+    m_writingSystemBox->setCurrentIndex(std::max(0, m_writingSystemBox->findData(static_cast<int>(preselected))));
+    m_faceBox->setWritingSystem(preselected);
+}
+
+void FontDialog::WritingSystemChanged() {
+    const auto system = static_cast<QFontDatabase::WritingSystem>(m_writingSystemBox->currentData().toInt());
+    m_faceBox->setWritingSystem(system);
+    m_sampleLabel->setText(SampleText(system));
+    ControlsChanged();
+}
+
+void FontDialog::ControlsChanged() {
+    const FontChoice choice = Choice();
+    m_sampleLabel->setFont(choice.font);
+    QPalette palette = m_sampleLabel->palette();
+    palette.setColor(QPalette::WindowText, choice.colour);
+    m_sampleLabel->setPalette(palette);
+    m_okButton->setEnabled(ParseSize(m_sizeBox->currentText()).has_value());
+}
+
+FontChoice FontDialog::Choice() const {
+    FontChoice choice = m_current;
+    const QString face = m_faceBox->currentFont().family();
+    if (face != m_initialFace) choice.font.setFamily(face);
+
+    const int style = m_styleBox->currentIndex();
+    choice.font.setStyleName(QString());
+    choice.font.setBold(style == Bold || style == BoldItalic);
+    choice.font.setItalic(style == Italic || style == BoldItalic);
+
+    if (const std::optional<int> size = ParseSize(m_sizeBox->currentText())) {
+        if (static_cast<SizeUnit>(m_sizeUnitBox->currentData().toInt()) == SizeUnit::Pixels) {
+            choice.font.setPixelSize(*size);
+        } else {
+            choice.font.setPointSize(*size);
+        }
+    }
+    choice.font.setStrikeOut(m_strikeOutBox->isChecked());
+    choice.font.setUnderline(m_underlineBox->isChecked());
+    choice.colour = m_colourBox->currentData().value<QColor>();
+    return choice;
+}
+
+}  // namespace tensora
