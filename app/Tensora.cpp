@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "core/number_text.h"
+#include "ui/application_title.h"
+#include "ui/system_locale.h"
+#include "ui/un_more.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
+    QApplication::setApplicationName(tensora::ApplicationTitle());
+    tensora::TForm1 mainWindow;
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,205 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "core/number_text.h"
+#include "ui/int_spin_edit.h"
+#include "ui/message_boxes.h"
+#include "ui/paint_area.h"
+#include "ui/un_more.h"
+
+using namespace tensora;
+
+namespace {
+
+// Records the boxes the window shows instead of opening them.
+class RecordingBoxes final : public MessageBoxes {
+public:
+    void ShowError(QWidget*, const QString& message) override { errors << message; }
+    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
+    QStringList errors;
+    QStringList informations;
+};
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Navy(0, 0, 128);
+const QColor Purple(128, 0, 128);
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T> T* Find(const char* name) {
+        T* child = m_window->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) qFatal("no child %s", name);
+        return child;
+    }
+    QImage Picture() { return Find<PaintArea>("PB")->Picture(); }
+    QStringList ReportTexts() {
+        QStringList texts;
+        for (QTextBlock block = Find<QTextEdit>("RES")->document()->begin(); block.isValid(); block = block.next())
+            texts << block.text();
+        return texts;
+    }
+    void TypeKey(QWidget* field, Qt::Key key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, field, key, text, Qt::NoModifier);
+    }
+
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+
+private slots:
+    void init() {
+        NumberText::SetDecimalSeparator(U',');
+        SetMessageBoxes(&m_boxes);
+        m_boxes = {};
+        m_window = std::make_unique<TForm1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+    void cleanup() {
+        m_window.reset();
+        SetMessageBoxes(nullptr);
+    }
+
+    void paintAreaHasTheDesignedSize() { QCOMPARE(Find<PaintArea>("PB")->size(), QSize(719, 349)); }
+
+    void labelsEndBeforeTheirFields() {
+        const QList<QPair<const char*, const char*>> pairs = {
+            {"Label1", "edSigmaX"}, {"Label4", "edSigmaY"}, {"Label3", "edTauYX"}, {"Label11", "edAlfa"}};
+        for (const auto& [label, field] : pairs)
+            QVERIFY2(Find<QLabel>(label)->geometry().right() < Find<QLineEdit>(field)->x(), label);
+    }
+
+    void defaultReportHasItsLinesAndColours() {
+        const QStringList texts = ReportTexts();
+        QCOMPARE(texts.size(), 26);
+        QCOMPARE(texts[1], QStringLiteral("SigmaX = 300;  SigmaY = 80"));
+        QCOMPARE(texts[7], QStringLiteral("SigmaMax = 352,8;  SigmaMin = 27,21"));
+        QCOMPARE(texts[19], QStringLiteral("Наклонная площадка с углом Alfa = 30 град: "));
+        QCOMPARE(texts[25], QStringLiteral("TauY1X1 = 155,3;  TauX1Y1 = -155,3"));
+        QTextBlock block = Find<QTextEdit>("RES")->document()->findBlockByNumber(6);
+        QCOMPARE(block.begin().fragment().charFormat().foreground().color(), Red);
+        block = Find<QTextEdit>("RES")->document()->findBlockByNumber(21);
+        QCOMPARE(block.begin().fragment().charFormat().foreground().color(), Purple);
+    }
+
+    void defaultDiagramHasItsPixels() {
+        const QImage picture = Picture();
+        // The marker of the X plane, Rectangle(316, 50, 324, 58): right and bottom edges excluded.
+        QCOMPARE(picture.pixelColor(316, 50), Green);
+        QCOMPARE(picture.pixelColor(323, 57), Green);
+        QVERIFY(picture.pixelColor(324, 58) != Green);
+        // The σ axis runs along row 174 in navy across the whole area.
+        QCOMPARE(picture.pixelColor(5, 174), Navy);
+        QCOMPARE(picture.pixelColor(718, 174), Navy);
+        // The τ axis, LineTo(20, 0), leaves out its end pixel at the top.
+        QCOMPARE(picture.pixelColor(20, 1), Navy);
+        QVERIFY(picture.pixelColor(20, 0) != Navy);
+    }
+
+    void typingIntoAFieldRedrawsAfterEachKeyButTheFirst() {
+        auto* field = Find<QLineEdit>("edSigmaY");
+        auto* report = Find<QTextEdit>("RES");
+        field->clear();
+        const QList<QPair<Qt::Key, QString>> keys = {
+            {Qt::Key_Minus, "-"}, {Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Comma, ","}, {Qt::Key_5, "5"}};
+        QStringList redrawn;
+        for (const auto& [key, text] : keys) {
+            report->clear();
+            TypeKey(field, key, text);
+            redrawn << (report->toPlainText().isEmpty() ? "no" : "yes");
+        }
+        QCOMPARE(field->text(), QStringLiteral("-12,5"));
+        QCOMPARE(redrawn, (QStringList{"no", "yes", "yes", "yes", "yes"}));
+        QCOMPARE(ReportTexts()[1], QStringLiteral("SigmaX = 300;  SigmaY = -12,5"));
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    void refusedKeysNeverReachTheField() {
+        auto* field = Find<QLineEdit>("edAlfa");
+        field->setText(QStringLiteral("12,5"));
+        TypeKey(field, Qt::Key_Comma, ",");
+        TypeKey(field, Qt::Key_Minus, "-");
+        TypeKey(field, Qt::Key_Period, ".");
+        TypeKey(field, Qt::Key(0x416), QStringLiteral("ж"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("12,5"));
+    }
+
+    void emptiedFieldAndDrawButtonShowTheConversionError() {
+        Find<QLineEdit>("edSigmaX")->clear();
+        QCOMPARE(m_boxes.errors, QStringList{});   // an empty field does not redraw by itself
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        // The diagram is cleared; the report stays.
+        QVERIFY(Picture().pixelColor(5, 174) != Navy);
+        QCOMPARE(ReportTexts().size(), 26);
+    }
+
+    void degenerateStateShowsTheInformationBox() {
+        Find<QLineEdit>("edSigmaX")->setText(QStringLiteral("50"));
+        Find<QLineEdit>("edTauYX")->setText(QStringLiteral("0"));
+        m_boxes = {};
+        Find<QLineEdit>("edSigmaY")->setText(QStringLiteral("50"));
+        QCOMPARE(m_boxes.informations.size(), 1);
+        QCOMPARE(m_boxes.informations[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
+                                                         "вырождается в точку. \r SigmaMax = SigmaMin = Sigma0"));
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    void statusLineFollowsTheMouse() {
+        QTest::mouseMove(Find<PaintArea>("PB"), QPoint(120, 74));
+        QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("X = 120;  Y = 74     ||     Sigma = 100; Tau = 100"));
+    }
+
+    void zeroScaleKeepsThePositionAndShowsTheError() {
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("0"));
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(m_boxes.errors, QStringList{});
+        QTest::mouseMove(Find<PaintArea>("PB"), QPoint(121, 75));
+        QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("X = 121;  Y = 75"));
+        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point division by zero.")});
+    }
+
+    void minusInTheOriginFieldMovesTheTauAxisToColumnZero() {
+        auto* origin = Find<IntSpinEdit>("seCenterX");
+        origin->setFocus();
+        origin->selectAll();
+        TypeKey(origin, Qt::Key_Minus, "-");
+        QCOMPARE(origin->text(), QStringLiteral("-"));
+        QCOMPARE(Picture().pixelColor(0, 100), Navy);
+        QVERIFY(Picture().pixelColor(20, 100) != Navy);
+    }
+
+    void drawingSurvivesARepaint() {
+        auto* area = Find<PaintArea>("PB");
+        area->repaint();
+        const QImage shown = area->grab().toImage();
+        QCOMPARE(shown.pixelColor(316, 50), Green);
+        QCOMPARE(shown.pixelColor(5, 174), Navy);
+    }
+
+    void widerWindowWidensOnlyTheDiagram() {
+        auto* leftPanel = Find<QWidget>("Panel4");
+        const int leftWidth = leftPanel->width();
+        m_window->resize(m_window->width() + 100, m_window->height() + 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(leftPanel->width(), leftWidth);
+        QCOMPARE(Find<PaintArea>("PB")->size(), QSize(819, 399));
+        QCOMPARE(Picture().size(), QSize(819, 399));
+        QCOMPARE(Picture().pixelColor(818, 199), Navy);   // redrawn at the new size: y0 = 399 div 2
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,373 @@
+#include "ui/un_more.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSvgWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "core/checked_math.h"
+#include "core/input_rules.h"
+#include "core/origin_row.h"
+#include "ui/form_activation_watcher.h"
+#include "ui/int_spin_edit.h"
+#include "ui/message_boxes.h"
+#include "ui/paint_area.h"
+#include "ui/qt_colours.h"
+#include "ui/report_pane.h"
+#include "ui/run_guarded.h"
+#include "ui/system_locale.h"
+#include "ui/typed_character.h"
+#include "ui/ui_fonts.h"
+#include "ui/un_about.h"
+#include "ui/un_about_Mohr.h"
+#include "ui/un_options.h"
+
+namespace tensora {
+namespace {
+
+// The window's stored layout, in pixels. The client area under the menu bar is 1014 × 720, which
+// leaves the paint area 719 × 349, the size the diagram's pixels are laid out for.
+constexpr QSize InitialClientSize{1014, 720};
+constexpr QPoint InitialPosition{216, 161};
+constexpr int LeftPanelWidth = 289;
+constexpr int SplitterThickness = 6;
+constexpr int StressGroupHeight = 209;
+constexpr int IllustrationHeight = 299;
+constexpr int MappingPanelHeight = 39;
+constexpr int StatusPanelHeight = 27;
+constexpr int StoredPaintHeight =
+    InitialClientSize.height() - IllustrationHeight - SplitterThickness - MappingPanelHeight - StatusPanelHeight;
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* AddLineEdit(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+IntSpinEdit* AddSpinEdit(QWidget* parent, const char* name, std::int32_t value, QRect geometry) {
+    auto* spin = new IntSpinEdit(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->SetValue(value);
+    spin->setGeometry(geometry);
+    return spin;
+}
+
+QFrame* AddPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+// The diagram's font: the paint area's font and colour.
+class TForm1::DiagramFont final : public FontTarget {
+public:
+    explicit DiagramFont(PaintArea& area) : m_area(area) {}
+    FontChoice CurrentFont() const override { return {m_area.TextFont(), m_area.TextColour()}; }
+    void ApplyFont(const FontChoice& choice) override { m_area.SetTextFont(choice.font, choice.colour); }
+
+private:
+    PaintArea& m_area;
+};
+
+// The report's font: the pane's font; its colour is that of text typed into the pane.
+class TForm1::ReportFont final : public FontTarget {
+public:
+    explicit ReportFont(QTextEdit& pane) : m_pane(pane) {}
+    FontChoice CurrentFont() const override { return {m_pane.font(), m_pane.palette().color(QPalette::Text)}; }
+    void ApplyFont(const FontChoice& choice) override {
+        m_pane.setFont(choice.font);
+        QPalette palette = m_pane.palette();
+        palette.setColor(QPalette::Text, choice.colour);
+        m_pane.setPalette(palette);
+    }
+
+private:
+    QTextEdit& m_pane;
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tensora (v.1.0 betta)"));
+    setFont(DialogFont());
+    BuildLayout();
+    BuildMenu();
+    m_diagramFont = std::make_unique<DiagramFont>(*PB);
+    m_reportFont = std::make_unique<ReportFont>(*RES);
+    resize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
+    move(InitialPosition);
+    EdScaleX->setFocus();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLayout() {
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(SplitterThickness);
+    Splitter1->setChildrenCollapsible(false);
+    setCentralWidget(Splitter1);
+
+    Panel4 = new QWidget(Splitter1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* leftLayout = new QVBoxLayout(Panel4);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Напряжения:"), Panel4);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFixedHeight(StressGroupHeight);
+    leftLayout->addWidget(GroupBox1);
+    Label1 = AddLabel(GroupBox1, "Label1", QStringLiteral("SigmaX ......................"), {28, 27});
+    Label4 = AddLabel(GroupBox1, "Label4", QStringLiteral("SigmaY ......................"), {28, 53});
+    Label3 = AddLabel(GroupBox1, "Label3", QStringLiteral("TauYX (-TauXY) ........"), {28, 82});
+    Label11 = AddLabel(GroupBox1, "Label11", QStringLiteral("Alfa, deg ...................."), {28, 109});
+    for (QLabel* label : {Label1, Label4, Label3}) SetTextColour(label, ToQColor(Colours::Green));
+    SetTextColour(Label11, ToQColor(Colours::Purple));
+    edSigmaX = AddLineEdit(GroupBox1, "edSigmaX", QStringLiteral("300"), {136, 22, 53, 21});
+    edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
+    edTauYX = AddLineEdit(GroupBox1, "edTauYX", QStringLiteral("120"), {136, 74, 53, 21});
+    edAlfa = AddLineEdit(GroupBox1, "edAlfa", QStringLiteral("30"), {136, 101, 54, 21});
+    BitBtn1 = new QPushButton(QStringLiteral("Отрисовка !"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(33, 152, 153, 25);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Результаты:"), Panel4);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    leftLayout->addWidget(GroupBox2, 1);
+    auto* resultsLayout = new QVBoxLayout(GroupBox2);
+    resultsLayout->setContentsMargins(2, 2, 2, 2);
+    RES = new QTextEdit(GroupBox2);
+    RES->setObjectName(QStringLiteral("RES"));
+    RES->setAcceptRichText(false);
+    RES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RES->setLineWrapMode(QTextEdit::WidgetWidth);
+    RES->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 11));
+    QPalette resultsPalette = RES->palette();
+    resultsPalette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    RES->setPalette(resultsPalette);
+    resultsLayout->addWidget(RES);
+
+    Panel2 = new QWidget(Splitter1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* rightLayout = new QVBoxLayout(Panel2);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    Splitter2 = new QSplitter(Qt::Vertical, Panel2);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->setHandleWidth(SplitterThickness);
+    Splitter2->setChildrenCollapsible(false);
+    rightLayout->addWidget(Splitter2);
+
+    Image1 = new QSvgWidget(QStringLiteral(":/illustration.svg"), Splitter2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+
+    auto* diagramColumn = new QWidget(Splitter2);
+    auto* diagramLayout = new QVBoxLayout(diagramColumn);
+    diagramLayout->setContentsMargins(0, 0, 0, 0);
+    diagramLayout->setSpacing(0);
+
+    Panel1 = AddPanel(diagramColumn, "Panel1");
+    Panel1->setFixedHeight(MappingPanelHeight);
+    diagramLayout->addWidget(Panel1);
+    Label10 = AddLabel(Panel1, "Label10", QStringLiteral("Масштаб:"), {11, 12});
+    Label6 = AddLabel(Panel1, "Label6", QStringLiteral("X:"), {67, 13});
+    const QString unitScale = QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) +
+                              QStringLiteral("0");
+    EdScaleX = AddLineEdit(Panel1, "EdScaleX", unitScale, {83, 9, 40, 21});
+    Label7 = AddLabel(Panel1, "Label7", QStringLiteral("Y:"), {130, 13});
+    EdScaleY = AddLineEdit(Panel1, "EdScaleY", unitScale, {146, 9, 40, 21});
+    Label9 = AddLabel(Panel1, "Label9", QStringLiteral("Центр координат 0:"), {241, 12});
+    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("X:"), {347, 13});
+    seCenterX = AddSpinEdit(Panel1, "seCenterX", 20, {360, 9, 49, 22});
+    Label8 = AddLabel(Panel1, "Label8", QStringLiteral("Y:"), {417, 13});
+    seCenterY = AddSpinEdit(Panel1, "seCenterY", 0, {430, 9, 49, 22});
+
+    PB = new PaintArea(diagramColumn);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->SetTextFont(FontOfPixelSize(QStringLiteral("Arial"), 9), palette().color(QPalette::WindowText));
+    diagramLayout->addWidget(PB, 1);
+
+    Panel3 = AddPanel(diagramColumn, "Panel3");
+    Panel3->setFixedHeight(StatusPanelHeight);
+    diagramLayout->addWidget(Panel3);
+    Label5 = AddLabel(Panel3, "Label5", QStringLiteral("Координаты..."), {12, 6});
+    Label5->setFont(DialogFont());
+    SetTextColour(Label5, ToQColor(Colours::Gray));
+
+    // Only the right-hand side grows with the window; the splitters alone change the left panel and the picture.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({LeftPanelWidth, InitialClientSize.width() - LeftPanelWidth - SplitterThickness});
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({IllustrationHeight, InitialClientSize.height() - IllustrationHeight - SplitterThickness});
+
+    // The mapping fields come first, then the stress fields, the button and the report.
+    QWidget* order[] = {EdScaleX, EdScaleY, seCenterX, seCenterY, edSigmaX, edSigmaY, edTauYX, edAlfa, BitBtn1, RES};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    N3 = bar->addAction(QStringLiteral("Настройки"));
+    N3->setObjectName(QStringLiteral("N3"));
+    QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+    N1 = help->menuAction();
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = help->addAction(QStringLiteral("О программе..."));
+    N2->setObjectName(QStringLiteral("N2"));
+    N5 = help->addAction(QStringLiteral("Об авторе метода..."));
+    N5->setObjectName(QStringLiteral("N5"));
+    N4 = bar->addAction(QStringLiteral("Выход"));
+    N4->setObjectName(QStringLiteral("N4"));
+}
+
+void TForm1::ConnectHandlers() {
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::Splitter1Moved);
+    connect(Splitter2, &QSplitter::splitterMoved, this, &TForm1::Splitter1Moved);
+    connect(seCenterX, &IntSpinEdit::Changed, this, &TForm1::seCenterXChange);
+    connect(seCenterY, &IntSpinEdit::Changed, this, &TForm1::seCenterXChange);
+    for (QLineEdit* field : {edSigmaX, edSigmaY, edTauYX, edAlfa}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, &TForm1::edSigmaXChange);
+    }
+    connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseMove);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    m_activationWatcher = new FormActivationWatcher(this, [this] { FormActivate(); });
+}
+
+void TForm1::FormCreate() {
+    RunGuarded(this, [&] {
+        ViewMapping& mapping = m_state.mapping;
+        mapping.sx = Checked::StoreDouble(NumberText::ParseDecimal(ToUtf8(EdScaleX->text())));
+        mapping.sy = Checked::StoreDouble(NumberText::ParseDecimal(ToUtf8(EdScaleY->text())));
+        mapping.x0 = seCenterX->Value();
+        mapping.y0 = OriginRow(StoredPaintHeight, seCenterY->Value());
+        m_state.settings = DisplaySettings{4, 2};
+    });
+}
+
+void TForm1::FormActivate() { BitBtn1Click(); }
+
+void TForm1::BitBtn1Click() {
+    RunGuarded(this, [&] { Recalculate(m_state, *this); });
+}
+
+void TForm1::Splitter1Moved() { BitBtn1Click(); }
+
+void TForm1::seCenterXChange() { BitBtn1Click(); }
+
+void TForm1::edSigmaXChange(const QString& text) {
+    if (InputRules::ShouldRedraw(ToUtf8(text))) BitBtn1->click();
+}
+
+bool TForm1::BadKeyPress(QLineEdit& field, const QKeyEvent& event) {
+    const std::optional<char32_t> typed = TypedCharacter(event);
+    return typed.has_value() && !InputRules::AdmitKey(*typed, ToUtf8(field.text()));
+}
+
+void TForm1::PBMouseMove(int x, int y) {
+    Label5->setText(QString::fromStdString(CursorReadout::PositionText(x, y)));
+    RunGuarded(this, [&] {
+        const std::string stresses = CursorReadout::StressText(x, y, m_state.mapping, m_state.settings);
+        Label5->setText(Label5->text() + QString::fromStdString(stresses));
+    });
+    Label5->adjustSize();
+}
+
+template <typename Dialog, typename... Args>
+void TForm1::RunDialog(QPointer<Dialog>& reference, Args&&... args) {
+    reference = new Dialog(std::forward<Args>(args)..., this);
+    reference->exec();
+    BitBtn1Click();
+}
+
+void TForm1::N3Click() { RunDialog(fmOptions, m_state.settings, *m_diagramFont, *m_reportFont); }
+void TForm1::N2Click() { RunDialog(fmAbout); }
+void TForm1::N5Click() { RunDialog(fmAboutMohr); }
+void TForm1::N4Click() { close(); }
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) NumberText::SetDecimalSeparator(SystemDecimalSeparator());
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) return BadKeyPress(*field, *static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    BitBtn1Click();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible()) BitBtn1Click();
+}
+
+std::string TForm1::FieldText(TextField field) const {
+    switch (field) {
+        case TextField::SigmaX: return ToUtf8(edSigmaX->text());
+        case TextField::SigmaY: return ToUtf8(edSigmaY->text());
+        case TextField::TauYX: return ToUtf8(edTauYX->text());
+        case TextField::Alfa: return ToUtf8(edAlfa->text());
+        case TextField::ScaleX: return ToUtf8(EdScaleX->text());
+        case TextField::ScaleY: return ToUtf8(EdScaleY->text());
+    }
+    return {};
+}
+
+std::int32_t TForm1::OriginValue(OriginField field) const {
+    return field == OriginField::CenterX ? seCenterX->Value() : seCenterY->Value();
+}
+
+std::int32_t TForm1::PaintWidth() const { return PB->width(); }
+std::int32_t TForm1::PaintHeight() const { return PB->height(); }
+void TForm1::ClearPaintArea() { PB->Clear(); }
+Canvas& TForm1::PaintCanvas() { return PB->DrawingCanvas(); }
+void TForm1::WriteReport(const std::vector<ReportLine>& lines) { WriteReportLines(*RES, lines); }
+
+void TForm1::ShowInformation(std::string_view text) {
+    CurrentMessageBoxes().ShowInformation(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace tensora

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "core/recalculation.h"
+#include "ui/font_choice.h"
+
+class QAction;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QSvgWidget;
+class QTextEdit;
+
+namespace tensora {
+
+class FormActivationWatcher;
+class IntSpinEdit;
+class PaintArea;
+class TfmAbout;
+class TfmAboutMohr;
+class TfmOptions;
+
+// The main window: the stress fields and the report on the left, the illustration, the mapping
+// controls, the diagram and the status line on the right.
+class TForm1 : public QMainWindow, private RecalcWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const ProgramState& State() const { return m_state; }
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormActivate();
+    void BitBtn1Click();
+    void Splitter1Moved();
+    void seCenterXChange();
+    void edSigmaXChange(const QString& text);
+    bool BadKeyPress(QLineEdit& field, const QKeyEvent& event);   // true drops the key
+    void PBMouseMove(int x, int y);
+    void N3Click();
+    void N2Click();
+    void N5Click();
+    void N4Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void ConnectHandlers();
+    template <typename Dialog, typename... Args> void RunDialog(QPointer<Dialog>& reference, Args&&... args);
+
+    // RecalcWindow
+    std::string FieldText(TextField field) const override;
+    std::int32_t OriginValue(OriginField field) const override;
+    std::int32_t PaintWidth() const override;
+    std::int32_t PaintHeight() const override;
+    void ClearPaintArea() override;
+    Canvas& PaintCanvas() override;
+    void WriteReport(const std::vector<ReportLine>& lines) override;
+    void ShowInformation(std::string_view text) override;
+
+    class DiagramFont;
+    class ReportFont;
+
+    ProgramState m_state;
+
+    QWidget* Panel4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* edSigmaX = nullptr;
+    QLineEdit* edSigmaY = nullptr;
+    QLineEdit* edTauYX = nullptr;
+    QLineEdit* edAlfa = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QTextEdit* RES = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QSvgWidget* Image1 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* EdScaleX = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* EdScaleY = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label2 = nullptr;
+    IntSpinEdit* seCenterX = nullptr;
+    QLabel* Label8 = nullptr;
+    IntSpinEdit* seCenterY = nullptr;
+    QWidget* Panel3 = nullptr;
+    QLabel* Label5 = nullptr;
+    PaintArea* PB = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N4 = nullptr;
+
+    QPointer<TfmOptions> fmOptions;
+    QPointer<TfmAbout> fmAbout;
+    QPointer<TfmAboutMohr> fmAboutMohr;
+
+    std::unique_ptr<FontTarget> m_diagramFont;
+    std::unique_ptr<FontTarget> m_reportFont;
+    FormActivationWatcher* m_activationWatcher = nullptr;
+};
+
+}  // namespace tensora
