@@ -72,9 +72,11 @@ std::int64_t FirstWhere(std::int64_t from, std::int64_t to, Predicate holds) {
 //   4 b^2 x^2 + a^2 (2y - 1)^2 < 4 a^2 b^2,
 // or, for x >= 1, the point half a pixel nearer horizontally does,
 //   b^2 (2x - 1)^2 + 4 a^2 y^2 <= 4 a^2 b^2.
-// The edge of that set is the midpoint outline: on the flat part the pixel of each column nearest the curve,
-// on the steep part that of each row; it reaches x = a on row 0 and keeps x = 0 on row b. With a, b < 2^31
-// every term stays below 2^126.
+// The edge of that set is a midpoint outline: on the flat part the pixel of each column nearest the curve,
+// on the steep part that of each row; it reaches x = a on row 0 and keeps x = 0 on row b. For a circle it is
+// exactly the textbook midpoint circle; the textbook ellipse, which switches from columns to rows by the
+// slope at a midpoint, differs from it by a pixel here and there. Unlike a walk along the curve it can be
+// had for any single row, and with a, b < 2^31 every term stays below 2^126.
 class QuadrantReach {
 public:
     QuadrantReach(std::int64_t a, std::int64_t b) : m_a(static_cast<std::uint64_t>(a)), m_b(static_cast<std::uint64_t>(b)) {}
