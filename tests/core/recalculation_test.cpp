@@ -91,12 +91,20 @@ struct FailureCase {
     Report report;
     std::size_t opsDrawn;          // 0: the paint area stays cleared
     double sx, sy;
+    std::string_view newSigmaLine = NewSigmaLine;  // the report's σ line when the report is new
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.what << ":";
     for (const auto& [field, text] : c.edits) *os << " field " << static_cast<int>(field) << " = \"" << text << "\"";
 }
+
+// A state whose drawing stops at step 13, with the pen purple: 33 operations and the SetPen.
+Edits ExtremePartWay() {
+    return {{TextField::SigmaX, "695129"}, {TextField::SigmaY, "-695135"}, {TextField::TauYX, "695132"},
+            {TextField::Alfa, "-22,5"},    {TextField::ScaleX, "9382231015043"}};
+}
+constexpr std::size_t StopsAtSecondInclinedPoint = 34;
 
 class RecalculationFailureTest : public RecalculationTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -114,10 +122,7 @@ TEST_P(RecalculationFailureTest, LeavesTheWindowAsFarAsItGot) {
     EXPECT_EQ(window.clears, 2);
     ASSERT_EQ(window.report.size(), 26u);
     EXPECT_EQ(window.reportWrites, c.report == Report::Old ? 1 : 2);
-    // The rows' stresses are whole numbers, written back as typed.
-    const std::string newSigmaLine =
-        "SigmaX = " + window.fields[TextField::SigmaX] + ";  SigmaY = " + window.fields[TextField::SigmaY];
-    EXPECT_EQ(window.report[1], c.report == Report::Old ? std::string(OldSigmaLine) : newSigmaLine);
+    EXPECT_EQ(window.report[1], c.report == Report::Old ? OldSigmaLine : c.newSigmaLine);
     EXPECT_EQ(window.canvas.ops.size(), c.opsDrawn);
     EXPECT_EQ(state.mapping.sx, c.sx);
     EXPECT_EQ(state.mapping.sy, c.sy);
@@ -140,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecalculationFailureTest, ::testing::Values(
                 "", DegenerateMessage, Report::Old, 0, 2, 2},
     FailureCase{"tau = 0 with sigmaX < sigmaY",
                 {{TextField::SigmaX, "80"}, {TextField::SigmaY, "300"}, {TextField::TauYX, "0"}}, "", "", Report::New,
-                FullDrawing, 1, 1},
+                FullDrawing, 1, 1, "SigmaX = 80;  SigmaY = 300"},
     FailureCase{"X scale not a number", {{TextField::ScaleX, "x"}}, "'x' is not a valid floating point value", "",
                 Report::New, 0, 2, 2},
     FailureCase{"Y scale not a number: the X scale is taken", {{TextField::ScaleX, "3"}, {TextField::ScaleY, ""}},
@@ -150,7 +155,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecalculationFailureTest, ::testing::Values(
     FailureCase{"zero X scale draws onto the origin column", {{TextField::ScaleX, "0"}}, "", "", Report::New,
                 FullDrawing, 0, 1},
     FailureCase{"extreme coordinates from the first one on", {{TextField::ScaleX, "1E300"}},
-                Checked::InvalidOperationMessage, "", Report::New, 0, 1e300, 1}));
+                Checked::InvalidOperationMessage, "", Report::New, 0, 1e300, 1},
+    // Rounding leaves the second inclined-plane point just outside the circle's box, whose edge
+    // maps to the last representable pixel: the drawing stops at that point.
+    FailureCase{"extreme coordinates part-way", ExtremePartWay(), Checked::InvalidOperationMessage, "", Report::New,
+                StopsAtSecondInclinedPoint, 9382231015043.0, 1, "SigmaX = 6,951E5;  SigmaY = -6,951E5"}));
+
+TEST_F(RecalculationTest, PenOfAStoppedDrawingOutlinesTheNextCircle) {
+    for (const auto& [field, text] : ExtremePartWay()) window.fields[field] = text;
+    EXPECT_EQ(RunGuarded(state, window), Checked::InvalidOperationMessage);
+    ASSERT_EQ(window.canvas.ops.size(), StopsAtSecondInclinedPoint);
+    EXPECT_EQ(window.canvas.ops.back(), Ops::SetPen(Colours::Purple));
+
+    window.fields = FakeRecalcWindow().fields;
+    EXPECT_EQ(RunGuarded(state, window), "");
+    ASSERT_EQ(window.canvas.ops.size(), FullDrawing);
+    EXPECT_EQ(window.canvas.ops.front(), Ops::Ellipse(47, 337, 373, 11));
+    EXPECT_EQ(window.canvas.pens.front(), Colours::Purple);
+    EXPECT_EQ(window.canvas.pen, Colours::Black);
+}
 
 TEST_F(RecalculationTest, NewReportShownWhenTheScaleFails) {
     window.fields[TextField::ScaleY] = "-";
