@@ -10,7 +10,10 @@
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_area.h"
+#include "ui/un_about.h"
+#include "ui/un_about_Mohr.h"
 #include "ui/un_more.h"
+#include "ui/un_options.h"
 
 using namespace tensora;
 
@@ -52,7 +55,23 @@ private:
         QTest::sendKeyEvent(QTest::Click, field, key, text, Qt::NoModifier);
     }
 
+    // Runs the menu item and, once its dialog is up, answers it; returns the dialog as it was seen.
+    template <typename Dialog, typename Answer> QPointer<Dialog> RunMenuDialog(const char* item, Answer answer) {
+        QPointer<Dialog> seen;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (seen) {
+                ++m_dialogsAnswered;
+                answer(*seen);
+            }
+        });
+        Find<QAction>(item)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seen;
+    }
+
     RecordingBoxes m_boxes;
+    int m_dialogsAnswered = 0;
     std::unique_ptr<TForm1> m_window;
 
 private slots:
@@ -60,6 +79,7 @@ private slots:
         NumberText::SetDecimalSeparator(U',');
         SetMessageBoxes(&m_boxes);
         m_boxes = {};
+        m_dialogsAnswered = 0;
         m_window = std::make_unique<TForm1>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -187,6 +207,39 @@ private slots:
         const QImage shown = area->grab().toImage();
         QCOMPARE(shown.pixelColor(316, 50), Green);
         QCOMPARE(shown.pixelColor(5, 174), Navy);
+    }
+
+    void settingsWithPrecisionSixRelabelReportAndDiagram() {
+        const QImage before = Picture();
+        auto* report = Find<QTextEdit>("RES");
+        const auto dialog = RunMenuDialog<TfmOptions>("N3", [](TfmOptions& options) {
+            QCOMPARE(options.SEprc1->text(), QStringLiteral("4"));
+            QCOMPARE(options.SEprc2->text(), QStringLiteral("2"));
+            options.SEprc1->SetValue(6);
+            options.BitBtn1->click();
+        });
+        QCOMPARE(m_dialogsAnswered, 1);
+        QVERIFY(dialog.isNull());   // freed on closing
+        QCOMPARE(m_window->State().settings.precision, 6);
+        QCOMPARE(ReportTexts()[7], QStringLiteral("SigmaMax = 352,788;  SigmaMin = 27,2118"));
+        // The label "(352,788;  0)" now runs further right than "(352,8;  0)" did.
+        const QImage after = Picture();
+        QVERIFY(before.copy(400, 179, 30, 11) != after.copy(400, 179, 30, 11));
+        QVERIFY(report->toPlainText().contains(QStringLiteral("352,788")));
+    }
+
+    void informationDialogsAreFreedAndTheWindowRecalculates() {
+        const auto closeWithOk = [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn1")->click(); };
+        for (const char* item : {"N2", "N5"}) {
+            Find<QTextEdit>("RES")->clear();
+            const QPointer<QDialog> dialog = item == QLatin1String("N2")
+                                                 ? QPointer<QDialog>(RunMenuDialog<TfmAbout>(item, closeWithOk))
+                                                 : QPointer<QDialog>(RunMenuDialog<TfmAboutMohr>(item, closeWithOk));
+            QVERIFY2(dialog.isNull(), item);
+            QCOMPARE(ReportTexts().size(), 26);
+        }
+        QCOMPARE(m_dialogsAnswered, 2);
+        QCOMPARE(m_boxes.errors, QStringList{});
     }
 
     void widerWindowWidensOnlyTheDiagram() {
