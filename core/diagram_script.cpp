@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "core/pixel_arithmetic.h"
+
 namespace tensora::DiagramScript {
 namespace {
 
 // Pixel offsets wrap around at 32 bits like the mapped coordinates themselves.
-std::int32_t Offset(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+constexpr auto Offset = PixelArithmetic::WrapAdd;
 
 constexpr std::int32_t MarkerHalfSize = 4;
 

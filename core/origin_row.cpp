@@ -1,10 +1,11 @@
 #include "core/origin_row.h"
 
+#include "core/pixel_arithmetic.h"
+
 namespace tensora {
 
 std::int32_t OriginRow(std::int32_t paintHeight, std::int32_t centerY) {
-    const auto half = static_cast<std::uint32_t>(paintHeight / 2);
-    return static_cast<std::int32_t>(half - static_cast<std::uint32_t>(centerY));
+    return PixelArithmetic::WrapSubtract(paintHeight / 2, centerY);
 }
 
 }  // namespace tensora

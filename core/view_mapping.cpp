@@ -1,21 +1,14 @@
 #include "core/view_mapping.h"
 
 #include "core/checked_math.h"
+#include "core/pixel_arithmetic.h"
 
 namespace tensora {
 namespace {
 
-// Pixel arithmetic wraps around at 32 bits, as the drawing's integer registers do; going through
-// unsigned values keeps the wrap-around defined.
-std::int32_t Low32(std::int64_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n)); }
-
-std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-std::int32_t WrapSubtract(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
+using PixelArithmetic::Low32;
+using PixelArithmetic::WrapAdd;
+using PixelArithmetic::WrapSubtract;
 
 // round(value × scale): ties to even; only the low 32 bits of the 64-bit result are kept.
 std::int32_t ScaledPixels(long double value, double scale) {

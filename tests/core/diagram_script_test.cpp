@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/checked_math.h"
+#include "tests/core/default_result.h"
 #include "tests/core/recording_canvas.h"
 #include "tests/core/separator_scope.h"
 
@@ -20,29 +21,6 @@ using namespace Ops;
 
 constexpr DisplaySettings Precision4{4, 2};
 constexpr std::int32_t Width = 719, Height = 349;
-
-// The solution of the default input σx = 300, σy = 80, τyx = 120, α = 30°.
-StressResult DefaultResult() {
-    StressResult r;
-    r.SigmaX = 300;
-    r.SigmaY = 80;
-    r.TauYX = 120;
-    r.TauXY = -120;
-    r.Alfa = 0.5235987755982988;
-    r.Sigma0 = 190;
-    r.R = 162.78820596099706;
-    r.SigmaMax = 352.78820596099706;
-    r.SigmaMin = 27.211794039002936;
-    r.AlfaSM = -23.744776460999578;
-    r.AlfaTM = 21.255223539000422;
-    r.TauMax = 162.78820596099706;
-    r.TauMin = -162.78820596099706;
-    r.SigmaX1 = 141.07695154586736;
-    r.SigmaY1 = 238.92304845413264;
-    r.TauY1X1 = 155.26279441628825;
-    r.TauX1Y1 = -155.26279441628825;
-    return r;
-}
 
 // x0 = 20, y0 = 174 (a 349-pixel area with the Y origin field at 0), sx = sy = 1.
 ViewMapping DefaultMapping() {
