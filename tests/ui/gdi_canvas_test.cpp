@@ -224,7 +224,6 @@ private slots:
     void withoutImageOnlyStateChanges();
     void otherImageFormatIsConverted();
     void defaultDrawing();
-    void defaultDrawingBenchmark();
 };
 
 void GdiCanvasTest::lineTiesAndEnds_data() {
@@ -776,20 +775,6 @@ void GdiCanvasTest::defaultDrawing() {
     QCOMPARE(image.pixel(leftSide, 100), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(rightSide, 100), qRgb(0, 0, 0));
     QCOMPARE(canvas.PenColour(), QColor(Qt::black));
-}
-
-void GdiCanvasTest::defaultDrawingBenchmark() {
-    const QRgb face = qRgb(240, 240, 240);
-    QImage image(719, 349, QImage::Format_RGB32);
-    GdiCanvas canvas;
-    canvas.SetImage(&image);
-    canvas.SetBrushColour(QColor(face));
-    canvas.SetFont(DiagramFont(), Qt::black);
-    const std::vector<DrawOp> ops = DefaultDrawing();
-    QBENCHMARK {
-        image.fill(face);
-        for (const DrawOp& op : ops) canvas.Apply(op);
-    }
 }
 
 QTEST_MAIN(GdiCanvasTest)
