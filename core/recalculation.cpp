@@ -30,6 +30,7 @@ void TakeDegenerateValues(StressResult& kept, const StressResult& formed) {
 // Each step shows its effect at once; a failure leaves the window as far as the steps got:
 // the diagram cleared, the report old or new, the scales old or new, the drawing partly done.
 void Recalculate(ProgramState& state, RecalcWindow& window) {
+    state.diagramShown = false;
     window.ClearPaintArea();
 
     state.mapping.x0 = window.OriginValue(OriginField::CenterX);
@@ -61,6 +62,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
 
     DiagramScript::Draw(state.results, state.mapping, window.PaintWidth(), window.PaintHeight(), state.settings,
                         window.PaintCanvas());
+    state.diagramShown = true;
 }
 
 }  // namespace tensora

@@ -18,6 +18,8 @@ struct ProgramState {
     StressResult results;
     ViewMapping mapping;
     DisplaySettings settings;
+    // The last recalculation drew the whole diagram, so the picture shows `results` through `mapping`.
+    bool diagramShown = false;
 };
 
 enum class TextField { SigmaX, SigmaY, TauYX, Alfa, ScaleX, ScaleY };

@@ -50,6 +50,7 @@ protected:
         ASSERT_EQ(window.report.size(), 26u);
         ASSERT_EQ(window.report[1], OldSigmaLine);
         ASSERT_EQ(window.canvas.ops.size(), FullDrawing);
+        ASSERT_TRUE(state.diagramShown);
         window.fields = FakeRecalcWindow().fields;
     }
 
@@ -79,6 +80,7 @@ TEST_F(RecalculationTest, DefaultFieldsGiveAFullUpdate) {
     EXPECT_EQ(state.results.SigmaX, 300.0);
     EXPECT_EQ(state.results.TauXY, -120.0);
     EXPECT_NEAR(state.results.R, 162.78820596099706, 1e-12);
+    EXPECT_TRUE(state.diagramShown);
 }
 
 enum class Report { Old, New };
@@ -126,6 +128,8 @@ TEST_P(RecalculationFailureTest, LeavesTheWindowAsFarAsItGot) {
     EXPECT_EQ(window.canvas.ops.size(), c.opsDrawn);
     EXPECT_EQ(state.mapping.sx, c.sx);
     EXPECT_EQ(state.mapping.sy, c.sy);
+    // Only a run without a box has drawn the whole diagram; every other run leaves none shown.
+    EXPECT_EQ(state.diagramShown, c.error.empty() && c.information.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecalculationFailureTest, ::testing::Values(

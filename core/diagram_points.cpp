@@ -1,0 +1,60 @@
+#include "core/diagram_points.h"
+
+#include <utility>
+
+#include "core/checked_math.h"
+
+namespace tensora::DiagramPoints {
+namespace {
+
+DiagramPoint Point(DiagramPointKind kind, double sigma, double tau, Colour colour, std::string name) {
+    return DiagramPoint{kind, sigma, tau, colour, std::move(name)};
+}
+
+// α° = Alfa × 180 / π
+long double AlfaDegrees(const StressResult& r) { return Checked::Divide(Checked::Multiply(r.Alfa, 180), Checked::Pi); }
+
+}  // namespace
+
+std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& settings) {
+    const std::string alfa = " (α = " + NumberText::WriteGeneral(AlfaDegrees(r), settings) + "°)";
+    return {
+        Point(DiagramPointKind::PlaneX, r.SigmaX, r.TauYX, Colours::Green, "Площадка X"),
+        Point(DiagramPointKind::PlaneY, r.SigmaY, r.TauXY, Colours::Green, "Площадка Y"),
+        Point(DiagramPointKind::SigmaMax, r.SigmaMax, 0, Colours::Red, "σmax"),
+        Point(DiagramPointKind::SigmaMin, r.SigmaMin, 0, Colours::Red, "σmin"),
+        Point(DiagramPointKind::Centre, r.Sigma0, 0, Colours::Black, "Центр круга"),
+        Point(DiagramPointKind::TauMax, r.Sigma0, r.TauMax, Colours::Blue, "τmax"),
+        Point(DiagramPointKind::TauMin, r.Sigma0, r.TauMin, Colours::Blue, "τmin"),
+        Point(DiagramPointKind::Pole, r.SigmaY, r.TauYX, Colours::Green, "Полюс"),
+        Point(DiagramPointKind::PlaneX1, r.SigmaX1, r.TauY1X1, Colours::Purple, "Наклонная площадка X1" + alfa),
+        Point(DiagramPointKind::PlaneY1, r.SigmaY1, r.TauX1Y1, Colours::Purple, "Наклонная площадка Y1" + alfa),
+    };
+}
+
+std::string Label(const DiagramPoint& point, const DisplaySettings& settings) {
+    return "(" + NumberText::WriteGeneral(point.sigma, settings) + ";  " +
+           NumberText::WriteGeneral(point.tau, settings) + ")";
+}
+
+std::string Description(const DiagramPoint& point, const DisplaySettings& settings) {
+    return point.name + "\nσ = " + NumberText::WriteGeneral(point.sigma, settings) +
+           ";  τ = " + NumberText::WriteGeneral(point.tau, settings);
+}
+
+// The pixel differences are taken in 64 bits, so that markers near the ends of the 32-bit range
+// neither overflow nor wrap onto the cursor.
+std::vector<std::size_t> At(const std::vector<DiagramPoint>& points, const ViewMapping& mapping, std::int32_t x,
+                            std::int32_t y, std::int32_t tolerancePx) {
+    std::vector<std::size_t> hits;
+    for (std::size_t i = points.size(); i-- > 0;) {
+        const std::int64_t dx = std::int64_t{x} - mapping.SigmaToX(points[i].sigma);
+        const std::int64_t dy = std::int64_t{y} - mapping.TauToY(points[i].tau);
+        const bool inColumns = dx >= -MarkerHalfSize - tolerancePx && dx < MarkerHalfSize + tolerancePx;
+        const bool inRows = dy >= -MarkerHalfSize - tolerancePx && dy < MarkerHalfSize + tolerancePx;
+        if (inColumns && inRows) hits.push_back(i);
+    }
+    return hits;
+}
+
+}  // namespace tensora::DiagramPoints

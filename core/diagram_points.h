@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/colours.h"
+#include "core/number_text.h"
+#include "core/stress_solver.h"
+#include "core/view_mapping.h"
+
+namespace tensora {
+
+enum class DiagramPointKind { PlaneX, PlaneY, SigmaMax, SigmaMin, Centre, TauMax, TauMin, Pole, PlaneX1, PlaneY1 };
+
+// One labelled marker of the Mohr circle drawing, with the name the user is shown for it.
+struct DiagramPoint {
+    DiagramPointKind kind = DiagramPointKind::Centre;
+    double sigma = 0, tau = 0;
+    Colour colour;
+    std::string name;
+};
+
+namespace DiagramPoints {
+
+// Half the side of a marker's square; the square covers x − 4 … x + 3 (its right and bottom edges excluded).
+inline constexpr std::int32_t MarkerHalfSize = 4;
+// The label's cell starts this far right of and below the marker's centre.
+inline constexpr std::int32_t LabelOffset = MarkerHalfSize + 1;
+
+// The markers of a complete result in the order the drawing paints them, so later ones lie on top.
+// The inclined planes carry α in degrees in their names; throws ArithmeticError.
+std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings);
+
+// "(300;  120)": the label the drawing writes beside the marker.
+std::string Label(const DiagramPoint& point, const DisplaySettings& settings);
+
+// "Полюс\nσ = 80;  τ = 120": the name and the values, for a tooltip.
+std::string Description(const DiagramPoint& point, const DisplaySettings& settings);
+
+// The markers whose square, widened by tolerancePx on every side, holds the pixel (x, y); the topmost
+// first. Throws ArithmeticError where the mapping does (never for a drawing that was completed).
+std::vector<std::size_t> At(const std::vector<DiagramPoint>& points, const ViewMapping& mapping, std::int32_t x,
+                            std::int32_t y, std::int32_t tolerancePx);
+
+}  // namespace DiagramPoints
+}  // namespace tensora
