@@ -82,7 +82,9 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
+// A field's text ends at its first NUL character, as in the C-string edit controls the window copies, so
+// that the error box quotes all of the text that failed: the message is a C string too.
+std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
 
 }  // namespace
 
