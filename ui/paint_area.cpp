@@ -1,7 +1,11 @@
 #include "ui/paint_area.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cstdint>
 
 namespace tensora {
 
@@ -37,6 +41,45 @@ void PaintArea::paintEvent(QPaintEvent*) {
 void PaintArea::mouseMoveEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     emit MouseMoved(position.x(), position.y());
+}
+
+void PaintArea::mousePressEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    emit MousePressed(position.x(), position.y(), event->button());
+}
+
+void PaintArea::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    emit MouseReleased(position.x(), position.y(), event->button());
+}
+
+void PaintArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    emit DoubleClicked(position.x(), position.y(), event->button());
+}
+
+// A notch is 15 degrees, reported as 120 eighths of a degree.
+void PaintArea::wheelEvent(QWheelEvent* event) {
+    constexpr std::int64_t EighthsPerNotch = 120;
+    const std::int64_t eighths = std::int64_t{m_wheelEighths} + event->angleDelta().y();
+    const auto steps = static_cast<int>(eighths / EighthsPerNotch);
+    m_wheelEighths = static_cast<int>(eighths % EighthsPerNotch);
+    if (steps != 0) emit WheelTurned(steps);
+    event->accept();
+}
+
+void PaintArea::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextMenuRequested(event->globalPos());
+    event->accept();
+}
+
+bool PaintArea::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        emit ToolTipRequested(help->pos().x(), help->pos().y(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace tensora

@@ -29,10 +29,24 @@ public:
 
 signals:
     void MouseMoved(int x, int y);
+    void MousePressed(int x, int y, Qt::MouseButton button);
+    void MouseReleased(int x, int y, Qt::MouseButton button);
+    void DoubleClicked(int x, int y, Qt::MouseButton button);
+    // Whole notches of the wheel, positive away from the user; finer wheels add up to notches.
+    void WheelTurned(int steps);
+    void ContextMenuRequested(const QPoint& globalPosition);
+    // A tooltip is due for the point (x, y); the receiver shows one or none.
+    void ToolTipRequested(int x, int y, const QPoint& globalPosition);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QColor BackgroundColour() const;
@@ -40,6 +54,7 @@ private:
     QImage m_picture;
     GdiCanvas m_canvas;
     QColor m_textColour;
+    int m_wheelEighths = 0;   // wheel turn not yet making a whole notch, in eighths of a degree
 };
 
 }  // namespace tensora

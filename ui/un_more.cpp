@@ -1,19 +1,25 @@
 #include "ui/un_more.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSvgWidget>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/checked_math.h"
+#include "core/diagram_points.h"
+#include "core/fit_view.h"
 #include "core/input_rules.h"
 #include "core/origin_row.h"
 #include "ui/form_activation_watcher.h"
@@ -86,6 +92,9 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
 // that the error box quotes all of the text that failed: the message is a C string too.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
 
+// How near a marker's square the cursor must come for its tooltip.
+constexpr int HintTolerancePx = 2;
+
 }  // namespace
 
 // The diagram's font: the paint area's font and colour.
@@ -121,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(DialogFont());
     BuildLayout();
     BuildMenu();
+    BuildDiagramMenu();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
     m_reportFont = std::make_unique<ReportFont>(*RES);
     resize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
@@ -255,6 +265,15 @@ void TForm1::BuildMenu() {
     N4->setObjectName(QStringLiteral("N4"));
 }
 
+void TForm1::BuildDiagramMenu() {
+    pmDiagram = new QMenu(PB);
+    pmDiagram->setObjectName(QStringLiteral("pmDiagram"));
+    miFitCircle = pmDiagram->addAction(QStringLiteral("Вписать круг"));
+    miFitCircle->setObjectName(QStringLiteral("miFitCircle"));
+    miCopyPicture = pmDiagram->addAction(QStringLiteral("Копировать рисунок"));
+    miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
+}
+
 void TForm1::ConnectHandlers() {
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::Splitter1Moved);
@@ -266,6 +285,16 @@ void TForm1::ConnectHandlers() {
         connect(field, &QLineEdit::textChanged, this, &TForm1::edSigmaXChange);
     }
     connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseMove);
+    // After the readout, so that the status line is written before a drag redraws.
+    connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseTrack);
+    connect(PB, &PaintArea::MousePressed, this, &TForm1::PBMouseDown);
+    connect(PB, &PaintArea::MouseReleased, this, &TForm1::PBMouseUp);
+    connect(PB, &PaintArea::DoubleClicked, this, &TForm1::PBDblClick);
+    connect(PB, &PaintArea::WheelTurned, this, &TForm1::PBMouseWheel);
+    connect(PB, &PaintArea::ContextMenuRequested, this, &TForm1::PBContextPopup);
+    connect(PB, &PaintArea::ToolTipRequested, this, &TForm1::PBHint);
+    connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
+    connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
@@ -310,6 +339,129 @@ void TForm1::PBMouseMove(int x, int y) {
         Label5->setText(Label5->text() + QString::fromStdString(stresses));
     });
     Label5->adjustSize();
+}
+
+// Everything below acts only on a diagram that is shown whole: its results and mapping are those
+// of the picture under the cursor.
+
+void TForm1::PBMouseDown(int x, int y, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || !m_state.diagramShown) return;
+    RunGuarded(this, [&] {
+        const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
+        m_drag = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y);
+    });
+    if (m_drag) PB->setCursor(Qt::ClosedHandCursor);
+}
+
+void TForm1::PBMouseTrack(int x, int y) {
+    if (m_drag) {
+        DragAlfaTo(x, y);
+    } else {
+        ShowDraggable(x, y);
+    }
+}
+
+void TForm1::PBMouseUp(int x, int y, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || !m_drag) return;
+    m_drag.reset();
+    ShowDraggable(x, y);
+}
+
+// The angle field's own change handling redraws, exactly as if the angle had been typed.
+void TForm1::DragAlfaTo(int x, int y) {
+    if (m_state.diagramShown) {
+        std::optional<std::int32_t> tenths;
+        RunGuarded(this, [&] { tenths = AlfaDrag::AlfaTenthsAt(m_state.results, m_state.mapping, x, y, *m_drag); });
+        if (tenths) edAlfa->setText(QString::fromStdString(AlfaDrag::AlfaText(*tenths)));
+    }
+    // A redraw that failed leaves nothing to drag on.
+    if (!m_state.diagramShown) {
+        m_drag.reset();
+        PB->unsetCursor();
+    }
+}
+
+void TForm1::ShowDraggable(int x, int y) {
+    bool draggable = false;
+    if (m_state.diagramShown) {
+        RunGuarded(this, [&] {
+            const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
+            draggable = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y).has_value();
+        });
+    }
+    if (draggable) {
+        PB->setCursor(Qt::OpenHandCursor);
+    } else {
+        PB->unsetCursor();
+    }
+}
+
+void TForm1::PBDblClick(int, int, Qt::MouseButton button) {
+    if (button == Qt::LeftButton) miFitCircleClick();
+}
+
+void TForm1::PBMouseWheel(int steps) {
+    if (!m_state.diagramShown) return;
+    std::string text;
+    RunGuarded(this, [&] { text = AlfaDrag::AlfaText(AlfaDrag::SteppedAlfaTenths(m_state.results, steps)); });
+    if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
+}
+
+void TForm1::PBContextPopup(const QPoint& globalPosition) {
+    miFitCircle->setEnabled(m_state.diagramShown);
+    miCopyPicture->setEnabled(m_state.diagramShown);
+    pmDiagram->popup(globalPosition);
+}
+
+// Markers lying on one another are all named, the topmost first.
+void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
+    QString text;
+    QRect marker;
+    if (m_state.diagramShown) {
+        RunGuarded(this, [&] {
+            const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
+            for (const std::size_t i : DiagramPoints::At(points, m_state.mapping, x, y, HintTolerancePx)) {
+                if (text.isEmpty()) {
+                    constexpr int reach = DiagramPoints::MarkerHalfSize + HintTolerancePx;
+                    marker = QRect(m_state.mapping.SigmaToX(points[i].sigma) - reach,
+                                   m_state.mapping.TauToY(points[i].tau) - reach, 2 * reach, 2 * reach);
+                } else {
+                    text += QStringLiteral("\n\n");
+                }
+                text += QString::fromStdString(DiagramPoints::Description(points[i], m_state.settings));
+            }
+        });
+    }
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(globalPosition, text, PB, marker);
+    }
+}
+
+// One scale for both axes and the circle in the middle; the fields are written as if typed, then
+// the diagram is redrawn from them.
+void TForm1::miFitCircleClick() {
+    if (!m_state.diagramShown) return;
+    std::optional<FittedView> view;
+    RunGuarded(this, [&] {
+        const QFontMetrics metrics(PB->TextFont(), &PB->Picture());
+        const LabelMetrics labels{
+            [&](const std::string& label) { return metrics.horizontalAdvance(QString::fromStdString(label)); },
+            metrics.height()};
+        view = FitView::Fit(DiagramPoints::List(m_state.results, m_state.settings), m_state.results,
+                            m_state.settings, labels, PB->width(), PB->height());
+    });
+    if (!view) return;
+    EdScaleX->setText(QString::fromStdString(view->scaleText));
+    EdScaleY->setText(QString::fromStdString(view->scaleText));
+    seCenterX->SetValue(view->centerX);
+    seCenterY->SetValue(view->centerY);
+    BitBtn1Click();
+}
+
+void TForm1::miCopyPictureClick() {
+    if (m_state.diagramShown) QApplication::clipboard()->setImage(PB->Picture());
 }
 
 template <typename Dialog, typename... Args>

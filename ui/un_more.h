@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
+#include "core/alfa_drag.h"
 #include "core/recalculation.h"
 #include "ui/font_choice.h"
 
@@ -12,6 +14,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QSvgWidget;
@@ -45,6 +48,17 @@ public:
     void edSigmaXChange(const QString& text);
     bool BadKeyPress(QLineEdit& field, const QKeyEvent& event);   // true drops the key
     void PBMouseMove(int x, int y);
+    // Working the diagram with the mouse: dragging an inclined point (or the circle's outline) turns
+    // α, the wheel steps it, a double-click fits the circle; a tooltip names the point under the cursor.
+    void PBMouseDown(int x, int y, Qt::MouseButton button);
+    void PBMouseTrack(int x, int y);
+    void PBMouseUp(int x, int y, Qt::MouseButton button);
+    void PBDblClick(int x, int y, Qt::MouseButton button);
+    void PBMouseWheel(int steps);
+    void PBContextPopup(const QPoint& globalPosition);
+    void PBHint(int x, int y, const QPoint& globalPosition);
+    void miFitCircleClick();
+    void miCopyPictureClick();
     void N3Click();
     void N2Click();
     void N5Click();
@@ -59,6 +73,9 @@ protected:
 private:
     void BuildLayout();
     void BuildMenu();
+    void BuildDiagramMenu();
+    void DragAlfaTo(int x, int y);
+    void ShowDraggable(int x, int y);
     void ConnectHandlers();
     template <typename Dialog, typename... Args> void RunDialog(QPointer<Dialog>& reference, Args&&... args);
 
@@ -113,6 +130,9 @@ private:
     QAction* N2 = nullptr;
     QAction* N5 = nullptr;
     QAction* N4 = nullptr;
+    QMenu* pmDiagram = nullptr;
+    QAction* miFitCircle = nullptr;
+    QAction* miCopyPicture = nullptr;
 
     QPointer<TfmOptions> fmOptions;
     QPointer<TfmAbout> fmAbout;
@@ -121,6 +141,8 @@ private:
     std::unique_ptr<FontTarget> m_diagramFont;
     std::unique_ptr<FontTarget> m_reportFont;
     FormActivationWatcher* m_activationWatcher = nullptr;
+    // The inclined point that follows the mouse while the left button is held.
+    std::optional<AlfaDrag::Grip> m_drag;
 };
 
 }  // namespace tensora

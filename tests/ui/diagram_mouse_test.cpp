@@ -1,0 +1,315 @@
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "core/number_text.h"
+#include "ui/int_spin_edit.h"
+#include "ui/message_boxes.h"
+#include "ui/paint_area.h"
+#include "ui/un_more.h"
+
+using namespace tensora;
+
+namespace {
+
+class RecordingBoxes final : public MessageBoxes {
+public:
+    void ShowError(QWidget*, const QString& message) override { errors << message; }
+    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
+    QStringList errors;
+    QStringList informations;
+};
+
+const QColor Black(0, 0, 0);
+const QColor Purple(128, 0, 128);
+
+QString AlfaLine(const QString& alfaText) {
+    return QStringLiteral("Наклонная площадка с углом Alfa = ") + alfaText + QStringLiteral(" град: ");
+}
+
+}  // namespace
+
+// The diagram worked with the mouse on the real window: the default input (300, 80, 120, 30) on
+// the 719 × 349 paint area with origin (20, 174) and scales 1, so that the pixel (x, y) is
+// σ = x − 20, τ = 174 − y; the first purple marker is at (161, 19), the second at (259, 329).
+class DiagramMouseTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T> T* Find(const char* name) {
+        T* child = m_window->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) qFatal("no child %s", name);
+        return child;
+    }
+    PaintArea* Area() { return Find<PaintArea>("PB"); }
+    QStringList ReportTexts() {
+        QStringList texts;
+        for (QTextBlock block = Find<QTextEdit>("RES")->document()->begin(); block.isValid(); block = block.next())
+            texts << block.text();
+        return texts;
+    }
+    void OpenWindow(char32_t separator) {
+        NumberText::SetDecimalSeparator(separator);
+        m_window = std::make_unique<TForm1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(Area(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(Area(), (from + to) / 2);
+        QTest::mouseMove(Area(), to);
+        QTest::mouseRelease(Area(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void TurnWheel(int eighthsOfADegree) {
+        const QPointF at(400, 200);
+        QWheelEvent wheel(at, Area()->mapToGlobal(at), QPoint(), QPoint(0, eighthsOfADegree), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Area(), &wheel);
+    }
+    QString ToolTipAt(QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, Area()->mapToGlobal(at));
+        QApplication::sendEvent(Area(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    // No whole diagram: the σx field emptied and the draw button pressed, which shows the error box.
+    void BreakTheDiagram() {
+        Find<QLineEdit>("edSigmaX")->clear();
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(m_boxes.errors.size(), 1);
+    }
+
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+
+private slots:
+    void init() {
+        SetMessageBoxes(&m_boxes);
+        m_boxes = {};
+    }
+    void cleanup() {
+        QToolTip::hideText();
+        m_window.reset();
+        SetMessageBoxes(nullptr);
+        NumberText::SetDecimalSeparator(U',');
+    }
+
+    void dragTurnsAlfa_data() {
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("alfaText");
+        QTest::addColumn<QPoint>("movedMarker");   // the centre of the dragged purple marker afterwards
+        QTest::newRow("first marker to above the centre") << uint(',') << QPoint(161, 19) << QPoint(210, 74)
+                                                          << QStringLiteral("21,3") << QPoint(210, 11);
+        QTest::newRow("second marker to above the centre") << uint(',') << QPoint(259, 329) << QPoint(210, 74)
+                                                           << QStringLiteral("-68,7") << QPoint(210, 11);
+        QTest::newRow("first marker onto the Y point") << uint(',') << QPoint(161, 19) << QPoint(100, 294)
+                                                       << QStringLiteral("90") << QPoint(100, 294);
+        QTest::newRow("outline to left of the centre") << uint(',') << QPoint(129, 33) << QPoint(110, 174)
+                                                       << QStringLiteral("66,3") << QPoint(47, 174);
+        QTest::newRow("point separator") << uint('.') << QPoint(161, 19) << QPoint(210, 74)
+                                         << QStringLiteral("21.3") << QPoint(210, 11);
+    }
+    void dragTurnsAlfa() {
+        QFETCH(uint, separator);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, alfaText);
+        QFETCH(QPoint, movedMarker);
+        OpenWindow(static_cast<char32_t>(separator));
+
+        Drag(from, to);
+
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), alfaText);
+        QCOMPARE(ReportTexts().value(19), AlfaLine(alfaText));
+        // The redrawn purple marker now stands where the cursor led it.
+        QCOMPARE(Area()->Picture().pixelColor(movedMarker - QPoint(4, 4)), Purple);
+        // The readout went on while dragging.
+        QVERIFY2(Find<QLabel>("Label5")->text().startsWith(
+                     QStringLiteral("X = %1;  Y = %2     ||     Sigma = ").arg(to.x()).arg(to.y())),
+                 qPrintable(Find<QLabel>("Label5")->text()));
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    void moveWithoutPressOrAwayFromTheCircleLeavesAlfa() {
+        OpenWindow(U',');
+        QTest::mouseMove(Area(), QPoint(161, 19));
+        QTest::mouseMove(Area(), QPoint(210, 74));
+        Drag(QPoint(250, 120), QPoint(210, 74));   // inside the circle, on no marker
+        Drag(QPoint(600, 300), QPoint(210, 74));   // outside the circle
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
+        QCOMPARE(ReportTexts().value(19), AlfaLine(QStringLiteral("30")));
+    }
+
+    void cursorShowsAHandOverDraggablePoints() {
+        OpenWindow(U',');
+        QTest::mouseMove(Area(), QPoint(161, 19));
+        QCOMPARE(Area()->cursor().shape(), Qt::OpenHandCursor);
+        QTest::mouseMove(Area(), QPoint(129, 33));   // the outline
+        QCOMPARE(Area()->cursor().shape(), Qt::OpenHandCursor);
+        QTest::mouseMove(Area(), QPoint(250, 120));
+        QCOMPARE(Area()->cursor().shape(), Qt::ArrowCursor);
+        QTest::mousePress(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(259, 329));
+        QCOMPARE(Area()->cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseRelease(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(259, 329));
+        QCOMPARE(Area()->cursor().shape(), Qt::OpenHandCursor);
+    }
+
+    void wheelStepsAlfaByADegree() {
+        OpenWindow(U',');
+        TurnWheel(120);
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("31"));
+        QCOMPARE(ReportTexts().value(19), AlfaLine(QStringLiteral("31")));
+        TurnWheel(-240);
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("29"));
+        TurnWheel(60);   // half a notch does nothing yet
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("29"));
+        TurnWheel(60);
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
+        Find<QLineEdit>("edAlfa")->setText(QStringLiteral("90"));
+        TurnWheel(120);
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("-89"));
+    }
+
+    void fitViewCentresTheCircleAtOneScale_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("menu item") << true;
+    }
+    void fitViewCentresTheCircleAtOneScale() {
+        QFETCH(bool, byMenu);
+        OpenWindow(U',');
+        if (byMenu) {
+            Find<QAction>("miFitCircle")->trigger();
+        } else {
+            QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        }
+
+        const QString scaleText = Find<QLineEdit>("EdScaleX")->text();
+        QCOMPARE(Find<QLineEdit>("EdScaleY")->text(), scaleText);
+        QVERIFY2(scaleText != QStringLiteral("1,0"), qPrintable(scaleText));
+        const ProgramState& state = m_window->State();
+        QVERIFY(state.diagramShown);
+        QCOMPARE(state.mapping.sx, state.mapping.sy);
+        QCOMPARE(state.mapping.sx, static_cast<double>(NumberText::ParseDecimal(scaleText.toStdString())));
+        QCOMPARE(Find<IntSpinEdit>("seCenterY")->Value(), 0);
+
+        // The circle's box lies inside the area with its margin; the centre marker is in the middle.
+        const int width = Area()->width(), height = Area()->height();
+        const ViewMapping& m = state.mapping;
+        QVERIFY(m.SigmaToX(state.results.SigmaMin) - 4 >= 10);
+        QVERIFY(m.SigmaToX(state.results.SigmaMax) + 4 <= width - 10);
+        QVERIFY(m.TauToY(state.results.R) - 4 >= 10);
+        QVERIFY(m.TauToY(-static_cast<long double>(state.results.R)) + 4 <= height - 10);
+        QCOMPARE(m.SigmaToX(state.results.Sigma0), width / 2);
+        QCOMPARE(m.y0, height / 2);
+        QCOMPARE(Area()->Picture().pixelColor(width / 2 - 4, height / 2 - 4), Black);
+        // The circle fills the height: below τmin's marker there is only its label and the margin.
+        QVERIFY2(m.TauToY(-static_cast<long double>(state.results.R)) > height - 40, qPrintable(scaleText));
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    void tooltipNamesThePointsUnderTheCursor_data() {
+        QTest::addColumn<QString>("shear");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("pole") << QStringLiteral("120") << QPoint(100, 54)
+                              << QStringLiteral("Полюс\nσ = 80;  τ = 120");
+        QTest::newRow("edge of the pole's marker") << QStringLiteral("120") << QPoint(105, 59)
+                                                   << QStringLiteral("Полюс\nσ = 80;  τ = 120");
+        QTest::newRow("first inclined plane") << QStringLiteral("120") << QPoint(161, 19)
+                                              << QStringLiteral("Наклонная площадка X1 (α = 30°)\nσ = 141,1;  τ = 155,3");
+        QTest::newRow("centre") << QStringLiteral("120") << QPoint(210, 174)
+                                << QStringLiteral("Центр круга\nσ = 190;  τ = 0");
+        QTest::newRow("no shear: pole, σmin and Y plane on one spot")
+            << QStringLiteral("0") << QPoint(100, 174)
+            << QStringLiteral("Полюс\nσ = 80;  τ = 0\n\nσmin\nσ = 80;  τ = 0\n\nПлощадка Y\nσ = 80;  τ = 0");
+    }
+    void tooltipNamesThePointsUnderTheCursor() {
+        QFETCH(QString, shear);
+        QFETCH(QPoint, at);
+        QFETCH(QString, tip);
+        OpenWindow(U',');
+        Find<QLineEdit>("edTauYX")->setText(shear);
+        QCOMPARE(ToolTipAt(at), tip);
+    }
+
+    void noTooltipAwayFromTheMarkers() {
+        OpenWindow(U',');
+        QCOMPARE(ToolTipAt(QPoint(250, 120)), QString());
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        OpenWindow(U',');
+        QApplication::clipboard()->clear();
+        Find<QAction>("miCopyPicture")->trigger();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), Area()->size());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), Area()->Picture().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void contextMenuOffersFitAndCopy() {
+        OpenWindow(U',');
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 200), Area()->mapToGlobal(QPoint(400, 200)));
+        QApplication::sendEvent(Area(), &menuEvent);
+        auto* menu = Find<QMenu>("pmDiagram");
+        QVERIFY(menu->isVisible());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(texts, (QStringList{QStringLiteral("Вписать круг"), QStringLiteral("Копировать рисунок")}));
+        menu->close();
+    }
+
+    // Without a whole diagram the mouse changes nothing and shows no further box.
+    void nothingHappensWithoutAWholeDiagram() {
+        OpenWindow(U',');
+        BreakTheDiagram();
+        QVERIFY(!m_window->State().diagramShown);
+
+        Drag(QPoint(161, 19), QPoint(210, 74));
+        TurnWheel(120);
+        QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QCOMPARE(ToolTipAt(QPoint(100, 54)), QString());
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
+        QCOMPARE(Find<QLineEdit>("EdScaleX")->text(), QStringLiteral("1,0"));
+        QCOMPARE(Area()->cursor().shape(), Qt::ArrowCursor);
+
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 200), Area()->mapToGlobal(QPoint(400, 200)));
+        QApplication::sendEvent(Area(), &menuEvent);
+        auto* menu = Find<QMenu>("pmDiagram");
+        for (const QAction* action : menu->actions()) QVERIFY(!action->isEnabled());
+        menu->close();
+        QCOMPARE(m_boxes.errors.size(), 1);
+    }
+
+    // A drag whose redraw fails (σx emptied after the last drawing, which an empty field does not
+    // redraw) shows the error once and lets go of the point.
+    void dragEndsWhenItsRedrawFails() {
+        OpenWindow(U',');
+        Find<QLineEdit>("edSigmaX")->clear();
+        QVERIFY(m_window->State().diagramShown);
+        QTest::mousePress(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(161, 19));
+        QTest::mouseMove(Area(), QPoint(190, 40));
+        QTest::mouseMove(Area(), QPoint(210, 74));
+        QTest::mouseRelease(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(210, 74));
+        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        QCOMPARE(Area()->cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+QTEST_MAIN(DiagramMouseTest)
+#include "diagram_mouse_test.moc"
