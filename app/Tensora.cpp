@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(tensora::ApplicationTitle());
+    // Lets desktops match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tensora"));
     tensora::TForm1 mainWindow;
     mainWindow.show();
     return QApplication::exec();
