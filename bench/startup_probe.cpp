@@ -1,0 +1,29 @@
+// Starts the program as app/Tensora.cpp does and ends it once the paint area has shown its first
+// complete drawing: the report pane holds its 26 lines and the diagram is drawn at the area's size.
+// Started by bench/startup_timer, from bench/run.sh.
+#include <QApplication>
+#include <QTextEdit>
+
+#include "bench/first_frame.h"
+#include "core/number_text.h"
+#include "ui/application_title.h"
+#include "ui/paint_area.h"
+#include "ui/system_locale.h"
+#include "ui/un_more.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
+    QApplication::setApplicationName(tensora::ApplicationTitle());
+    tensora::TForm1 mainWindow;
+    auto* paintArea = mainWindow.findChild<tensora::PaintArea*>(QStringLiteral("PB"));
+    auto* report = mainWindow.findChild<QTextEdit*>(QStringLiteral("RES"));
+    if (paintArea == nullptr || report == nullptr) return 3;
+    new tensora::FirstFrameWatcher(*paintArea, mainWindow, [paintArea, report] {
+        return report->document()->blockCount() == 26 && !paintArea->Picture().isNull() &&
+               paintArea->Picture().size() == paintArea->size();
+    });
+    tensora::LimitProbeTime(10'000);
+    mainWindow.show();
+    return QApplication::exec();
+}

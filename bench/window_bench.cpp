@@ -1,0 +1,230 @@
+// The window's share of a keystroke and of a mouse move, on a real main window shown offscreen (unless
+// QT_QPA_PLATFORM says otherwise). Run by hand: build/bench/window_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "core/diagram_script.h"
+#include "core/number_text.h"
+#include "core/results_report.h"
+#include "core/stress_solver.h"
+#include "ui/message_boxes.h"
+#include "ui/paint_area.h"
+#include "ui/report_pane.h"
+#include "ui/un_more.h"
+
+namespace tensora {
+namespace {
+
+// A box would stop the benchmark; the boxes are counted instead and fail the run.
+class CountingBoxes final : public MessageBoxes {
+public:
+    void ShowError(QWidget*, const QString&) override { ++shown; }
+    void ShowInformation(QWidget*, const QString&) override { ++shown; }
+    int shown = 0;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The main window as the program shows it, with the default input, drawn once.
+class ShownWindow {
+public:
+    ShownWindow() {
+        NumberText::SetDecimalSeparator(U',');
+        SetMessageBoxes(&boxes);
+        window = std::make_unique<TForm1>();
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        QCoreApplication::processEvents();
+        paintArea = window->findChild<PaintArea*>(QStringLiteral("PB"));
+        report = window->findChild<QTextEdit*>(QStringLiteral("RES"));
+        sigmaX = window->findChild<QLineEdit*>(QStringLiteral("edSigmaX"));
+        status = window->findChild<QLabel*>(QStringLiteral("Label5"));
+        diagramPaints = std::make_unique<PaintCounter>(*paintArea);
+        reportPaints = std::make_unique<PaintCounter>(*report->viewport());
+    }
+    ~ShownWindow() {
+        diagramPaints.reset();
+        reportPaints.reset();
+        window.reset();
+        SetMessageBoxes(nullptr);
+    }
+
+    // Fails the benchmark when a box appeared or when some iteration left the report or diagram unpainted.
+    void Check(benchmark::State& bench, bool expectPaints) const {
+        bench.counters["diagramPaints"] = benchmark::Counter(diagramPaints->paints, benchmark::Counter::kAvgIterations);
+        bench.counters["reportPaints"] = benchmark::Counter(reportPaints->paints, benchmark::Counter::kAvgIterations);
+        if (!exposed) bench.SkipWithError("the window was never shown");
+        if (boxes.shown != 0) bench.SkipWithError("a message box appeared");
+        if (expectPaints && (diagramPaints->paints < bench.iterations() || reportPaints->paints < bench.iterations()))
+            bench.SkipWithError("an iteration did not repaint the report and the diagram");
+    }
+
+    CountingBoxes boxes;
+    std::unique_ptr<TForm1> window;
+    bool exposed = false;
+    PaintArea* paintArea = nullptr;
+    QTextEdit* report = nullptr;
+    QLineEdit* sigmaX = nullptr;
+    QLabel* status = nullptr;
+    std::unique_ptr<PaintCounter> diagramPaints, reportPaints;
+};
+
+// σx set to 300 or 3005 by turns, without the change handler, so that each recalculation writes a new report.
+void SetSigmaXQuietly(QLineEdit& field, bool typed) {
+    const QSignalBlocker quiet(field);
+    field.setText(typed ? QStringLiteral("3005") : QStringLiteral("300"));
+}
+
+// The recalculation as the draw button runs it, and the paint event it posts, flushed.
+void BM_RecalculateAndPaint(benchmark::State& bench) {
+    ShownWindow shown;
+    bool typed = false;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        typed = !typed;
+        SetSigmaXQuietly(*shown.sigmaX, typed);
+        bench.ResumeTiming();
+        shown.window->BitBtn1Click();
+        QCoreApplication::processEvents();
+    }
+    shown.Check(bench, true);
+}
+BENCHMARK(BM_RecalculateAndPaint);
+
+// The recalculation alone: report pane written and backing image painted, nothing shown yet.
+void BM_RecalculateUnflushed(benchmark::State& bench) {
+    ShownWindow shown;
+    bool typed = false;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        typed = !typed;
+        SetSigmaXQuietly(*shown.sigmaX, typed);
+        bench.ResumeTiming();
+        shown.window->BitBtn1Click();
+        bench.PauseTiming();
+        QCoreApplication::processEvents();
+        bench.ResumeTiming();
+    }
+    shown.Check(bench, false);
+}
+BENCHMARK(BM_RecalculateUnflushed);
+
+// The two halves of the recalculation's window work, on the shown window's own report pane and paint
+// area: the 26 lines rewritten (for σx 300 and 3005 by turns), and the backing image cleared and drawn.
+void BM_ReportPaneRewrite(benchmark::State& bench) {
+    ShownWindow shown;
+    const DisplaySettings settings = shown.window->State().settings;
+    const std::vector<ReportLine> reports[2] = {
+        ResultsReport::Build(StressSolver::Solve({300, 80, 120, 30}).result, "30", settings),
+        ResultsReport::Build(StressSolver::Solve({3005, 80, 120, 30}).result, "30", settings)};
+    std::size_t turn = 0;
+    for (auto _ : bench) WriteReportLines(*shown.report, reports[++turn % 2]);
+    if (shown.report->document()->blockCount() != 26) bench.SkipWithError("the report was not written");
+    shown.Check(bench, false);
+}
+BENCHMARK(BM_ReportPaneRewrite);
+
+void BM_DiagramIntoBackingImage(benchmark::State& bench) {
+    ShownWindow shown;
+    const ProgramState& state = shown.window->State();
+    PaintArea& area = *shown.paintArea;
+    for (auto _ : bench) {
+        area.Clear();
+        DiagramScript::Draw(state.results, state.mapping, area.width(), area.height(), state.settings,
+                            area.DrawingCanvas());
+    }
+    shown.Check(bench, false);
+}
+BENCHMARK(BM_DiagramIntoBackingImage);
+
+// A digit typed after "300" in edSigmaX and then deleted, one keystroke an iteration: the key filter
+// admits it, the change guard clicks the draw button, and the posted paint is flushed.
+void BM_KeystrokeToPaintedResult(benchmark::State& bench) {
+    ShownWindow shown;
+    shown.sigmaX->setFocus();
+    shown.sigmaX->end(false);
+    bool typed = false;
+    for (auto _ : bench) {
+        typed = !typed;
+        if (typed) {
+            QTest::sendKeyEvent(QTest::Click, shown.sigmaX, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, shown.sigmaX, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (shown.sigmaX->text() != (typed ? QStringLiteral("3005") : QStringLiteral("300")))
+        bench.SkipWithError("the keys did not reach the field");
+    shown.Check(bench, true);
+}
+BENCHMARK(BM_KeystrokeToPaintedResult);
+
+// A mouse move over the diagram to the new status text, as the window delivers it to the paint area.
+void BM_MouseMoveReadout(benchmark::State& bench) {
+    ShownWindow shown;
+    QWidget* area = shown.paintArea;
+    int step = 0;
+    for (auto _ : bench) {
+        const QPoint position(100 + step % 200, 50 + step % 150);
+        ++step;
+        QMouseEvent move(QEvent::MouseMove, position, area->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &move);
+    }
+    if (!shown.status->text().startsWith(QStringLiteral("X = "))) bench.SkipWithError("the status line was not written");
+    shown.Check(bench, false);
+}
+BENCHMARK(BM_MouseMoveReadout);
+
+// The same through the window system, with the status line repainted.
+void BM_MouseMoveRepainted(benchmark::State& bench) {
+    ShownWindow shown;
+    QWindow* window = shown.window->windowHandle();
+    const QPoint areaOrigin = shown.paintArea->mapTo(shown.window.get(), QPoint(0, 0));
+    int step = 0;
+    for (auto _ : bench) {
+        const QPoint position(100 + step % 200, 50 + step % 150);
+        ++step;
+        QTest::mouseMove(window, areaOrigin + position);
+    }
+    if (!shown.status->text().startsWith(QStringLiteral("X = "))) bench.SkipWithError("the status line was not written");
+    shown.Check(bench, false);
+}
+BENCHMARK(BM_MouseMoveRepainted);
+
+}  // namespace
+}  // namespace tensora
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns at every window it shows that it cannot pass on size hints.
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("propagateSizeHints"))) qtHandler(type, context, message);
+    });
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
