@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "ui/int_spin_edit.h"
@@ -173,10 +175,10 @@ private:
         });
     }
 
-    void MoveMouse(std::mt19937_64& bits) {
+    void MoveMouse() {
         auto* area = Find<PaintArea>("PB");
-        const QPoint at(static_cast<int>(bits() % static_cast<std::uint64_t>(area->width())),
-                        static_cast<int>(bits() % static_cast<std::uint64_t>(area->height())));
+        const QPoint at(static_cast<int>(m_bits() % static_cast<std::uint64_t>(area->width())),
+                        static_cast<int>(m_bits() % static_cast<std::uint64_t>(area->height())));
         Act(QStringLiteral("mouse at %1, %2").arg(at.x()).arg(at.y()), [&] { QTest::mouseMove(area, at); });
     }
 
@@ -223,11 +225,18 @@ private:
     }
 
     // Every few actions, something else happens between the pastes.
-    void Interleave(int step, std::mt19937_64& bits, TextSource& texts) {
-        if (step % 3 == 0) MoveMouse(bits);
-        if (step % 7 == 0) PressDraw();
-        if (step % 60 == 0) RunSettings(texts.Next());
-        if (step % 150 == 0) RunInformationDialogs();
+    void Interleave() {
+        ++m_step;
+        if (m_step % 3 == 0) MoveMouse();
+        if (m_step % 7 == 0) PressDraw();
+        if (m_step % 60 == 0) RunSettings(m_texts.Next());
+        if (m_step % 150 == 0) RunInformationDialogs();
+    }
+
+    // The fields that take a paste, with their start-up texts.
+    static std::vector<std::pair<const char*, const char*>> StartValues() {
+        return {{"edSigmaX", "300"}, {"edSigmaY", "80"},  {"edTauYX", "120"},  {"edAlfa", "30"},
+                {"EdScaleX", "1,0"}, {"EdScaleY", "1,0"}, {"seCenterX", "20"}, {"seCenterY", "0"}};
     }
 
     QStringList ReportTexts() {
@@ -239,14 +248,27 @@ private:
 
     CountingBoxes m_boxes;
     std::unique_ptr<TForm1> m_window;
+    QTimer m_modalWatch;
     QPointer<QWidget> m_expectedModal;
     QStringList m_unexpectedModals;
+    std::mt19937_64 m_bits{0x7e25};
+    TextSource m_texts{0x7e250001};
+    int m_step = 0;
     int m_actions = 0;
 
 private slots:
     void initTestCase() {
         NumberText::SetDecimalSeparator(U',');
         SetMessageBoxes(&m_boxes);
+        // A modal window the test does not answer would stop it: close it and fail.
+        connect(&m_modalWatch, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != m_expectedModal) {
+                m_unexpectedModals << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        m_modalWatch.start(200);
         m_window = std::make_unique<TForm1>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -255,6 +277,7 @@ private slots:
     }
 
     void cleanupTestCase() {
+        m_modalWatch.stop();
         m_window.reset();
         SetMessageBoxes(nullptr);
     }
@@ -271,46 +294,39 @@ private slots:
         Paste("edSigmaX", QStringLiteral("300"));
     }
 
+    // Each field in turn takes every text while the others keep their start-up values, then gets its own back.
+    void pastedTextsRaiseAtMostOneBoxPerAction_data() {
+        QTest::addColumn<QString>("initial");
+        for (const auto& [name, initial] : StartValues()) QTest::newRow(name) << QString::fromLatin1(initial);
+    }
     void pastedTextsRaiseAtMostOneBoxPerAction() {
-        // A modal window the test does not answer would stop it: close it and fail.
-        QTimer watchdog;
-        connect(&watchdog, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal != m_expectedModal) {
-                m_unexpectedModals << modal->metaObject()->className();
-                modal->close();
-            }
-        });
-        watchdog.start(200);
-
-        const struct { const char* name; const char* initial; } fields[] = {
-            {"edSigmaX", "300"}, {"edSigmaY", "80"},  {"edTauYX", "120"},  {"edAlfa", "30"},
-            {"EdScaleX", "1,0"}, {"EdScaleY", "1,0"}, {"seCenterX", "20"}, {"seCenterY", "0"}};
-        std::mt19937_64 bits(0x7e25);
-        TextSource texts(0x7e250001);
-        int step = 0;
-        // Each field in turn takes every text while the others keep their start-up values.
-        for (const auto& field : fields) {
-            TextSource fieldTexts(0x7e250002);
-            for (int i = 0; i < TextCount; ++i) {
-                Paste(field.name, fieldTexts.Next());
-                Interleave(++step, bits, texts);
-                if (QTest::currentTestFailed()) return;
-            }
-            Paste(field.name, QString::fromLatin1(field.initial));
-        }
-        // Then any field at a time, leaving what was pasted, so that several fields hold odd texts together.
+        QFETCH(QString, initial);
+        const char* field = QTest::currentDataTag();
+        TextSource texts(0x7e250002);
         for (int i = 0; i < TextCount; ++i) {
-            const auto& field = fields[bits() % std::size(fields)];
-            Paste(field.name, texts.Next());
-            Interleave(++step, bits, texts);
+            Paste(field, texts.Next());
+            Interleave();
+            if (QTest::currentTestFailed()) return;
+        }
+        Paste(field, initial);
+        QCOMPARE(m_unexpectedModals, QStringList{});
+    }
+
+    // Then any field at a time, leaving what was pasted, so that several fields hold odd texts together.
+    void textsLeftInSeveralFieldsRaiseAtMostOneBoxPerAction() {
+        const auto fields = StartValues();
+        for (int i = 0; i < TextCount; ++i) {
+            Paste(fields[m_bits() % fields.size()].first, m_texts.Next());
+            Interleave();
             if (QTest::currentTestFailed()) return;
         }
         QCOMPARE(m_unexpectedModals, QStringList{});
-        qInfo("%d actions, %d boxes", m_actions, m_boxes.total);
+        qInfo("%d actions so far, %d boxes", m_actions, m_boxes.total);
+    }
 
-        // The window answers as at start-up once its fields hold their start-up values again.
-        for (const auto& field : fields) Paste(field.name, QString::fromLatin1(field.initial));
+    // The window answers as at start-up once its fields hold their start-up values again.
+    void windowAnswersAfterwards() {
+        for (const auto& [name, initial] : StartValues()) Paste(name, QString::fromLatin1(initial));
         RunSettings(QStringLiteral("4"));
         m_boxes.total = 0;
         PressDraw();
@@ -322,6 +338,7 @@ private slots:
         QTest::mouseMove(Find<PaintArea>("PB"), QPoint(120, 74));
         QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("X = 120;  Y = 74     ||     Sigma = 100; Tau = 100"));
         QCOMPARE(m_boxes.total, 0);
+        QCOMPARE(m_unexpectedModals, QStringList{});
     }
 };
 
