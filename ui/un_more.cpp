@@ -370,9 +370,13 @@ void TForm1::PBMouseUp(int x, int y, Qt::MouseButton button) {
 // The angle field's own change handling redraws, exactly as if the angle had been typed.
 void TForm1::DragAlfaTo(int x, int y) {
     if (m_state.diagramShown) {
-        std::optional<std::int32_t> tenths;
-        RunGuarded(this, [&] { tenths = AlfaDrag::AlfaTenthsAt(m_state.results, m_state.mapping, x, y, *m_drag); });
-        if (tenths) edAlfa->setText(QString::fromStdString(AlfaDrag::AlfaText(*tenths)));
+        std::string text;
+        RunGuarded(this, [&] {
+            const std::optional<std::int32_t> tenths =
+                AlfaDrag::AlfaTenthsAt(m_state.results, m_state.mapping, x, y, *m_drag);
+            if (tenths) text = AlfaDrag::AlfaText(*tenths);
+        });
+        if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
     }
     // A redraw that failed leaves nothing to drag on.
     if (!m_state.diagramShown) {
@@ -422,6 +426,8 @@ void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
             const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
             for (const std::size_t i : DiagramPoints::At(points, m_state.mapping, x, y, HintTolerancePx)) {
                 if (text.isEmpty()) {
+                    // The tip stays up while the cursor is over the topmost marker, which lies within
+                    // reach of the cursor, so these coordinates stay near the cursor's.
                     constexpr int reach = DiagramPoints::MarkerHalfSize + HintTolerancePx;
                     marker = QRect(m_state.mapping.SigmaToX(points[i].sigma) - reach,
                                    m_state.mapping.TauToY(points[i].tau) - reach, 2 * reach, 2 * reach);
