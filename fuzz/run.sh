@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer on)
 # and runs each for SECONDS; exits non-zero when any target crashes, hangs or reports.
 #   fuzz/run.sh SECONDS [more libFuzzer options]
-# The working corpora grow in build-fuzzers/corpus/<target>, starting from the seeds in fuzz/corpus/<target>;
-# a failing input is kept in build-fuzzers/artifacts/ and can be rerun as build-fuzzers/<target> <file>.
+# Each target starts from its seeds in fuzz/corpus/<name> (the target's name without "_fuzzer") and grows a
+# working corpus in build-fuzzers/corpus/<target>; a failing input is kept in build-fuzzers/artifacts/ and
+# is rerun with build-fuzzers/<target> <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,7 +37,7 @@ for target in "${targets[@]}"; do
     if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$@" \
-        "$build/corpus/$target" "fuzz/corpus/$target"; then
+        "$build/corpus/$target" "fuzz/corpus/${target%_fuzzer}"; then
         echo "== $target FAILED" >&2
         status=1
     fi
