@@ -201,7 +201,9 @@ std::string WriteGeneral(long double value, const DisplaySettings& settings) {
     if (std::isnan(value)) return sign + "NAN";
     if (std::isinf(value)) return sign + "INF";
     const long double magnitude = std::fabs(value);
-    if (magnitude < LDBL_MIN) return "0";
+    // Zero by itself as well: where long doubles are computed in double precision (valgrind), LDBL_MIN is
+    // 0, and the expansion of zero would never end.
+    if (magnitude == 0 || magnitude < LDBL_MIN) return "0";
 
     const std::int32_t precision = std::clamp(settings.precision, MinPrecision, MaxPrecision);
     DecimalDigits::Expansion number = DecimalDigits::Expand(magnitude);
