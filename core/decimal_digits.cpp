@@ -265,8 +265,15 @@ std::optional<long double> ToLongDouble(std::string_view digits, std::int64_t ex
 Expansion Expand(long double positive) {
     int binaryExponent = 0;
     const long double fraction = std::frexp(positive, &binaryExponent);
-    // The 64-bit significand as an integer m, with positive = m × 2^exponent2.
-    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, SignificandBits));
+    // The 64-bit significand as an integer m, with positive = m × 2^exponent2. The fraction lies in [0.5, 1),
+    // so m is below 2^64 wherever long doubles keep their 64 bits; where they are computed in double precision
+    // (valgrind) the fraction can round up to 1, and 2^64 is 2^63 one binary place higher.
+    long double scaledFraction = std::ldexp(fraction, SignificandBits);
+    if (!(scaledFraction < 0x1p64L)) {
+        scaledFraction = 0x1p63L;
+        ++binaryExponent;
+    }
+    auto significand = static_cast<std::uint64_t>(scaledFraction);
     std::int64_t exponent2 = std::int64_t{binaryExponent} - SignificandBits;
     while ((significand & 1u) == 0) {
         significand >>= 1;
