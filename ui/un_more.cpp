@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QSvgWidget>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -26,6 +25,7 @@
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_area.h"
+#include "ui/picture_view.h"
 #include "ui/qt_colours.h"
 #include "ui/report_pane.h"
 #include "ui/run_guarded.h"
@@ -200,7 +200,7 @@ void TForm1::BuildLayout() {
     Splitter2->setChildrenCollapsible(false);
     rightLayout->addWidget(Splitter2);
 
-    Image1 = new QSvgWidget(QStringLiteral(":/illustration.svg"), Splitter2);
+    Image1 = new PictureView(ResourcePicture(QStringLiteral(":/illustration.vpic")), Splitter2);
     Image1->setObjectName(QStringLiteral("Image1"));
 
     auto* diagramColumn = new QWidget(Splitter2);

@@ -17,7 +17,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class QSvgWidget;
 class QTextEdit;
 
 namespace tensora {
@@ -25,6 +24,7 @@ namespace tensora {
 class FormActivationWatcher;
 class IntSpinEdit;
 class PaintArea;
+class PictureView;
 class TfmAbout;
 class TfmAboutMohr;
 class TfmOptions;
@@ -109,7 +109,7 @@ private:
     QTextEdit* RES = nullptr;
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel2 = nullptr;
-    QSvgWidget* Image1 = nullptr;
+    PictureView* Image1 = nullptr;
     QSplitter* Splitter2 = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Label10 = nullptr;
