@@ -3,7 +3,9 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <cstdint>
 
@@ -31,11 +33,17 @@ void PaintArea::SetTextFont(const QFont& textFont, const QColor& colour) {
     m_textColour = colour;
 }
 
-void PaintArea::paintEvent(QPaintEvent*) {
+// Only the asked-for part is drawn, and only what the picture does not cover (after a resize, before the
+// recalculation) takes the background.
+void PaintArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), BackgroundColour());
+    const QRect picture(QPoint(0, 0), m_picture.size());
+    for (const QRect& uncovered : QRegion(event->rect()).subtracted(picture)) {
+        painter.fillRect(uncovered, BackgroundColour());
+    }
     // Drawn at its own size; on a scaled screen the pixels are enlarged without smoothing.
-    painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_picture);
+    const QRect shown = event->rect() & picture;
+    if (!shown.isEmpty()) painter.drawImage(shown, m_picture, shown);
 }
 
 void PaintArea::mouseMoveEvent(QMouseEvent* event) {
