@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_area.h"
@@ -20,14 +21,6 @@
 using namespace tensora;
 
 namespace {
-
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
-    QStringList errors;
-    QStringList informations;
-};
 
 const QColor Black(0, 0, 0);
 const QColor Purple(128, 0, 128);
@@ -45,18 +38,9 @@ class DiagramMouseTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) {
-        T* child = m_window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
+    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
     PaintArea* Area() { return Find<PaintArea>("PB"); }
-    QStringList ReportTexts() {
-        QStringList texts;
-        for (QTextBlock block = Find<QTextEdit>("RES")->document()->begin(); block.isValid(); block = block.next())
-            texts << block.text();
-        return texts;
-    }
+    QStringList ReportTexts() { return ReportLines(*m_window); }
     void OpenWindow(char32_t separator) {
         NumberText::SetDecimalSeparator(separator);
         m_window = std::make_unique<TForm1>();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_area.h"
@@ -19,15 +20,6 @@ using namespace tensora;
 
 namespace {
 
-// Records the boxes the window shows instead of opening them.
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void ShowInformation(QWidget*, const QString& text) override { informations << text; }
-    QStringList errors;
-    QStringList informations;
-};
-
 const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
@@ -39,18 +31,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) {
-        T* child = m_window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
+    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
     QImage Picture() { return Find<PaintArea>("PB")->Picture(); }
-    QStringList ReportTexts() {
-        QStringList texts;
-        for (QTextBlock block = Find<QTextEdit>("RES")->document()->begin(); block.isValid(); block = block.next())
-            texts << block.text();
-        return texts;
-    }
+    QStringList ReportTexts() { return ReportLines(*m_window); }
     void TypeKey(QWidget* field, Qt::Key key, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, field, key, text, Qt::NoModifier);
     }
@@ -171,8 +154,8 @@ private slots:
         Find<QLineEdit>("edTauYX")->setText(QStringLiteral("0"));
         m_boxes = {};
         Find<QLineEdit>("edSigmaY")->setText(QStringLiteral("50"));
-        QCOMPARE(m_boxes.informations.size(), 1);
-        QCOMPARE(m_boxes.informations[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
+        QCOMPARE(m_boxes.information.size(), 1);
+        QCOMPARE(m_boxes.information[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
                                                          "вырождается в точку. \r SigmaMax = SigmaMin = Sigma0"));
         QCOMPARE(m_boxes.errors, QStringList{});
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/font_choice.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
@@ -19,14 +20,6 @@
 using namespace tensora;
 
 namespace {
-
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void ShowInformation(QWidget*, const QString& text) override { information << text; }
-    QStringList errors;
-    QStringList information;
-};
 
 class FakeTarget final : public FontTarget {
 public:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_area.h"
@@ -135,11 +136,7 @@ class WindowFuzzTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) {
-        T* child = m_window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
+    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
 
     // The line edit that takes a paste: the field itself, or the text part of a spin field.
     QLineEdit* Editor(const char* name) {
@@ -239,12 +236,7 @@ private:
                 {"EdScaleX", "1,0"}, {"EdScaleY", "1,0"}, {"seCenterX", "20"}, {"seCenterY", "0"}};
     }
 
-    QStringList ReportTexts() {
-        QStringList lines;
-        for (QTextBlock block = Find<QTextEdit>("RES")->document()->begin(); block.isValid(); block = block.next())
-            lines << block.text();
-        return lines;
-    }
+    QStringList ReportTexts() { return ReportLines(*m_window); }
 
     CountingBoxes m_boxes;
     std::unique_ptr<TForm1> m_window;
