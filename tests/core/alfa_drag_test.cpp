@@ -23,14 +23,7 @@ using AlfaDrag::Grip;
 
 constexpr DisplaySettings Precision4{4, 2};
 
-ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) {
-    ViewMapping m;
-    m.x0 = x0;
-    m.y0 = y0;
-    m.sx = sx;
-    m.sy = sy;
-    return m;
-}
+ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) { return ViewMapping{x0, y0, sx, sy}; }
 
 ViewMapping DefaultMapping() { return Mapping(20, 174, 1, 1); }
 

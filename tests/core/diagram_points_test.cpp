@@ -19,14 +19,7 @@ namespace {
 
 constexpr DisplaySettings Precision4{4, 2};
 
-ViewMapping DefaultMapping() {
-    ViewMapping m;
-    m.x0 = 20;
-    m.y0 = 174;
-    m.sx = 1;
-    m.sy = 1;
-    return m;
-}
+ViewMapping DefaultMapping() { return ViewMapping{20, 174, 1, 1}; }
 
 std::vector<DiagramPointKind> KindsOf(const std::vector<DiagramPoint>& points, const std::vector<std::size_t>& at) {
     std::vector<DiagramPointKind> kinds;

@@ -23,14 +23,7 @@ constexpr DisplaySettings Precision4{4, 2};
 constexpr std::int32_t Width = 719, Height = 349;
 
 // x0 = 20, y0 = 174 (a 349-pixel area with the Y origin field at 0), sx = sy = 1.
-ViewMapping DefaultMapping() {
-    ViewMapping m;
-    m.x0 = 20;
-    m.y0 = 174;
-    m.sx = 1;
-    m.sy = 1;
-    return m;
-}
+ViewMapping DefaultMapping() { return ViewMapping{20, 174, 1, 1}; }
 
 // The whole drawing of the default input on a 719 × 349 area, step by step.
 std::vector<DrawOp> DefaultDrawing() {

@@ -16,14 +16,7 @@ namespace {
 
 constexpr DisplaySettings Precision4{4, 2};
 
-ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) {
-    ViewMapping m;
-    m.x0 = x0;
-    m.y0 = y0;
-    m.sx = sx;
-    m.sy = sy;
-    return m;
-}
+ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) { return ViewMapping{x0, y0, sx, sy}; }
 
 // What the status line shows: the position first, then the stresses appended to it. When the
 // stresses cannot be computed the position stays and the error goes to the error box.
