@@ -203,8 +203,9 @@ private slots:
         }
         const int drawn = DifferingPixels(svg, Blank(box), 64);
         QVERIFY(drawn > 10000);
-        const int differing = DifferingPixels(played, svg, 64);
-        QVERIFY2(differing < drawn / 20, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(drawn)));
+        // Stretched unevenly, Qt SVG draws its texts as outlines too: the two agree but for rounding.
+        const int differing = DifferingPixels(played, svg, 16);
+        QVERIFY2(differing < drawn / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(drawn)));
     }
 
     void missingResourceGivesAnEmptyPicture() {
