@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth locales desktop-file-utils appstream libxml2-utils dpkg-dev)
+          xvfb xauth locales desktop-file-utils appstream libxml2-utils dpkg-dev file)
 
 install_packages() {
     local missing=()
