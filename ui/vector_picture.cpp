@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRectF>
 #include <QtEndian>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -32,7 +34,6 @@ public:
         if (!std::isfinite(value)) m_failed = true;
         return m_failed ? 0.0f : value;
     }
-    void Fail() { m_failed = true; }
 
 private:
     template <typename T> T Take() {
@@ -56,8 +57,10 @@ void PutU32(QByteArray& out, quint32 value) {
     const quint32 little = qToLittleEndian(value);
     out.append(reinterpret_cast<const char*>(&little), sizeof little);
 }
+// A double beyond the float range has no float to become (the conversion would be undefined): it is
+// written as the largest float of its sign, which the reader takes as it is.
 void PutF32(QByteArray& out, qreal value) {
-    const auto single = static_cast<float>(value);
+    const auto single = static_cast<float>(std::clamp<qreal>(value, -FLT_MAX, FLT_MAX));
     quint32 bits = 0;
     std::memcpy(&bits, &single, sizeof bits);
     PutU32(out, bits);
