@@ -94,8 +94,9 @@ void SetSigmaXQuietly(QLineEdit& field, bool typed) {
     field.setText(typed ? QStringLiteral("3005") : QStringLiteral("300"));
 }
 
-// The recalculation as the draw button runs it, and the paint event it posts, flushed.
-void BM_RecalculateAndPaint(benchmark::State& bench) {
+// The draw button's recalculation for σx 300 and 3005 by turns; the flush of the paint event it posts
+// is timed or not.
+void Recalculations(benchmark::State& bench, bool flushTimed) {
     ShownWindow shown;
     bool typed = false;
     for (auto _ : bench) {
@@ -104,28 +105,19 @@ void BM_RecalculateAndPaint(benchmark::State& bench) {
         SetSigmaXQuietly(*shown.sigmaX, typed);
         bench.ResumeTiming();
         shown.window->BitBtn1Click();
+        if (!flushTimed) bench.PauseTiming();
         QCoreApplication::processEvents();
+        if (!flushTimed) bench.ResumeTiming();
     }
-    shown.Check(bench, true);
+    shown.Check(bench, flushTimed);
 }
+
+// The recalculation as the draw button runs it, and the paint event it posts, flushed.
+void BM_RecalculateAndPaint(benchmark::State& bench) { Recalculations(bench, true); }
 BENCHMARK(BM_RecalculateAndPaint);
 
 // The recalculation alone: report pane written and backing image painted, nothing shown yet.
-void BM_RecalculateUnflushed(benchmark::State& bench) {
-    ShownWindow shown;
-    bool typed = false;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        typed = !typed;
-        SetSigmaXQuietly(*shown.sigmaX, typed);
-        bench.ResumeTiming();
-        shown.window->BitBtn1Click();
-        bench.PauseTiming();
-        QCoreApplication::processEvents();
-        bench.ResumeTiming();
-    }
-    shown.Check(bench, false);
-}
+void BM_RecalculateUnflushed(benchmark::State& bench) { Recalculations(bench, false); }
 BENCHMARK(BM_RecalculateUnflushed);
 
 // The two halves of the recalculation's window work, on the shown window's own report pane and paint

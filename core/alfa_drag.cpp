@@ -12,8 +12,6 @@ using namespace Checked;
 
 constexpr std::int64_t TenthsPerHalfTurn = 1800;
 
-long double Degrees(long double radians) { return Divide(Multiply(radians, 180), Pi); }
-
 // The direction of (dσ, dτ) in degrees, in (−180, 180]; none for the zero vector. The arctangent
 // is only taken of a quotient of magnitude at most 1, so that no division can overflow.
 std::optional<long double> Direction(long double dSigma, long double dTau) {

@@ -48,6 +48,7 @@ long double Sqrt(long double x) {
 long double Sin(long double x) { return std::fabs(x) >= TwoTo63 ? 0.0L : std::sin(x); }
 long double Cos(long double x) { return std::fabs(x) >= TwoTo63 ? 0.0L : std::cos(x); }
 long double ArcTan(long double x) { return std::atan(x); }
+long double Degrees(long double radians) { return Divide(Multiply(radians, 180), Pi); }
 
 double StoreDouble(long double x) {
     Checked(x);

@@ -28,6 +28,9 @@ long double Sin(long double x);
 long double Cos(long double x);
 long double ArcTan(long double x);
 
+// radians × 180 / π, in that order.
+long double Degrees(long double radians);
+
 // Store into a double: overflow raises, underflow is silent.
 double StoreDouble(long double x);
 

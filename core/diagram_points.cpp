@@ -11,13 +11,10 @@ DiagramPoint Point(DiagramPointKind kind, double sigma, double tau, Colour colou
     return DiagramPoint{kind, sigma, tau, colour, std::move(name)};
 }
 
-// α° = Alfa × 180 / π
-long double AlfaDegrees(const StressResult& r) { return Checked::Divide(Checked::Multiply(r.Alfa, 180), Checked::Pi); }
-
 }  // namespace
 
 std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& settings) {
-    const std::string alfa = " (α = " + NumberText::WriteGeneral(AlfaDegrees(r), settings) + "°)";
+    const std::string alfa = " (α = " + NumberText::WriteGeneral(Checked::Degrees(r.Alfa), settings) + "°)";
     return {
         Point(DiagramPointKind::PlaneX, r.SigmaX, r.TauYX, Colours::Green, "Площадка X"),
         Point(DiagramPointKind::PlaneY, r.SigmaY, r.TauXY, Colours::Green, "Площадка Y"),
@@ -32,9 +29,12 @@ std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& set
     };
 }
 
+std::string Label(long double sigma, long double tau, const DisplaySettings& settings) {
+    return "(" + NumberText::WriteGeneral(sigma, settings) + ";  " + NumberText::WriteGeneral(tau, settings) + ")";
+}
+
 std::string Label(const DiagramPoint& point, const DisplaySettings& settings) {
-    return "(" + NumberText::WriteGeneral(point.sigma, settings) + ";  " +
-           NumberText::WriteGeneral(point.tau, settings) + ")";
+    return Label(point.sigma, point.tau, settings);
 }
 
 std::string Description(const DiagramPoint& point, const DisplaySettings& settings) {

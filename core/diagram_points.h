@@ -33,7 +33,8 @@ inline constexpr std::int32_t LabelOffset = MarkerHalfSize + 1;
 // The inclined planes carry α in degrees in their names; throws ArithmeticError.
 std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings);
 
-// "(300;  120)": the label the drawing writes beside the marker.
+// "(300;  120)": the label the drawing writes beside the marker of (σ, τ).
+std::string Label(long double sigma, long double tau, const DisplaySettings& settings);
 std::string Label(const DiagramPoint& point, const DisplaySettings& settings);
 
 // "Полюс\nσ = 80;  τ = 120": the name and the values, for a tooltip.

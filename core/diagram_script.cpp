@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/diagram_points.h"
 #include "core/pixel_arithmetic.h"
 
 namespace tensora::DiagramScript {
@@ -10,7 +11,8 @@ namespace {
 // Pixel offsets wrap around at 32 bits like the mapped coordinates themselves.
 constexpr auto Offset = PixelArithmetic::WrapAdd;
 
-constexpr std::int32_t MarkerHalfSize = 4;
+using DiagramPoints::LabelOffset;
+using DiagramPoints::MarkerHalfSize;
 
 // Every operation goes to the canvas as soon as its coordinates are known, so that a coordinate
 // that cannot be mapped stops the drawing with the earlier operations already on the canvas.
@@ -45,9 +47,7 @@ public:
         const std::int32_t y = Y(tau);
         Rectangle(Offset(x, -MarkerHalfSize), Offset(y, -MarkerHalfSize), Offset(x, MarkerHalfSize),
                   Offset(y, MarkerHalfSize));
-        Text(Offset(x, MarkerHalfSize + 1), Offset(y, MarkerHalfSize + 1),
-             "(" + NumberText::WriteGeneral(sigma, m_settings) + ";  " + NumberText::WriteGeneral(tau, m_settings) +
-                 ")");
+        Text(Offset(x, LabelOffset), Offset(y, LabelOffset), DiagramPoints::Label(sigma, tau, m_settings));
     }
 
 private:

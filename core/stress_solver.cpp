@@ -18,7 +18,7 @@ double PrincipalAngleDeg(double sigmaMax, double sigmaY, double tauYX) {
     const long double divisor = Subtract(sigmaMax, sigmaY);
     if (divisor == 0) return tauYX > 0 ? -90.0 : 90.0;
     const long double quotient = Divide(-static_cast<long double>(tauYX), divisor);
-    return StoreDouble(Divide(Multiply(Checked::ArcTan(quotient), 180), Checked::Pi));
+    return StoreDouble(Checked::Degrees(Checked::ArcTan(quotient)));
 }
 
 }  // namespace

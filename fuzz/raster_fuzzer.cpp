@@ -118,10 +118,15 @@ void CheckLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
     Require(sink.Pixels() <= length, "a line has at most one pixel per step");
 }
 
+// The pixels a rectangle or an ellipse given by two corners may cover: the far edges are left out.
+Box ShapeBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return Box{std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} - 1,
+               std::int64_t{std::max(y1, y2)} - 1};
+}
+
 void CheckRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Raster::ClipSize clip,
                     CheckingSink& sink) {
-    const Box box{std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} - 1,
-                  std::int64_t{std::max(y1, y2)} - 1};
+    const Box box = ShapeBox(x1, y1, x2, y2);
     sink.Begin(box);
     Raster::DrawRectangle(x1, y1, x2, y2, clip, sink);
     const std::int64_t covered = box.right < box.left || box.bottom < box.top
@@ -141,8 +146,7 @@ void CheckRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 
 void CheckEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Raster::ClipSize clip,
                   CheckingSink& sink) {
-    const Box box{std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} - 1,
-                  std::int64_t{std::max(y1, y2)} - 1};
+    const Box box = ShapeBox(x1, y1, x2, y2);
     sink.Begin(box);
     Raster::DrawEllipse(x1, y1, x2, y2, clip, sink);
     for (const CheckingSink::Run& run : sink.Runs()) {

@@ -344,12 +344,19 @@ void TForm1::PBMouseMove(int x, int y) {
 // Everything below acts only on a diagram that is shown whole: its results and mapping are those
 // of the picture under the cursor.
 
-void TForm1::PBMouseDown(int x, int y, Qt::MouseButton button) {
-    if (button != Qt::LeftButton || !m_state.diagramShown) return;
+std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
+    std::optional<AlfaDrag::Grip> grip;
+    if (!m_state.diagramShown) return grip;
     RunGuarded(this, [&] {
         const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
-        m_drag = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y);
+        grip = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y);
     });
+    return grip;
+}
+
+void TForm1::PBMouseDown(int x, int y, Qt::MouseButton button) {
+    if (button != Qt::LeftButton) return;
+    m_drag = GripUnder(x, y);
     if (m_drag) PB->setCursor(Qt::ClosedHandCursor);
 }
 
@@ -386,14 +393,7 @@ void TForm1::DragAlfaTo(int x, int y) {
 }
 
 void TForm1::ShowDraggable(int x, int y) {
-    bool draggable = false;
-    if (m_state.diagramShown) {
-        RunGuarded(this, [&] {
-            const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
-            draggable = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y).has_value();
-        });
-    }
-    if (draggable) {
+    if (GripUnder(x, y)) {
         PB->setCursor(Qt::OpenHandCursor);
     } else {
         PB->unsetCursor();

@@ -74,6 +74,8 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildDiagramMenu();
+    // The inclined point a press at (x, y) would take hold of; none while no whole diagram is shown.
+    std::optional<AlfaDrag::Grip> GripUnder(int x, int y);
     void DragAlfaTo(int x, int y);
     void ShowDraggable(int x, int y);
     void ConnectHandlers();
