@@ -18,9 +18,10 @@ QTextCharFormat LineFormat(const ReportLine& line) {
     return format;
 }
 
-// Whether the block already shows the line: the same text, in one piece of its colour.
+// Whether the block already shows the line: the same text, in one piece of its colour. An empty block
+// shows its colour only to text typed into it, through the block's own character format.
 bool BlockShows(const QTextBlock& block, const QString& text, const QTextCharFormat& format) {
-    if (block.text() != text) return false;
+    if (block.charFormat() != format || block.text() != text) return false;
     if (text.isEmpty()) return true;
     QTextBlock::iterator piece = block.begin();
     if (piece.fragment().charFormat().foreground() != format.foreground()) return false;
@@ -34,9 +35,13 @@ void WriteAll(QTextEdit& pane, const std::vector<ReportLine>& lines) {
     cursor.beginEditBlock();
     bool first = true;
     for (const ReportLine& line : lines) {
-        if (!first) cursor.insertBlock();
-        first = false;
         const QTextCharFormat format = LineFormat(line);
+        if (first) {
+            cursor.setBlockCharFormat(format);
+        } else {
+            cursor.insertBlock(cursor.blockFormat(), format);
+        }
+        first = false;
         cursor.setCharFormat(format);
         cursor.insertText(QString::fromStdString(line.text), format);
     }
@@ -54,21 +59,16 @@ void WriteAll(QTextEdit& pane, const std::vector<ReportLine>& lines) {
 void WriteChanged(QTextEdit& pane, const std::vector<ReportLine>& lines) {
     QTextDocument& document = *pane.document();
     QTextBlock block = document.begin();
-    QTextCharFormat previous;
-    bool first = true;
     for (const ReportLine& line : lines) {
         const QTextBlock next = block.next();
         const QString text = QString::fromStdString(line.text);
         const QTextCharFormat format = LineFormat(line);
-        // A full write gives each block after the first the format of the line before it.
-        if (!first && block.charFormat() != previous) QTextCursor(block).setBlockCharFormat(previous);
         if (!BlockShows(block, text, format)) {
             QTextCursor cursor(block);
+            cursor.setBlockCharFormat(format);
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             cursor.insertText(text, format);
         }
-        previous = format;
-        first = false;
         block = next;
     }
     document.clearUndoRedoStacks();

@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(pane.toPlainText(), fresh.toPlainText());
     }
 
+    // An empty line carries its own colour (the colour changes come before the empty lines), so text
+    // typed into it takes that colour, after a fresh write as after a rewrite.
+    void textTypedIntoAnEmptyLineTakesItsColour_data() {
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("fresh write") << false;
+        QTest::newRow("rewrite") << true;
+    }
+    void textTypedIntoAnEmptyLineTakesItsColour() {
+        QFETCH(bool, rewritten);
+        QTextEdit pane;
+        pane.resize(200, 60);
+        const Lines report = Report("300");
+        WriteReportLines(pane, rewritten ? Report("3005") : report);
+        if (rewritten) WriteReportLines(pane, report);
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            const QColor colour(report[i].colour.red, report[i].colour.green, report[i].colour.blue);
+            QCOMPARE(pane.document()->findBlockByNumber(int(i)).charFormat().foreground().color(), colour);
+        }
+        QTextCursor emptyBlackLine(pane.document()->findBlockByNumber(5));
+        pane.setTextCursor(emptyBlackLine);
+        QTest::keyClicks(&pane, QStringLiteral("x"));
+        const QTextBlock typed = pane.document()->findBlockByNumber(5);
+        QCOMPARE(typed.text(), QStringLiteral("x"));
+        QCOMPARE(typed.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 0));
+    }
+
     // After a rewrite the cursor stands at the end and the view at the top, as after the first write;
     // undo cannot bring back a report that mixes two calculations.
     void rewriteLeavesCursorAtEndAndViewAtTop() {
