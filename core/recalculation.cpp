@@ -30,6 +30,7 @@ void TakeDegenerateValues(StressResult& kept, const StressResult& formed) {
 // Each step shows its effect at once; a failure leaves the window as far as the steps got:
 // the diagram cleared, the report old or new, the scales old or new, the drawing partly done.
 void Recalculate(ProgramState& state, RecalcWindow& window) {
+    state.solved = false;
     state.diagramShown = false;
     window.ClearPaintArea();
 
@@ -53,6 +54,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
     }
     state.results = outcome.result;
     state.results.TauXY = tauXY;
+    state.solved = true;
 
     window.WriteReport(ResultsReport::Build(state.results, window.FieldText(TextField::Alfa), state.settings));
 

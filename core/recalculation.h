@@ -18,6 +18,9 @@ struct ProgramState {
     StressResult results;
     ViewMapping mapping;
     DisplaySettings settings;
+    // The last recalculation solved completely, so `results` are those of the fields (its report was
+    // written), whether or not the scales and the drawing then succeeded.
+    bool solved = false;
     // The last recalculation drew the whole diagram, so the picture shows `results` through `mapping`.
     bool diagramShown = false;
 };

@@ -80,6 +80,7 @@ TEST_F(RecalculationTest, DefaultFieldsGiveAFullUpdate) {
     EXPECT_EQ(state.results.SigmaX, 300.0);
     EXPECT_EQ(state.results.TauXY, -120.0);
     EXPECT_NEAR(state.results.R, 162.78820596099706, 1e-12);
+    EXPECT_TRUE(state.solved);
     EXPECT_TRUE(state.diagramShown);
 }
 
@@ -130,6 +131,8 @@ TEST_P(RecalculationFailureTest, LeavesTheWindowAsFarAsItGot) {
     EXPECT_EQ(state.mapping.sy, c.sy);
     // Only a run without a box has drawn the whole diagram; every other run leaves none shown.
     EXPECT_EQ(state.diagramShown, c.error.empty() && c.information.empty());
+    // The solve is complete exactly when the new report is written.
+    EXPECT_EQ(state.solved, c.report == Report::New);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecalculationFailureTest, ::testing::Values(
