@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "ui/dialog_window_flags.h"
 #include "ui/ui_fonts.h"
 
 namespace tensora {
@@ -94,7 +95,7 @@ QIcon Swatch(const QColor& colour, int side) {
 }  // namespace
 
 FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, kDialogWithCloseBoxOnly),
       m_current(current),
       m_faceBox(new QFontComboBox(this)),
       m_styleBox(new QComboBox(this)),

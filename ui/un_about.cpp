@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include "core/colours.h"
+#include "ui/dialog_window_flags.h"
 #include "ui/qt_colours.h"
 #include "ui/ui_fonts.h"
 
@@ -50,7 +51,7 @@ QString DeveloperName() { return QString::fromUtf8(TENSORA_DEVELOPER_NAME); }
 QString ContactAddress() { return QString::fromUtf8(TENSORA_CONTACT_ADDRESS); }
 
 TfmAbout::TfmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(QStringLiteral("О программе..."));
     setFont(DialogFont());

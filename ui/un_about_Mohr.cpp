@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/dialog_window_flags.h"
 #include "ui/ui_fonts.h"
 
 namespace tensora {
@@ -35,7 +36,7 @@ constexpr const char* kNote =
 }  // namespace
 
 TfmAboutMohr::TfmAboutMohr(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAboutMohr"));
     setWindowTitle(QStringLiteral("Об авторе метода"));
     setFont(DialogFont());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/dialog_window_flags.h"
 #include "ui/int_spin_edit.h"
 #include "ui/run_guarded.h"
 #include "ui/ui_fonts.h"
@@ -17,7 +18,7 @@ const QString kDiagramItem = QStringLiteral("График");
 }  // namespace
 
 TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontTarget& reportFont, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, kDialogWithCloseBoxOnly),
       m_settings(settings),
       m_diagramFont(diagramFont),
       m_reportFont(reportFont) {

@@ -11,8 +11,11 @@
 
 #include <vector>
 
+#include "tests/ui/dialog_frame_check.h"
+#include "ui/font_choice.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
+#include "ui/un_options.h"
 
 using namespace tensora;
 
@@ -25,16 +28,17 @@ const QColor kBlack(0, 0, 0);
 
 void DeleteDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// Fixed at its designed client size, with a title and a close box only.
 void CheckFixedWithCloseBoxOnly(const QDialog& dialog, QSize clientSize) {
     QCOMPARE(dialog.size(), clientSize);
-    QCOMPARE(dialog.minimumSize(), clientSize);
-    QCOMPARE(dialog.maximumSize(), clientSize);
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    tensora::CheckFixedWithCloseBoxOnly(dialog);
 }
+
+class FixedFontTarget final : public FontTarget {
+public:
+    FontChoice CurrentFont() const override { return {}; }
+    void ApplyFont(const FontChoice&) override {}
+};
 
 void CheckCentredOnTheScreen(const QDialog& dialog) {
     const QRect screen = dialog.screen()->geometry();
@@ -55,6 +59,7 @@ private slots:
     void MohrLooks();
     void FreedAfterOk();
     void FreedAfterTheCloseBox();
+    void SettingsHasTheSameFrame();
 };
 
 void AboutDialogsTest::AboutShowsItsTexts() {
@@ -213,6 +218,16 @@ void AboutDialogsTest::FreedAfterTheCloseBox() {
         DeleteDeferred();
         QVERIFY(dialog.isNull());
     }
+}
+
+// The settings dialog is checked in depth elsewhere; here only its frame, which all the program's dialogs share.
+void AboutDialogsTest::SettingsHasTheSameFrame() {
+    DisplaySettings settings{4, 2};
+    FixedFontTarget diagram;
+    FixedFontTarget report;
+    TfmOptions dialog(settings, diagram, report);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    CheckFixedWithCloseBoxOnly(dialog, QSize(234, 195));
 }
 
 QTEST_MAIN(AboutDialogsTest)

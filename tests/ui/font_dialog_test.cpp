@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/ui/dialog_frame_check.h"
 #include "ui/font_choice.h"
 #include "ui/font_dialog.h"
 
@@ -50,6 +51,7 @@ private slots:
     void ColourOutsideThePaletteIsKept();
     void SizeThatIsNotAWholeNumberDisablesOk_data();
     void SizeThatIsNotAWholeNumberDisablesOk();
+    void FixedWithCloseBoxOnly();
     void PreselectsCyrillic();
     void RealChooserReturnsTheChoiceOrNothing();
 };
@@ -154,6 +156,13 @@ void FontDialogTest::SizeThatIsNotAWholeNumberDisablesOk() {
     Child<QComboBox>(dialog, "sizeBox")->setCurrentText(size);
     QCOMPARE(Child<QPushButton>(dialog, "okButton")->isEnabled(), accepted);
     if (!accepted) QCOMPARE(dialog.Choice().font.pixelSize(), 11);
+}
+
+void FontDialogTest::FixedWithCloseBoxOnly() {
+    FontDialog dialog(PixelFont(QStringLiteral("Liberation Sans"), 11, QColor(0, 0, 0)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    CheckFixedWithCloseBoxOnly(dialog);
 }
 
 void FontDialogTest::PreselectsCyrillic() {
