@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,18 +50,25 @@ enum StyleIndex { Regular = 0, Italic = 1, Bold = 2, BoldItalic = 3 };
 
 // The sizes offered in the list; any other whole size may be typed.
 constexpr std::array<int, 16> kListedSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+constexpr int kSmallestSize = 1;
 constexpr int kLargestSize = 1638;
 
 QString SizeText(int size) { return QString::fromStdString(NumberText::WriteInteger(size)); }
 
-// A typed size: a whole number from 1 to the largest size.
+// A typed size: a whole number from the smallest to the largest size.
 std::optional<int> ParseSize(const QString& text) {
     try {
         const std::int32_t size = NumberText::ParseInteger(text.toStdString());
-        if (size >= 1 && size <= kLargestSize) return size;
+        if (size >= kSmallestSize && size <= kLargestSize) return size;
     } catch (const ConversionError&) {
     }
     return std::nullopt;
+}
+
+// No-break spaces hold the range together, so that the message wraps before it rather than inside it.
+QString SizeRangeMessage() {
+    return QStringLiteral("Размер должен быть целым числом от\u00A0%1 до\u00A0%2")
+        .arg(SizeText(kSmallestSize), SizeText(kLargestSize));
 }
 
 QString WritingSystemTitle(QFontDatabase::WritingSystem system) {
@@ -106,6 +114,8 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
       m_colourBox(new QComboBox(this)),
       m_writingSystemBox(new QComboBox(this)),
       m_sampleLabel(new QLabel(this)),
+      m_sizeMessage(new QLabel(SizeRangeMessage(), this)),
+      m_samplePlace(new QStackedLayout),
       m_okButton(new QPushButton(QStringLiteral("ОК"), this)),
       m_cancelButton(new QPushButton(QStringLiteral("Отмена"), this)) {
     setObjectName(QStringLiteral("FontDialog"));
@@ -121,6 +131,7 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     m_colourBox->setObjectName(QStringLiteral("colourBox"));
     m_writingSystemBox->setObjectName(QStringLiteral("writingSystemBox"));
     m_sampleLabel->setObjectName(QStringLiteral("sampleLabel"));
+    m_sizeMessage->setObjectName(QStringLiteral("sizeMessage"));
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
@@ -145,16 +156,23 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
 
     auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
-    sampleLayout->addWidget(m_sampleLabel);
-    // A large font is cut off rather than growing the dialog.
+    sampleLayout->addLayout(m_samplePlace);
+    m_samplePlace->addWidget(m_sampleLabel);
+    m_samplePlace->addWidget(m_sizeMessage);
+    // A large font is cut off rather than growing the dialog, and the message wraps within the same place.
     m_sampleLabel->setAlignment(Qt::AlignCenter);
     m_sampleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const QFontMetrics dialogMetrics(font());
     m_sampleLabel->setMinimumSize(dialogMetrics.horizontalAdvance(QLatin1Char('x')) * 30, dialogMetrics.height() * 4);
+    m_sizeMessage->setAlignment(Qt::AlignCenter);
+    m_sizeMessage->setWordWrap(true);
+    m_sizeMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     m_styleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_sizeBox->setEditable(true);
     m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
+    // Completing in place would turn a typed 1 into 10, so a size is taken exactly as it is typed.
+    m_sizeBox->setCompleter(nullptr);
     m_sizeBox->setMinimumContentsLength(4);
     m_sizeUnitBox->addItem(QStringLiteral("пт"), static_cast<int>(SizeUnit::Points));
     m_sizeUnitBox->addItem(QStringLiteral("пикс."), static_cast<int>(SizeUnit::Pixels));
@@ -272,7 +290,9 @@ void FontDialog::ControlsChanged() {
     QPalette palette = m_sampleLabel->palette();
     palette.setColor(QPalette::WindowText, choice.colour);
     m_sampleLabel->setPalette(palette);
-    m_okButton->setEnabled(ParseSize(m_sizeBox->currentText()).has_value());
+    const bool sizeAllowed = ParseSize(m_sizeBox->currentText()).has_value();
+    m_samplePlace->setCurrentWidget(sizeAllowed ? m_sampleLabel : m_sizeMessage);
+    m_okButton->setEnabled(sizeAllowed);
 }
 
 FontChoice FontDialog::Choice() const {

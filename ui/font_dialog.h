@@ -9,6 +9,7 @@ class QComboBox;
 class QFontComboBox;
 class QLabel;
 class QPushButton;
+class QStackedLayout;
 
 namespace tensora {
 
@@ -45,6 +46,9 @@ private:
     QComboBox* m_colourBox;
     QComboBox* m_writingSystemBox;
     QLabel* m_sampleLabel;
+    // Takes the sample's place while the typed size is not allowed, and says why.
+    QLabel* m_sizeMessage;
+    QStackedLayout* m_samplePlace;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
 };

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +53,8 @@ private slots:
     void ColourOutsideThePaletteIsKept();
     void SizeThatIsNotAWholeNumberDisablesOk_data();
     void SizeThatIsNotAWholeNumberDisablesOk();
+    void TypedSizeIsTakenAsTyped_data();
+    void TypedSizeIsTakenAsTyped();
     void FixedWithCloseBoxOnly();
     void PreselectsCyrillic();
     void RealChooserReturnsTheChoiceOrNothing();
@@ -156,6 +160,55 @@ void FontDialogTest::SizeThatIsNotAWholeNumberDisablesOk() {
     Child<QComboBox>(dialog, "sizeBox")->setCurrentText(size);
     QCOMPARE(Child<QPushButton>(dialog, "okButton")->isEnabled(), accepted);
     if (!accepted) QCOMPARE(dialog.Choice().font.pixelSize(), 11);
+}
+
+void FontDialogTest::TypedSizeIsTakenAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pixelSize");  // 0 where the size is not allowed
+    QTest::newRow("one, which 10 and 11 begin with") << QStringLiteral("1") << 1;
+    QTest::newRow("listed") << QStringLiteral("12") << 12;
+    QTest::newRow("largest") << QStringLiteral("1638") << 1638;
+    QTest::newRow("zero") << QStringLiteral("0") << 0;
+    QTest::newRow("too large") << QStringLiteral("1639") << 0;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0;
+}
+
+// A size typed key by key stays as typed; one that is not allowed takes the sample's place with the reason and
+// keeps OK disabled, without changing the dialog's size, until a good size is typed.
+void FontDialogTest::TypedSizeIsTakenAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(int, pixelSize);
+    FontDialog dialog(PixelFont(QStringLiteral("Liberation Sans"), 11, QColor(0, 0, 0)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QSize dialogSize = dialog.size();
+    // Completion follows the focus, as it does for the user.
+    auto* sizeBox = Child<QComboBox>(dialog, "sizeBox");
+    sizeBox->setFocus();
+    QLineEdit* sizeEdit = sizeBox->lineEdit();
+    auto* message = Child<QLabel>(dialog, "sizeMessage");
+    auto* ok = Child<QPushButton>(dialog, "okButton");
+    QVERIFY(!message->isVisible());
+
+    sizeEdit->selectAll();
+    QTest::keyClicks(sizeEdit, typed);
+    QCOMPARE(sizeEdit->text(), typed);
+    const bool allowed = pixelSize > 0;
+    QCOMPARE(ok->isEnabled(), allowed);
+    QCOMPARE(message->isVisible(), !allowed);
+    QCOMPARE(Child<QLabel>(dialog, "sampleLabel")->isVisible(), allowed);
+    QCOMPARE(dialog.size(), dialogSize);
+    QCOMPARE(dialog.Choice().font.pixelSize(), allowed ? pixelSize : 11);
+    if (!allowed) {
+        QCOMPARE(message->text(), QStringLiteral("Размер должен быть целым числом от\u00A01 до\u00A01638"));
+        QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    }
+
+    sizeEdit->selectAll();
+    QTest::keyClicks(sizeEdit, QStringLiteral("14"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!message->isVisible());
+    QCOMPARE(dialog.Choice().font.pixelSize(), 14);
 }
 
 void FontDialogTest::FixedWithCloseBoxOnly() {
