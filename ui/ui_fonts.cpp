@@ -8,8 +8,8 @@ QFont FontOfPixelSize(const QString& family, int pixelSize) {
     return font;
 }
 
-// Liberation Sans at 11 px runs the dotted labels of the stress fields a pixel under their fields;
-// narrowed by 3 % it leaves them a gap, as the original bitmap face did.
+// At 11 px Liberation Sans runs the dotted labels of the stress fields a pixel under the fields beside
+// them; narrowed by 3 % the dots end just short of the fields.
 QFont DialogFont() {
     QFont font = FontOfPixelSize(QStringLiteral("Liberation Sans"), 11);
     font.setStretch(97);

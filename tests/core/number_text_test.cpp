@@ -54,7 +54,7 @@ TEST_P(ParseDecimalTest, GivesTheCorrectlyRoundedValue) {
     EXPECT_EQ(std::signbit(parsed), std::signbit(GetParam().value)) << "sign of zero";
 }
 
-INSTANTIATE_TEST_SUITE_P(DescribedExamples, ParseDecimalTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(OptionalPartsAndBlanks, ParseDecimalTest, ::testing::Values(
     DecimalCase{",", 0.0L},
     DecimalCase{"-,", -0.0L},
     DecimalCase{"12,", 12.0L},
@@ -133,7 +133,7 @@ TEST_P(ParseDecimalInvalidTest, FailsWithTheWholeTextInTheMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DescribedExamples, ParseDecimalInvalidTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(NoDigitsOrWrongSeparators, ParseDecimalInvalidTest, ::testing::Values(
     InvalidCase{""}, InvalidCase{"-"}, InvalidCase{"+"}, InvalidCase{"1.5"}, InvalidCase{"1,2,3"}));
 
 INSTANTIATE_TEST_SUITE_P(Syntax, ParseDecimalInvalidTest, ::testing::Values(
@@ -252,7 +252,7 @@ TEST_P(WriteGeneralTest, IgnoresExponentDigits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DescribedTableAtPrecision4, WriteGeneralTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(TypicalValuesAtPrecision4, WriteGeneralTest, ::testing::Values(
     GeneralCase{352.7882059609971L, 4, "352,8"},
     GeneralCase{27.21179403900294L, 4, "27,21"},
     GeneralCase{-23.74477646099958L, 4, "-23,74"},
