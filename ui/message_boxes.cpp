@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ui/application_title.h"
+#include "ui/error_message_box.h"
 
 namespace tensora {
 namespace {
@@ -10,8 +10,7 @@ namespace {
 class RealMessageBoxes final : public MessageBoxes {
 public:
     void ShowError(QWidget* parent, const QString& message) override {
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
-                        parent);
+        ErrorMessageBox box(message, parent);
         box.exec();
     }
     void ShowInformation(QWidget* parent, const QString& text) override {
