@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/qt_translation.h"
 #include "core/number_text.h"
 #include "ui/application_title.h"
 #include "ui/system_locale.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(tensora::ApplicationTitle());
     // Lets desktops match the window to its menu entry.

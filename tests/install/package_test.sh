@@ -29,7 +29,7 @@ expect_field Section science
 
 # Depends lists packages separated by commas, each possibly with a version: compare names, not substrings.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dejavu-core; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     grep -qx "$p" <<<"$depends" || { echo "FAIL: Depends does not name $p: $(field Depends)" >&2; fail=1; }
 done
 # The illustration is compiled in: the program needs no SVG library at run time.
