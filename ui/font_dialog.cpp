@@ -67,7 +67,7 @@ std::optional<int> ParseSize(const QString& text) {
 
 // No-break spaces hold the range together, so that the message wraps before it rather than inside it.
 QString SizeRangeMessage() {
-    return QStringLiteral("Размер должен быть целым числом от\u00A0%1 до\u00A0%2")
+    return QStringLiteral("Размер должен быть целым числом от\u00A0%1\u00A0до\u00A0%2")
         .arg(SizeText(kSmallestSize), SizeText(kLargestSize));
 }
 

@@ -200,7 +200,7 @@ void FontDialogTest::TypedSizeIsTakenAsTyped() {
     QCOMPARE(dialog.size(), dialogSize);
     QCOMPARE(dialog.Choice().font.pixelSize(), allowed ? pixelSize : 11);
     if (!allowed) {
-        QCOMPARE(message->text(), QStringLiteral("Размер должен быть целым числом от\u00A01 до\u00A01638"));
+        QCOMPARE(message->text(), QStringLiteral("Размер должен быть целым числом от\u00A01\u00A0до\u00A01638"));
         QVERIFY(message->heightForWidth(message->width()) <= message->height());
     }
 
