@@ -51,6 +51,11 @@ void PaintArea::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMoved(position.x(), position.y());
 }
 
+void PaintArea::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit MouseLeft();
+}
+
 void PaintArea::mousePressEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     emit MousePressed(position.x(), position.y(), event->button());

@@ -29,6 +29,7 @@ public:
 
 signals:
     void MouseMoved(int x, int y);
+    void MouseLeft();
     void MousePressed(int x, int y, Qt::MouseButton button);
     void MouseReleased(int x, int y, Qt::MouseButton button);
     void DoubleClicked(int x, int y, Qt::MouseButton button);
@@ -42,6 +43,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

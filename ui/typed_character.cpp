@@ -1,10 +1,26 @@
 #include "ui/typed_character.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace tensora {
 
+namespace {
+
+// Editing shortcuts act on the field's text and selection; they are not characters typed into it.
+bool IsEditingShortcut(const QKeyEvent& event) {
+    for (const QKeySequence::StandardKey shortcut : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                                     QKeySequence::Copy, QKeySequence::Paste,
+                                                     QKeySequence::SelectAll}) {
+        if (event.matches(shortcut)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
+    if (IsEditingShortcut(event)) return std::nullopt;
     const int key = event.key();
     if (key == Qt::Key_Backspace) return U'\b';
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return U'\r';

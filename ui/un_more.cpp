@@ -24,6 +24,7 @@
 #include "ui/form_activation_watcher.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
+#include "ui/next_user_action.h"
 #include "ui/paint_area.h"
 #include "ui/picture_view.h"
 #include "ui/qt_colours.h"
@@ -88,12 +89,24 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-// A field's text ends at its first NUL character, as in the C-string edit controls the window copies, so
-// that the error box quotes all of the text that failed: the message is a C string too.
+// A field's text is taken up to its first NUL character: an error's message is a C string (what()), where
+// a NUL would cut the error box's quotation short; cut here, the box quotes all of the text that was read.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
 
 // How near a marker's square the cursor must come for its tooltip.
 constexpr int HintTolerancePx = 2;
+
+// Counts a box as open in the gate for as long as it is up.
+class OpenBox {
+public:
+    explicit OpenBox(RedrawGate& gate) : m_gate(gate) { m_gate.BoxOpened(); }
+    ~OpenBox() { m_gate.BoxClosed(); }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    RedrawGate& m_gate;
+};
 
 }  // namespace
 
@@ -285,6 +298,7 @@ void TForm1::ConnectHandlers() {
         connect(field, &QLineEdit::textChanged, this, &TForm1::edSigmaXChange);
     }
     connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseMove);
+    connect(PB, &PaintArea::MouseLeft, this, [this] { m_cursor.reset(); });
     // After the readout, so that the status line is written before a drag redraws.
     connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseTrack);
     connect(PB, &PaintArea::MousePressed, this, &TForm1::PBMouseDown);
@@ -300,6 +314,7 @@ void TForm1::ConnectHandlers() {
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     m_activationWatcher = new FormActivationWatcher(this, [this] { FormActivate(); });
+    m_nextUserAction = new NextUserAction(this, [this] { ShowQuietFailure(); });
 }
 
 void TForm1::FormCreate() {
@@ -313,13 +328,11 @@ void TForm1::FormCreate() {
     });
 }
 
-void TForm1::FormActivate() { BitBtn1Click(); }
+void TForm1::FormActivate() { Redraw(RedrawGate::Cause::Window); }
 
-void TForm1::BitBtn1Click() {
-    RunGuarded(this, [&] { Recalculate(m_state, *this); });
-}
+void TForm1::BitBtn1Click() { Redraw(RedrawGate::Cause::User); }
 
-void TForm1::Splitter1Moved() { BitBtn1Click(); }
+void TForm1::Splitter1Moved() { Redraw(RedrawGate::Cause::Window); }
 
 void TForm1::seCenterXChange() { BitBtn1Click(); }
 
@@ -332,17 +345,83 @@ bool TForm1::BadKeyPress(QLineEdit& field, const QKeyEvent& event) {
     return typed.has_value() && !InputRules::AdmitKey(*typed, ToUtf8(field.text()));
 }
 
+void TForm1::Redraw(RedrawGate::Cause cause) {
+    switch (m_redraws.Ask(cause)) {
+        case RedrawGate::Run::WithBoxes: RecalculateWithBoxes(); break;
+        case RedrawGate::Run::Quietly: RecalculateQuietly(); break;
+        case RedrawGate::Run::AfterTheBox: break;
+    }
+}
+
+void TForm1::RecalculateWithBoxes() {
+    if (const std::exception_ptr error = RunRecalculation()) ShowBoxOf(error);
+    RunWaitingRedraw();
+}
+
+void TForm1::RecalculateQuietly() {
+    m_quietRun = true;
+    m_quietRunFailed = false;
+    if (RunRecalculation() != nullptr) m_quietRunFailed = true;
+    m_quietRun = false;
+    m_redraws.QuietRunEnded(m_quietRunFailed);
+    if (m_redraws.FailureKeptQuiet()) m_nextUserAction->Arm();
+}
+
+// Every recalculation may change the mapping: the readout's box is due again at its next failure, and
+// the status line follows the diagram under a resting cursor.
+std::exception_ptr TForm1::RunRecalculation() {
+    m_readoutBoxArmed = true;
+    const std::exception_ptr error = RunCaught([&] { Recalculate(m_state, *this); });
+    FollowCursor();
+    return error;
+}
+
+void TForm1::RunWaitingRedraw() {
+    if (m_redraws.TakeWaitingRedraw()) RecalculateQuietly();
+}
+
+void TForm1::ShowBoxOf(const std::exception_ptr& error) {
+    const OpenBox box(m_redraws);
+    ShowErrorBox(this, error);
+}
+
+// A dialog or a menu still open gets the box when it closes: the dialog's closing recalculates, and a
+// menu leaves the watch for the next action.
+void TForm1::ShowQuietFailure() {
+    if (!m_redraws.FailureKeptQuiet()) return;
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+        m_nextUserAction->Arm();
+        return;
+    }
+    Redraw(RedrawGate::Cause::User);
+}
+
 void TForm1::PBMouseMove(int x, int y) {
+    m_cursor = QPoint(x, y);
+    WriteReadout(x, y, ReadoutBox::OncePerRecalculation);
+}
+
+// The position part is written first, so that it stays when the stresses fail.
+void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
     Label5->setText(QString::fromStdString(CursorReadout::PositionText(x, y)));
-    RunGuarded(this, [&] {
+    const std::exception_ptr error = RunCaught([&] {
         const std::string stresses = CursorReadout::StressText(x, y, m_state.mapping, m_state.settings);
         Label5->setText(Label5->text() + QString::fromStdString(stresses));
     });
     Label5->adjustSize();
+    if (error != nullptr && box == ReadoutBox::OncePerRecalculation && m_readoutBoxArmed) {
+        m_readoutBoxArmed = false;
+        ShowBoxOf(error);
+        RunWaitingRedraw();
+    }
 }
 
-// Everything below acts only on a diagram that is shown whole: its results and mapping are those
-// of the picture under the cursor.
+void TForm1::FollowCursor() {
+    if (m_cursor) WriteReadout(m_cursor->x(), m_cursor->y(), ReadoutBox::Never);
+}
+
+// Dragging, the wheel, the tooltips and the copy act only on a diagram that is shown whole: its results
+// and mapping are those of the picture under the cursor. Fitting needs only the solve.
 
 std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
     std::optional<AlfaDrag::Grip> grip;
@@ -411,8 +490,9 @@ void TForm1::PBMouseWheel(int steps) {
     if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
 }
 
+// Fitting needs only the solve: it is the way out of a drawing that failed at extreme coordinates.
 void TForm1::PBContextPopup(const QPoint& globalPosition) {
-    miFitCircle->setEnabled(m_state.diagramShown);
+    miFitCircle->setEnabled(m_state.solved);
     miCopyPicture->setEnabled(m_state.diagramShown);
     pmDiagram->popup(globalPosition);
 }
@@ -448,7 +528,7 @@ void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
 // One scale for both axes and the circle in the middle; the fields are written as if typed, then
 // the diagram is redrawn from them.
 void TForm1::miFitCircleClick() {
-    if (!m_state.diagramShown) return;
+    if (!m_state.solved) return;
     std::optional<FittedView> view;
     RunGuarded(this, [&] {
         const QFontMetrics metrics(PB->TextFont(), &PB->Picture());
@@ -496,12 +576,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    BitBtn1Click();
+    Redraw(RedrawGate::Cause::Window);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (isVisible()) BitBtn1Click();
+    if (isVisible()) Redraw(RedrawGate::Cause::Window);
 }
 
 std::string TForm1::FieldText(TextField field) const {
@@ -527,6 +607,11 @@ Canvas& TForm1::PaintCanvas() { return PB->DrawingCanvas(); }
 void TForm1::WriteReport(const std::vector<ReportLine>& lines) { WriteReportLines(*RES, lines); }
 
 void TForm1::ShowInformation(std::string_view text) {
+    if (m_quietRun) {
+        m_quietRunFailed = true;
+        return;
+    }
+    const OpenBox box(m_redraws);
     CurrentMessageBoxes().ShowInformation(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
+#include <exception>
 #include <memory>
 #include <optional>
 
 #include "core/alfa_drag.h"
 #include "core/recalculation.h"
+#include "core/redraw_gate.h"
 #include "ui/font_choice.h"
 
 class QAction;
@@ -23,6 +26,7 @@ namespace tensora {
 
 class FormActivationWatcher;
 class IntSpinEdit;
+class NextUserAction;
 class PaintArea;
 class PictureView;
 class TfmAbout;
@@ -74,6 +78,20 @@ private:
     void BuildLayout();
     void BuildMenu();
     void BuildDiagramMenu();
+    // The recalculation, run for a cause; the gate decides whether its boxes show (RedrawGate).
+    void Redraw(RedrawGate::Cause cause);
+    void RecalculateWithBoxes();
+    void RecalculateQuietly();
+    std::exception_ptr RunRecalculation();
+    void RunWaitingRedraw();
+    void ShowBoxOf(const std::exception_ptr& error);
+    // The user acted after a failure was kept quiet: its box is due.
+    void ShowQuietFailure();
+    enum class ReadoutBox { OncePerRecalculation, Never };
+    // The status line for the cursor at (x, y) on the paint area.
+    void WriteReadout(int x, int y, ReadoutBox box);
+    // The status line for the resting cursor, after the mapping or the diagram changed under it.
+    void FollowCursor();
     // The inclined point a press at (x, y) would take hold of; none while no whole diagram is shown.
     std::optional<AlfaDrag::Grip> GripUnder(int x, int y);
     void DragAlfaTo(int x, int y);
@@ -143,6 +161,15 @@ private:
     std::unique_ptr<FontTarget> m_diagramFont;
     std::unique_ptr<FontTarget> m_reportFont;
     FormActivationWatcher* m_activationWatcher = nullptr;
+    RedrawGate m_redraws;
+    NextUserAction* m_nextUserAction = nullptr;
+    // The running recalculation keeps its boxes to itself, and whether it would have shown one.
+    bool m_quietRun = false;
+    bool m_quietRunFailed = false;
+    // A failing readout shows its box once after each recalculation, not at every move of the mouse.
+    bool m_readoutBoxArmed = true;
+    // The cursor's position over the paint area, as its last move left it; none while it is elsewhere.
+    std::optional<QPoint> m_cursor;
     // The inclined point that follows the mouse while the left button is held.
     std::optional<AlfaDrag::Grip> m_drag;
 };

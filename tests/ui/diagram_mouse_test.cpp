@@ -25,11 +25,16 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Purple(128, 0, 128);
 
+// What changes the diagram under a resting cursor.
+enum class DiagramChange { FitByDoubleClick, FitByMenu, NewScaleDrawn, OriginStepped };
+
 QString AlfaLine(const QString& alfaText) {
     return QStringLiteral("Наклонная площадка с углом Alfa = ") + alfaText + QStringLiteral(" град: ");
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(DiagramChange)
 
 // The diagram worked with the mouse on the real window: the default input (300, 80, 120, 30) on
 // the 719 × 349 paint area with origin (20, 174) and scales 1, so that the pixel (x, y) is
@@ -70,7 +75,30 @@ private:
     void BreakTheDiagram() {
         Find<QLineEdit>("edSigmaX")->clear();
         Find<QPushButton>("BitBtn1")->click();
-        QCOMPARE(m_boxes.errors.size(), 1);
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+    }
+
+    // The status line as the readout writes it for the cursor at `at` with the current mapping.
+    QString ReadoutAt(QPoint at) {
+        const ProgramState& state = m_window->State();
+        return QString::fromStdString(CursorReadout::PositionText(at.x(), at.y()) +
+                                      CursorReadout::StressText(at.x(), at.y(), state.mapping, state.settings));
+    }
+    // A real double-click ends with the button released; QTest's leaves it held, which would turn the
+    // next test's moves into drags.
+    void DoubleClick(QPoint at) {
+        QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(Area(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // A move onto the mouse's last position is not delivered, so the mouse comes from next door.
+    void RestMouseAt(QPoint at) {
+        QTest::mouseMove(Area(), at + QPoint(1, 1));
+        QTest::mouseMove(Area(), at);
+    }
+    QString StatusLine() { return Find<QLabel>("Label5")->text(); }
+    void ShowContextMenu() {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 200), Area()->mapToGlobal(QPoint(400, 200)));
+        QApplication::sendEvent(Area(), &menuEvent);
     }
 
     RecordingBoxes m_boxes;
@@ -82,6 +110,7 @@ private slots:
         m_boxes = {};
     }
     void cleanup() {
+        VerifyNoUnexpectedBoxes(m_boxes);
         QToolTip::hideText();
         m_window.reset();
         SetMessageBoxes(nullptr);
@@ -177,7 +206,7 @@ private slots:
         if (byMenu) {
             Find<QAction>("miFitCircle")->trigger();
         } else {
-            QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+            DoubleClick(QPoint(600, 300));
         }
 
         const QString scaleText = Find<QLineEdit>("EdScaleX")->text();
@@ -266,7 +295,7 @@ private slots:
 
         Drag(QPoint(161, 19), QPoint(210, 74));
         TurnWheel(120);
-        QTest::mouseDClick(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        DoubleClick(QPoint(600, 300));
         QCOMPARE(ToolTipAt(QPoint(100, 54)), QString());
         QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
         QCOMPARE(Find<QLineEdit>("EdScaleX")->text(), QStringLiteral("1,0"));
@@ -277,7 +306,71 @@ private slots:
         auto* menu = Find<QMenu>("pmDiagram");
         for (const QAction* action : menu->actions()) QVERIFY(!action->isEnabled());
         menu->close();
-        QCOMPARE(m_boxes.errors.size(), 1);
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    // The status line follows a change of the mapping under a resting cursor at once.
+    void statusLineFollowsTheDiagramUnderARestingCursor_data() {
+        QTest::addColumn<DiagramChange>("change");
+        QTest::newRow("fit by double-click") << DiagramChange::FitByDoubleClick;
+        QTest::newRow("fit by the menu") << DiagramChange::FitByMenu;
+        QTest::newRow("a new scale drawn") << DiagramChange::NewScaleDrawn;
+        QTest::newRow("the origin stepped") << DiagramChange::OriginStepped;
+    }
+    void statusLineFollowsTheDiagramUnderARestingCursor() {
+        QFETCH(DiagramChange, change);
+        OpenWindow(U',');
+        const QPoint at(603, 297);
+        RestMouseAt(at);
+        const QString before = StatusLine();
+        QCOMPARE(before, ReadoutAt(at));
+        switch (change) {
+        case DiagramChange::FitByDoubleClick: DoubleClick(at); break;
+        case DiagramChange::FitByMenu: Find<QAction>("miFitCircle")->trigger(); break;
+        case DiagramChange::NewScaleDrawn:
+            Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("2"));
+            Find<QPushButton>("BitBtn1")->click();
+            break;
+        case DiagramChange::OriginStepped: Find<IntSpinEdit>("seCenterX")->stepBy(1); break;
+        }
+        QVERIFY(StatusLine() != before);
+        QCOMPARE(StatusLine(), ReadoutAt(at));
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    // A readout written because the diagram changed never opens a box; once the cursor has left the
+    // paint area, the status line stays as it was.
+    void statusLineFollowsQuietlyAndOnlyOverTheDiagram() {
+        OpenWindow(U',');
+        RestMouseAt(QPoint(123, 71));
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("0"));
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(StatusLine(), QStringLiteral("X = 123;  Y = 71"));
+        QCOMPARE(m_boxes.errors, QStringList{});
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Area(), &leave);
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("1"));
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(StatusLine(), QStringLiteral("X = 123;  Y = 71"));
+    }
+
+    // A solve whose drawing overflows leaves the fit as the way out: it stays offered and works.
+    void fitWorksWhenTheDrawingOverflowed() {
+        OpenWindow(U',');
+        Find<QLineEdit>("edSigmaX")->setText(QStringLiteral("1E20"));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("Invalid floating point operation.")});
+        QVERIFY(m_window->State().solved);
+        QVERIFY(!m_window->State().diagramShown);
+        ShowContextMenu();
+        QVERIFY(Find<QAction>("miFitCircle")->isEnabled());
+        QVERIFY(!Find<QAction>("miCopyPicture")->isEnabled());
+        Find<QMenu>("pmDiagram")->close();
+
+        DoubleClick(QPoint(400, 200));
+        QVERIFY(m_window->State().diagramShown);
+        QCOMPARE(Find<QLineEdit>("EdScaleX")->text(), Find<QLineEdit>("EdScaleY")->text());
+        QCOMPARE(m_boxes.errors, QStringList{});
     }
 
     // A drag whose redraw fails (σx emptied after the last drawing, which an empty field does not
@@ -290,7 +383,7 @@ private slots:
         QTest::mouseMove(Area(), QPoint(190, 40));
         QTest::mouseMove(Area(), QPoint(210, 74));
         QTest::mouseRelease(Area(), Qt::LeftButton, Qt::NoModifier, QPoint(210, 74));
-        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("'' is not a valid floating point value.")});
         QCOMPARE(Area()->cursor().shape(), Qt::ArrowCursor);
     }
 };

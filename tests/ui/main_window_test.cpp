@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include "core/number_text.h"
+#include "ui/system_locale.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/int_spin_edit.h"
 #include "ui/message_boxes.h"
@@ -25,7 +27,18 @@ const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
 const QColor Purple(128, 0, 128);
 
+const QString NotANumberAbc = QStringLiteral("'abc' is not a valid floating point value.");
+
+// What the window system does to the main window while one of its boxes is up.
+enum class UnderTheBox { Resize, SplitterMove, Activation };
+
+// The user's next action after a failure was kept quiet.
+enum class NextAction { KeyInAField, DrawButton, ClickIntoTheDiagram, ClickIntoTheReport };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(UnderTheBox)
+Q_DECLARE_METATYPE(NextAction)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -53,6 +66,22 @@ private:
         return seen;
     }
 
+    void ChangeUnderTheBox(UnderTheBox change) {
+        switch (change) {
+        case UnderTheBox::Resize:
+            m_window->resize(m_window->width() + 10, m_window->height() + 4);
+            QCoreApplication::processEvents();
+            break;
+        case UnderTheBox::SplitterMove: m_window->Splitter1Moved(); break;
+        case UnderTheBox::Activation: m_window->FormActivate(); break;
+        }
+    }
+    QString FieldText(const char* name) {
+        auto* field = Find<QWidget>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->text();
+        return qobject_cast<IntSpinEdit*>(field)->text();
+    }
+
     RecordingBoxes m_boxes;
     int m_dialogsAnswered = 0;
     std::unique_ptr<TForm1> m_window;
@@ -63,6 +92,7 @@ private slots:
         SetMessageBoxes(&m_boxes);
         m_boxes = {};
         m_dialogsAnswered = 0;
+        QApplication::clipboard()->clear();
         m_window = std::make_unique<TForm1>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -70,6 +100,7 @@ private slots:
         QCOMPARE(m_boxes.errors, QStringList{});
     }
     void cleanup() {
+        VerifyNoUnexpectedBoxes(m_boxes);
         m_window.reset();
         SetMessageBoxes(nullptr);
     }
@@ -143,7 +174,7 @@ private slots:
         Find<QLineEdit>("edSigmaX")->clear();
         QCOMPARE(m_boxes.errors, QStringList{});   // an empty field does not redraw by itself
         Find<QPushButton>("BitBtn1")->click();
-        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("'' is not a valid floating point value.")});
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("'' is not a valid floating point value.")});
         // The diagram is cleared; the report stays.
         QVERIFY(Picture().pixelColor(5, 174) != Navy);
         QCOMPARE(ReportTexts().size(), 26);
@@ -154,8 +185,9 @@ private slots:
         Find<QLineEdit>("edTauYX")->setText(QStringLiteral("0"));
         m_boxes = {};
         Find<QLineEdit>("edSigmaY")->setText(QStringLiteral("50"));
-        QCOMPARE(m_boxes.information.size(), 1);
-        QCOMPARE(m_boxes.information[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
+        const QStringList information = m_boxes.TakeInformation();
+        QCOMPARE(information.size(), 1);
+        QCOMPARE(information[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
                                                          "вырождается в точку. \r SigmaMax = SigmaMin = Sigma0"));
         QCOMPARE(m_boxes.errors, QStringList{});
     }
@@ -171,7 +203,7 @@ private slots:
         QCOMPARE(m_boxes.errors, QStringList{});
         QTest::mouseMove(Find<PaintArea>("PB"), QPoint(121, 75));
         QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("X = 121;  Y = 75"));
-        QCOMPARE(m_boxes.errors, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("Floating point division by zero.")});
     }
 
     void minusInTheOriginFieldMovesTheTauAxisToColumnZero() {
@@ -223,6 +255,167 @@ private slots:
         }
         QCOMPARE(m_dialogsAnswered, 2);
         QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    // The window system goes on resizing and activating the window under an open box: those redraws
+    // wait for the box and run once after it, without a box, so that the window ends drawn at its size.
+    void aBoxStaysOneWhileTheWindowChangesUnderIt_data() {
+        QTest::addColumn<bool>("degenerate");
+        QTest::addColumn<UnderTheBox>("change");
+        QTest::newRow("error box, resize") << false << UnderTheBox::Resize;
+        QTest::newRow("error box, splitter move") << false << UnderTheBox::SplitterMove;
+        QTest::newRow("error box, activation") << false << UnderTheBox::Activation;
+        QTest::newRow("information box, resize") << true << UnderTheBox::Resize;
+        QTest::newRow("information box, activation") << true << UnderTheBox::Activation;
+    }
+    void aBoxStaysOneWhileTheWindowChangesUnderIt() {
+        QFETCH(bool, degenerate);
+        QFETCH(UnderTheBox, change);
+        if (degenerate) {
+            Find<QLineEdit>("edSigmaX")->setText(QStringLiteral("50"));
+            Find<QLineEdit>("edTauYX")->setText(QStringLiteral("0"));
+        }
+        m_boxes = {};
+        m_boxes.whileOpen = [&] {
+            for (int step = 0; step < 5; ++step) ChangeUnderTheBox(change);
+        };
+        if (degenerate) {
+            Find<QLineEdit>("edSigmaY")->setText(QStringLiteral("50"));
+        } else {
+            Find<QLineEdit>("edSigmaX")->setText(QStringLiteral("abc"));
+        }
+        m_boxes.whileOpen = nullptr;
+        QCOMPARE(m_boxes.TakeErrors(), degenerate ? QStringList{} : QStringList{NotANumberAbc});
+        QCOMPARE(m_boxes.TakeInformation().size(), degenerate ? 1 : 0);
+        QCOMPARE(Picture().size(), Find<PaintArea>("PB")->size());
+    }
+
+    // The redraw that waited for the box fails again: it keeps quiet, and so do the window's own redraws,
+    // until the user acts; then the box shows once.
+    void aFailureKeptQuietShowsAtTheUsersNextAction_data() {
+        QTest::addColumn<NextAction>("action");
+        QTest::newRow("a key in a field") << NextAction::KeyInAField;
+        QTest::newRow("the draw button") << NextAction::DrawButton;
+        QTest::newRow("a click into the diagram") << NextAction::ClickIntoTheDiagram;
+        QTest::newRow("a click into the report") << NextAction::ClickIntoTheReport;
+    }
+    void aFailureKeptQuietShowsAtTheUsersNextAction() {
+        QFETCH(NextAction, action);
+        m_boxes.whileOpen = [&] { ChangeUnderTheBox(UnderTheBox::Resize); };
+        Find<QLineEdit>("edSigmaX")->setText(QStringLiteral("abc"));
+        m_boxes.whileOpen = nullptr;
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{NotANumberAbc});
+
+        ChangeUnderTheBox(UnderTheBox::Resize);
+        ChangeUnderTheBox(UnderTheBox::SplitterMove);
+        ChangeUnderTheBox(UnderTheBox::Activation);
+        QCOMPARE(m_boxes.errors, QStringList{});
+
+        switch (action) {
+        case NextAction::KeyInAField: QTest::keyClick(Find<QLineEdit>("edAlfa"), Qt::Key_Left); break;
+        case NextAction::DrawButton: QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton); break;
+        case NextAction::ClickIntoTheDiagram:
+            QTest::mouseClick(Find<PaintArea>("PB"), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+            break;
+        case NextAction::ClickIntoTheReport:
+            QTest::mouseClick(Find<QTextEdit>("RES")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{NotANumberAbc});
+    }
+
+    // With a scale of 0 every readout fails: its box shows once after each recalculation, and the
+    // status line keeps the position.
+    void aFailingReadoutShowsItsBoxOncePerRecalculation() {
+        auto* area = Find<PaintArea>("PB");
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("0"));
+        Find<QPushButton>("BitBtn1")->click();
+        for (int x = 100; x < 105; ++x) QTest::mouseMove(area, QPoint(x, 75));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("X = 104;  Y = 75"));
+
+        Find<QPushButton>("BitBtn1")->click();
+        QCOMPARE(m_boxes.errors, QStringList{});
+        QTest::mouseMove(area, QPoint(110, 75));
+        QTest::mouseMove(area, QPoint(111, 75));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("Floating point division by zero.")});
+    }
+
+    // Editing shortcuts are not typed characters: every field takes them, and a paste into a stress
+    // field redraws like any other change of its text.
+    void editingShortcutsWorkInEveryField_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"edSigmaX", "edSigmaY", "edTauYX", "edAlfa", "EdScaleX", "EdScaleY", "seCenterX", "seCenterY"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void editingShortcutsWorkInEveryField() {
+        QFETCH(QString, name);
+        const QByteArray fieldName = name.toLatin1();
+        auto* field = Find<QWidget>(fieldName.constData());
+        const QString original = FieldText(fieldName.constData());
+        QClipboard* clipboard = QApplication::clipboard();
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(field, key, modifiers);
+        };
+
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), original);
+        clipboard->setText(QStringLiteral("57"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(FieldText(fieldName.constData()), QStringLiteral("57"));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(FieldText(fieldName.constData()), original);
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(FieldText(fieldName.constData()), QStringLiteral("57"));
+
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(FieldText(fieldName.constData()), QString());
+        press(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(FieldText(fieldName.constData()), QStringLiteral("57"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(FieldText(fieldName.constData()), QString());
+        QCOMPARE(clipboard->text(), QStringLiteral("57"));
+        clipboard->setText(original);
+        press(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_A, Qt::ControlModifier);
+        clipboard->clear();
+        press(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), original);
+
+        if (name == QLatin1String("edSigmaX")) {
+            clipboard->setText(QStringLiteral("57"));
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(ReportTexts()[1], QStringLiteral("SigmaX = 57;  SigmaY = 80"));
+        }
+        // Emptying a stress field redraws nothing; a scale field has no redraw of its own.
+        QCOMPARE(m_boxes.errors, QStringList{});
+    }
+
+    void aPastedTextThatFailsGivesOneBox() {
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        auto* field = Find<QLineEdit>("edTauYX");
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{NotANumberAbc});
+    }
+
+    // After the locale changes the separator is the system's again (the test cannot change the system
+    // locale, so it starts from the other separator).
+    void aLocaleChangeTakesTheSystemSeparator() {
+        const char32_t system = SystemDecimalSeparator();
+        NumberText::SetDecimalSeparator(system == U',' ? U'.' : U',');
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(uint(NumberText::DecimalSeparator()), uint(system));
     }
 
     void widerWindowWidensOnlyTheDiagram() {

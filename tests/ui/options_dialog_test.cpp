@@ -93,6 +93,7 @@ void OptionsDialogTest::init() {
 }
 
 void OptionsDialogTest::cleanup() {
+    VerifyNoUnexpectedBoxes(m_boxes);
     delete m_dialog.data();
     SetMessageBoxes(nullptr);
     SetFontChooser(nullptr);
@@ -227,7 +228,7 @@ void OptionsDialogTest::OkTakesBothFields() {
         QVERIFY(m_boxes.errors.isEmpty());
         QVERIFY(m_dialog.isNull());
     } else {
-        QCOMPARE(m_boxes.errors, QStringList{error});
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{error});
         QVERIFY(!m_dialog.isNull());
         QVERIFY(m_dialog->isVisible());
     }

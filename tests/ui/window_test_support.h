@@ -6,19 +6,49 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <QtGlobal>
+#include <QtTest>
+#include <functional>
+#include <utility>
 
 #include "ui/message_boxes.h"
 
 namespace tensora {
 
-// Records the boxes a window shows instead of opening them.
+// Records the boxes a window shows instead of opening them. A test takes the boxes it expects; a box
+// left over at its end was not expected, and VerifyNoUnexpectedBoxes (in cleanup()) fails the test.
 class RecordingBoxes final : public MessageBoxes {
 public:
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void ShowInformation(QWidget*, const QString& text) override { information << text; }
+    void ShowError(QWidget*, const QString& message) override {
+        errors << message;
+        WhileOpen();
+    }
+    void ShowInformation(QWidget*, const QString& text) override {
+        information << text;
+        WhileOpen();
+    }
+    QStringList TakeErrors() { return std::exchange(errors, {}); }
+    QStringList TakeInformation() { return std::exchange(information, {}); }
+
     QStringList errors;
     QStringList information;
+    // Runs while a box is up, as the window system goes on resizing and activating windows under a
+    // modal box; it is not run again for a box that opens meanwhile.
+    std::function<void()> whileOpen;
+
+private:
+    void WhileOpen() {
+        if (!whileOpen || m_open) return;
+        m_open = true;
+        whileOpen();
+        m_open = false;
+    }
+    bool m_open = false;
 };
+
+inline void VerifyNoUnexpectedBoxes(const RecordingBoxes& boxes) {
+    QCOMPARE(boxes.errors, QStringList{});
+    QCOMPARE(boxes.information, QStringList{});
+}
 
 // A named child of window; a missing one ends the test program, since every later step would fail.
 template <typename T> T* FindChild(const QWidget& window, const char* name) {
