@@ -96,7 +96,8 @@ void ErrorMessageBox::keyPressEvent(QKeyEvent* event) {
     QMessageBox::keyPressEvent(event);
 }
 
-// The copy a message box makes on Windows: the title, the whole text and the buttons between rules.
+// What Ctrl+C copies, for pasting into a report or a message: the title, the whole text and the buttons
+// between rules.
 QString ErrorMessageBox::CopiedText() const {
     const QString rule = QStringLiteral("---------------------------\n");
     QString copied = rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule;
