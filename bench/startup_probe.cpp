@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTextEdit>
 
+#include "app/qt_translation.h"
 #include "bench/first_frame.h"
 #include "core/number_text.h"
 #include "ui/application_title.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(tensora::ApplicationTitle());
     tensora::TForm1 mainWindow;
