@@ -65,7 +65,7 @@ void WriteChanged(QTextEdit& pane, const std::vector<ReportLine>& lines) {
         const QTextCharFormat format = LineFormat(line);
         if (!BlockShows(block, text, format)) {
             QTextCursor cursor(block);
-            cursor.setBlockCharFormat(format);
+            if (block.charFormat() != format) cursor.setBlockCharFormat(format);
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             cursor.insertText(text, format);
         }
