@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/number_text.h"
+#include "core/errors.h"
 
 namespace tensora::Checked {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/errors.h"
+
 namespace tensora {
 
 // Every stress computation goes through these helpers, so that each floating-point fault

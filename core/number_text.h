@@ -1,20 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/errors.h"
 
 namespace tensora {
 
 // Precision P (significant digits) and exponent digits D of every displayed number.
 struct DisplaySettings { std::int32_t precision = 0; std::int32_t exponentDigits = 0; };
-
-// A text that is not a number; what() is the message shown to the user.
-class ConversionError : public std::runtime_error { using std::runtime_error::runtime_error; };
-
-// A floating-point fault; what() is one of the three messages in checked_math.h.
-class ArithmeticError : public std::runtime_error { using std::runtime_error::runtime_error; };
 
 namespace NumberText {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/number_text.h"
+#include "core/errors.h"
 
 namespace tensora {
 

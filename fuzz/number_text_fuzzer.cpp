@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 #include "core/decimal_digits.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 #include "core/recalculation.h"
 #include "fuzz/fuzz_check.h"
 

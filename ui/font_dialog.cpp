@@ -20,6 +20,7 @@
 #include <array>
 #include <optional>
 
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/dialog_window_flags.h"
 #include "ui/ui_fonts.h"

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "core/errors.h"
 #include "core/number_text.h"
 
 namespace tensora {

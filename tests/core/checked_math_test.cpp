@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/errors.h"
 #include "core/number_text.h"
 
 namespace tensora {

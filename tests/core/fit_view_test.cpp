@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 #include "core/origin_row.h"
 #include "tests/core/default_result.h"
 #include "tests/core/separator_scope.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 #include "tests/core/fake_recalc_window.h"
 #include "tests/core/separator_scope.h"
 

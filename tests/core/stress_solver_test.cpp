@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 
 namespace tensora {
 namespace {

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/form_activation_watcher.h"
 
