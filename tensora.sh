@@ -31,17 +31,18 @@ build() {
 case "${1:-}" in
     run)
         install_packages
-        build build
+        # Only the program and its libraries: the tests and benchmarks are for the test command.
+        build build -DBUILD_TESTING=OFF -DTENSORA_BUILD_BENCH=OFF
         exec ./build/app/Tensora
         ;;
     test)
         install_packages
-        build build
+        build build -DBUILD_TESTING=ON -DTENSORA_BUILD_BENCH=ON
         ctest --test-dir build --output-on-failure --parallel "$(nproc)"
         ;;
     test-sanitize)
         install_packages
-        build build-sanitize -DTENSORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+        build build-sanitize -DTENSORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
         ;;

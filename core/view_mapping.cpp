@@ -25,6 +25,16 @@ std::int32_t ViewMapping::TauToY(long double tau) const { return WrapSubtract(y0
 
 namespace CursorReadout {
 
+ReadoutLine Line(std::int32_t x, std::int32_t y, const ViewMapping& mapping, const DisplaySettings& settings) {
+    ReadoutLine line{PositionText(x, y), std::nullopt};
+    try {
+        line.text += StressText(x, y, mapping, settings);
+    } catch (const ArithmeticError& error) {
+        line.failure = error;
+    }
+    return line;
+}
+
 std::string PositionText(std::int32_t x, std::int32_t y) {
     return "X = " + NumberText::WriteInteger(x) + ";  Y = " + NumberText::WriteInteger(y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/number_text.h"
@@ -14,9 +15,16 @@ struct ViewMapping {
     std::int32_t TauToY(long double tau) const;       // throws ArithmeticError
 };
 
-// The status line under the diagram is written in two steps, so that the position stays shown
-// when the stress values cannot be computed (a zero scale).
+// The status line under the diagram for the mouse at (x, y): the position, then the stresses
+// appended to it. When the stresses cannot be computed (a zero scale) the position stays alone and
+// `failure` holds the error for the error box.
+struct ReadoutLine {
+    std::string text;
+    std::optional<ArithmeticError> failure;
+};
+
 namespace CursorReadout {
+ReadoutLine Line(std::int32_t x, std::int32_t y, const ViewMapping& mapping, const DisplaySettings& settings);
 // "X = 120;  Y = 74"
 std::string PositionText(std::int32_t x, std::int32_t y);
 // "     ||     Sigma = 100; Tau = 100", appended to the position text; throws ArithmeticError.

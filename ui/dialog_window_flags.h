@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QtCore/qnamespace.h>
 
 namespace tensora {
@@ -8,5 +9,9 @@ namespace tensora {
 // instead of the default frame of a dialog.
 inline constexpr Qt::WindowFlags kDialogWithCloseBoxOnly =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The program's dialogs free themselves whichever way they close. Set before the close, since a dialog that ends
+// through done() is closed without a close event reaching it.
+inline void FreeWhenClosed(QDialog& dialog) { dialog.setAttribute(Qt::WA_DeleteOnClose); }
 
 }  // namespace tensora

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "ui/qt_colours.h"
 #include "ui/raster_shapes.h"
 
 namespace tensora {
@@ -83,7 +84,7 @@ QColor GdiCanvas::PenColour() const { return m_penColour; }
 void GdiCanvas::Apply(const DrawOp& op) {
     switch (op.kind) {
     case DrawOp::Kind::SetPen:
-        m_penColour = QColor(op.colour.red, op.colour.green, op.colour.blue);
+        m_penColour = ToQColor(op.colour);
         break;
     case DrawOp::Kind::MoveTo:
         m_position = QPoint(op.x1, op.y1);

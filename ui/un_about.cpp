@@ -26,12 +26,6 @@ public:
     }
 };
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -62,13 +56,13 @@ TfmAbout::TfmAbout(QWidget* parent)
     StaticText3->setGeometry(64, 24, 157, 41);
     StaticText3->setFont(DialogFontOfPixelSize(32));
     StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColour(StaticText3, QPalette::WindowText, Colours::Purple);
+    SetPaletteColour(*StaticText3, QPalette::WindowText, ToQColor(Colours::Purple));
 
     StaticText4 = MakeLabel(QStringLiteral("StaticText4"), QStringLiteral("Tensora"), this);
     StaticText4->setGeometry(103, 67, 81, 20);
     StaticText4->setFont(DialogFontOfPixelSize(13));
     StaticText4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColour(StaticText4, QPalette::WindowText, Colours::Purple);
+    SetPaletteColour(*StaticText4, QPalette::WindowText, ToQColor(Colours::Purple));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -79,7 +73,7 @@ TfmAbout::TfmAbout(QWidget* parent)
     StaticText1 = MakeLabel(QStringLiteral("StaticText1"), QStringLiteral("Разработчик: ") + DeveloperName(), this);
     StaticText1->setGeometry(29, 104, 227, 17);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColour(StaticText1, QPalette::WindowText, Colours::Green);
+    SetPaletteColour(*StaticText1, QPalette::WindowText, ToQColor(Colours::Green));
 
     Label3 = MakeLabel(QStringLiteral("Label3"),
                        QStringLiteral("Жду Ваших писем с замечаниями и предложениями по адресу:"), this);
@@ -93,36 +87,30 @@ TfmAbout::TfmAbout(QWidget* parent)
     Edit1->setFrame(false);
     Edit1->setValidator(new LowerCaseValidator(Edit1));
     Edit1->setText(ContactAddress().toLower());
-    QPalette editPalette = Edit1->palette();
-    editPalette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    editPalette.setColor(QPalette::Text, ToQColor(Colours::Blue));
-    Edit1->setPalette(editPalette);
+    SetPaletteColour(*Edit1, QPalette::Base, MenuBackground());
+    SetPaletteColour(*Edit1, QPalette::Text, ToQColor(Colours::Blue));
 
     Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Версия 1.0 betta"), this);
     Label1->move(21, 185);
     Label1->adjustSize();
-    SetTextColour(Label1, QPalette::WindowText, Colours::Green);
+    SetPaletteColour(*Label1, QPalette::WindowText, ToQColor(Colours::Green));
 
     Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("сентябрь 2007 г."), this);
     Label2->move(21, 199);
     Label2->adjustSize();
-    SetTextColour(Label2, QPalette::WindowText, Colours::Green);
+    SetPaletteColour(*Label2, QPalette::WindowText, ToQColor(Colours::Green));
 
     BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(185, 189, 75, 25);
-    SetTextColour(BitBtn1, QPalette::ButtonText, Colours::Black);
+    SetPaletteColour(*BitBtn1, QPalette::ButtonText, ToQColor(Colours::Black));
     BitBtn1->setFocus();
     connect(BitBtn1, &QPushButton::clicked, this, &TfmAbout::BitBtn1Click);
 
     if (const QScreen* area = screen()) move(area->geometry().center() - rect().center());
-    FormClose();
+    FreeWhenClosed(*this);
 }
 
 void TfmAbout::BitBtn1Click() { close(); }
-
-// The dialog frees itself whichever way it closes: Qt asks for this before the close, since a dialog
-// that ends through done() is closed without a close event reaching it.
-void TfmAbout::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 }  // namespace tensora

@@ -57,13 +57,9 @@ TfmAboutMohr::TfmAboutMohr(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TfmAboutMohr::BitBtn1Click);
 
     if (const QScreen* area = screen()) move(area->geometry().center() - rect().center());
-    FormClose();
+    FreeWhenClosed(*this);
 }
 
 void TfmAboutMohr::BitBtn1Click() { close(); }
-
-// The dialog frees itself whichever way it closes: Qt asks for this before the close, since a dialog
-// that ends through done() is closed without a close event reaching it.
-void TfmAboutMohr::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 }  // namespace tensora

@@ -17,7 +17,6 @@ public:
     QPushButton* BitBtn1;
 
     void BitBtn1Click();
-    void FormClose();
 };
 
 }  // namespace tensora

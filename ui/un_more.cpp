@@ -53,12 +53,6 @@ constexpr int StatusPanelHeight = 27;
 constexpr int StoredPaintHeight =
     InitialClientSize.height() - IllustrationHeight - SplitterThickness - MappingPanelHeight - StatusPanelHeight;
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -128,9 +122,7 @@ public:
     FontChoice CurrentFont() const override { return {m_pane.font(), m_pane.palette().color(QPalette::Text)}; }
     void ApplyFont(const FontChoice& choice) override {
         m_pane.setFont(choice.font);
-        QPalette palette = m_pane.palette();
-        palette.setColor(QPalette::Text, choice.colour);
-        m_pane.setPalette(palette);
+        SetPaletteColour(m_pane, QPalette::Text, choice.colour);
     }
 
 private:
@@ -176,8 +168,8 @@ void TForm1::BuildLayout() {
     Label4 = AddLabel(GroupBox1, "Label4", QStringLiteral("SigmaY ......................"), {28, 53});
     Label3 = AddLabel(GroupBox1, "Label3", QStringLiteral("TauYX (-TauXY) ........"), {28, 82});
     Label11 = AddLabel(GroupBox1, "Label11", QStringLiteral("Alfa, deg ...................."), {28, 109});
-    for (QLabel* label : {Label1, Label4, Label3}) SetTextColour(label, ToQColor(Colours::Green));
-    SetTextColour(Label11, ToQColor(Colours::Purple));
+    for (QLabel* label : {Label1, Label4, Label3}) SetPaletteColour(*label, QPalette::WindowText, ToQColor(Colours::Green));
+    SetPaletteColour(*Label11, QPalette::WindowText, ToQColor(Colours::Purple));
     edSigmaX = AddLineEdit(GroupBox1, "edSigmaX", QStringLiteral("300"), {136, 22, 53, 21});
     edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
     edTauYX = AddLineEdit(GroupBox1, "edTauYX", QStringLiteral("120"), {136, 74, 53, 21});
@@ -197,9 +189,7 @@ void TForm1::BuildLayout() {
     RES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RES->setLineWrapMode(QTextEdit::WidgetWidth);
     RES->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 11));
-    QPalette resultsPalette = RES->palette();
-    resultsPalette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    RES->setPalette(resultsPalette);
+    SetPaletteColour(*RES, QPalette::Base, MenuBackground());
     resultsLayout->addWidget(RES);
 
     Panel2 = new QWidget(Splitter1);
@@ -247,7 +237,7 @@ void TForm1::BuildLayout() {
     diagramLayout->addWidget(Panel3);
     Label5 = AddLabel(Panel3, "Label5", QStringLiteral("Координаты..."), {12, 6});
     Label5->setFont(DialogFont());
-    SetTextColour(Label5, ToQColor(Colours::Gray));
+    SetPaletteColour(*Label5, QPalette::WindowText, ToQColor(Colours::Gray));
 
     // Only the right-hand side grows with the window; the splitters alone change the left panel and the picture.
     Splitter1->setStretchFactor(0, 0);
@@ -401,13 +391,12 @@ void TForm1::PBMouseMove(int x, int y) {
     WriteReadout(x, y, ReadoutBox::OncePerRecalculation);
 }
 
-// The position part is written first, so that it stays when the stresses fail.
 void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
-    Label5->setText(QString::fromStdString(CursorReadout::PositionText(x, y)));
-    const std::exception_ptr error = RunCaught([&] {
-        const std::string stresses = CursorReadout::StressText(x, y, m_state.mapping, m_state.settings);
-        Label5->setText(Label5->text() + QString::fromStdString(stresses));
-    });
+    ReadoutLine line;
+    std::exception_ptr error =
+        RunCaught([&] { line = CursorReadout::Line(x, y, m_state.mapping, m_state.settings); });
+    if (line.failure) error = std::make_exception_ptr(*line.failure);
+    Label5->setText(QString::fromStdString(line.text));
     Label5->adjustSize();
     if (error != nullptr && box == ReadoutBox::OncePerRecalculation && m_readoutBoxArmed) {
         m_readoutBoxArmed = false;

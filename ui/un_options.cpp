@@ -85,7 +85,7 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
     connect(BitBtn2, &QPushButton::clicked, this, &TfmOptions::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TfmOptions::BitBtn3Click);
 
-    FormClose();
+    FreeWhenClosed(*this);
     FormCreate();
 }
 
@@ -116,9 +116,5 @@ void TfmOptions::BitBtn3Click() {
         }
     });
 }
-
-// The dialog frees itself whichever way it closes. Qt asks for this before the close: a dialog that
-// ends through done() is closed without a close event reaching it.
-void TfmOptions::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 }  // namespace tensora

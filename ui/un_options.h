@@ -35,7 +35,6 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    void FormClose();
 
 private:
     DisplaySettings& m_settings;

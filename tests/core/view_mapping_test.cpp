@@ -19,19 +19,12 @@ constexpr DisplaySettings Precision4{4, 2};
 
 ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) { return ViewMapping{x0, y0, sx, sy}; }
 
-// What the status line shows: the position first, then the stresses appended to it. When the
-// stresses cannot be computed the position stays and the error goes to the error box.
+// The status line, with the failure's message for the error box ("" when there is none).
 struct StatusLine { std::string text; std::string error; };
 
 StatusLine MoveMouse(const ViewMapping& mapping, std::int32_t x, std::int32_t y) {
-    StatusLine line;
-    line.text = CursorReadout::PositionText(x, y);
-    try {
-        line.text += CursorReadout::StressText(x, y, mapping, Precision4);
-    } catch (const ArithmeticError& e) {
-        line.error = e.what();
-    }
-    return line;
+    const ReadoutLine line = CursorReadout::Line(x, y, mapping, Precision4);
+    return {line.text, line.failure ? line.failure->what() : ""};
 }
 
 // ---- Pixel mapping -------------------------------------------------------------------------

@@ -78,11 +78,10 @@ private:
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
     }
 
-    // The status line as the readout writes it for the cursor at `at` with the current mapping.
+    // The status line for the cursor at `at` with the current mapping.
     QString ReadoutAt(QPoint at) {
         const ProgramState& state = m_window->State();
-        return QString::fromStdString(CursorReadout::PositionText(at.x(), at.y()) +
-                                      CursorReadout::StressText(at.x(), at.y(), state.mapping, state.settings));
+        return QString::fromStdString(CursorReadout::Line(at.x(), at.y(), state.mapping, state.settings).text);
     }
     // A real double-click ends with the button released; QTest's leaves it held, which would turn the
     // next test's moves into drags.
