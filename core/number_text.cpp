@@ -7,15 +7,13 @@
 
 #include "core/decimal_digits.h"
 
-// The conversions are written out here rather than taken from the C library, whose number formatting
-// follows the user's locale once a desktop toolkit switches it on.
+// The grammar of a number text and the general format are written out here; digits become values and values
+// digits in core/decimal_digits, which never follows the locale that a desktop toolkit switches on.
 namespace tensora::NumberText {
 namespace {
 
 std::atomic<char32_t> g_separator{U','};
 
-// Significant digits of the decimal expansion that the general format starts from.
-constexpr std::size_t ExpansionDigits = 18;
 constexpr std::int32_t MinPrecision = 2;
 constexpr std::int32_t MaxPrecision = 18;
 // An exponent written after the E reaching this magnitude makes the text invalid.
@@ -59,18 +57,12 @@ std::string Utf8(char32_t c) {
     throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-// Cuts the digits to count significant ones, rounding the last kept digit; a carry out of the first
-// digit gives "1" and raises the exponent.
-void RoundDigits(DecimalDigits::Expansion& number, std::size_t count, bool tiesToEven) {
+// Cuts the digits to count significant ones, 5 and up rounding the last kept digit up; a carry out of the
+// first digit gives "1" and raises the exponent.
+void RoundDigits(DecimalDigits::Expansion& number, std::size_t count) {
     std::string& digits = number.digits;
     if (digits.size() <= count) return;
-    const char next = digits[count];
-    bool up = next >= '5';
-    if (tiesToEven && next == '5') {
-        const bool beyondHalf = digits.find_first_not_of('0', count + 1) != std::string::npos;
-        const bool lastOdd = ((digits[count - 1] - '0') & 1) != 0;
-        up = beyondHalf || lastOdd;
-    }
+    const bool up = digits[count] >= '5';
     digits.resize(count);
     if (up) {
         std::size_t i = count;
@@ -207,8 +199,7 @@ std::string WriteGeneral(long double value, const DisplaySettings& settings) {
 
     const std::int32_t precision = std::clamp(settings.precision, MinPrecision, MaxPrecision);
     DecimalDigits::Expansion number = DecimalDigits::Expand(magnitude);
-    RoundDigits(number, ExpansionDigits, true);
-    RoundDigits(number, static_cast<std::size_t>(precision), false);
+    RoundDigits(number, static_cast<std::size_t>(precision));
 
     const std::string& digits = number.digits;
     const std::int64_t e = number.exponent;
