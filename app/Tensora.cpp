@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(tensora::ApplicationTitle());
     // Lets desktops match the window to its menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tensora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TENSORA_APP_ID));
     tensora::TForm1 mainWindow;
     mainWindow.show();
     return QApplication::exec();

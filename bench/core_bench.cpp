@@ -45,7 +45,7 @@ public:
 ProgramState StartState() {
     ProgramState state;
     state.mapping = {20, 174, 1.0, 1.0};
-    state.settings = DisplaySettings{4, 2};
+    state.settings = DefaultDisplaySettings;
     return state;
 }
 
@@ -93,7 +93,7 @@ BENCHMARK(BM_Solve);
 void BM_BuildReport(benchmark::State& bench) {
     NumberText::SetDecimalSeparator(U',');
     const StressResult result = StressSolver::Solve({300, 80, 120, 30}).result;
-    for (auto _ : bench) benchmark::DoNotOptimize(ResultsReport::Build(result, "30", DisplaySettings{4, 2}));
+    for (auto _ : bench) benchmark::DoNotOptimize(ResultsReport::Build(result, "30", DefaultDisplaySettings));
 }
 BENCHMARK(BM_BuildReport);
 

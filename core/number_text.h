@@ -10,6 +10,8 @@ namespace tensora {
 
 // Precision P (significant digits) and exponent digits D of every displayed number.
 struct DisplaySettings { std::int32_t precision = 0; std::int32_t exponentDigits = 0; };
+// What the window starts with.
+inline constexpr DisplaySettings DefaultDisplaySettings{4, 2};
 
 namespace NumberText {
 

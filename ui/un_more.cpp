@@ -314,7 +314,7 @@ void TForm1::FormCreate() {
         mapping.sy = Checked::StoreDouble(NumberText::ParseDecimal(ToUtf8(EdScaleY->text())));
         mapping.x0 = seCenterX->Value();
         mapping.y0 = OriginRow(StoredPaintHeight, seCenterY->Value());
-        m_state.settings = DisplaySettings{4, 2};
+        m_state.settings = DefaultDisplaySettings;
     });
 }
 

@@ -43,7 +43,7 @@ std::string RunGuarded(ProgramState& state, RecalcWindow& window) {
 class RecalculationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.settings = DisplaySettings{4, 2};
+        state.settings = DefaultDisplaySettings;
         window.fields[TextField::SigmaX] = "100";
         window.fields[TextField::ScaleX] = "2";
         window.fields[TextField::ScaleY] = "2";
