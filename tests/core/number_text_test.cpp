@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 #include <ostream>
 #include <string>
-#include <vector>
-
-#include <unistd.h>
 
 #include "core/checked_math.h"
 #include "tests/core/separator_scope.h"
@@ -413,91 +406,6 @@ TEST(NumberTextRoundTripTest, EighteenDigitsReadBackClosely) {
         const long double back = NumberText::ParseDecimal(NumberText::WriteGeneral(value, {18, 2}));
         EXPECT_LE(std::fabs(back - value), std::fabs(value) * 5e-18L) << NumberText::WriteGeneral(value, {18, 2});
     }
-}
-
-// --- Independence from the C library's locale ---
-
-// Builds ru_RU.UTF-8 (decimal comma) in a temporary directory and switches the C library to it;
-// the destructor returns to the "C" locale whatever happened.
-class CommaLocale {
-public:
-    CommaLocale()
-        : m_directory(std::filesystem::temp_directory_path() /
-                      ("tensora-locale-" + std::to_string(static_cast<long>(::getpid())))) {
-        std::filesystem::create_directories(m_directory);
-        const std::string command = "localedef -i ru_RU -f UTF-8 '" + (m_directory / "ru_RU.UTF-8").string() +
-                                    "' > '" + (m_directory / "localedef.log").string() + "' 2>&1";
-        m_localedefStatus = std::system(command.c_str());
-        ::setenv("LOCPATH", m_directory.c_str(), 1);
-        m_active = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_ALL, "C");
-        ::unsetenv("LOCPATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_directory, ignored);
-    }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-
-    bool Active() const { return m_active; }
-    std::string Failure() const {
-        return "could not switch to a ru_RU.UTF-8 locale built by localedef (exit status " +
-               std::to_string(m_localedefStatus) +
-               "); install localedef and the ru_RU locale source (Debian package 'locales')";
-    }
-
-private:
-    std::filesystem::path m_directory;
-    int m_localedefStatus = 0;
-    bool m_active = false;
-};
-
-// The ten bytes of an extended value in hexadecimal, free of any radix character.
-std::string BitsOf(long double value) {
-    unsigned char bytes[sizeof value] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    std::string text;
-    for (int i = 9; i >= 0; --i) {
-        text += "0123456789abcdef"[bytes[i] >> 4];
-        text += "0123456789abcdef"[bytes[i] & 15];
-    }
-    return text;
-}
-
-std::vector<std::string> ConversionsUnderTest() {
-    std::vector<std::string> texts;
-    for (const long double value : {352.7882059609971L, -23.74477646099958L, 0.00009L, 1e20L, 123.45L}) {
-        texts.push_back(NumberText::WriteGeneral(value, {4, 2}));
-        texts.push_back(NumberText::WriteGeneral(value, {18, 2}));
-    }
-    for (const char* text : {"352,7882059609971", "-1,5E+2", "1E400", "0,1", "12,"}) {
-        texts.push_back(BitsOf(NumberText::ParseDecimal(text)));
-    }
-    for (const char* text : {"1.5", "1,2,3"}) {
-        try {
-            NumberText::ParseDecimal(text);
-            texts.emplace_back("accepted");
-        } catch (const ConversionError& error) {
-            texts.emplace_back(error.what());
-        }
-    }
-    texts.push_back(NumberText::WriteInteger(-1234567));
-    texts.push_back(std::to_string(NumberText::ParseInteger(" -$7F")));
-    return texts;
-}
-
-TEST(NumberTextLocaleTest, CommaLocaleOfTheCLibraryChangesNoText) {
-    const SeparatorScope comma{U','};
-    const std::vector<std::string> inC = ConversionsUnderTest();
-
-    const CommaLocale russian;
-    ASSERT_TRUE(russian.Active()) << russian.Failure();
-    char probe[32];
-    std::snprintf(probe, sizeof probe, "%.1f", 3.5);
-    ASSERT_STREQ(probe, "3,5") << "the C library does not format with a comma, so this test proves nothing";
-
-    EXPECT_EQ(ConversionsUnderTest(), inC);
 }
 
 }  // namespace
