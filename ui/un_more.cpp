@@ -160,37 +160,8 @@ void TForm1::BuildLayout() {
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Напряжения:"), Panel4);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setFixedHeight(StressGroupHeight);
-    leftLayout->addWidget(GroupBox1);
-    Label1 = AddLabel(GroupBox1, "Label1", QStringLiteral("SigmaX ......................"), {28, 27});
-    Label4 = AddLabel(GroupBox1, "Label4", QStringLiteral("SigmaY ......................"), {28, 53});
-    Label3 = AddLabel(GroupBox1, "Label3", QStringLiteral("TauYX (-TauXY) ........"), {28, 82});
-    Label11 = AddLabel(GroupBox1, "Label11", QStringLiteral("Alfa, deg ...................."), {28, 109});
-    for (QLabel* label : {Label1, Label4, Label3}) SetPaletteColour(*label, QPalette::WindowText, ToQColor(Colours::Green));
-    SetPaletteColour(*Label11, QPalette::WindowText, ToQColor(Colours::Purple));
-    edSigmaX = AddLineEdit(GroupBox1, "edSigmaX", QStringLiteral("300"), {136, 22, 53, 21});
-    edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
-    edTauYX = AddLineEdit(GroupBox1, "edTauYX", QStringLiteral("120"), {136, 74, 53, 21});
-    edAlfa = AddLineEdit(GroupBox1, "edAlfa", QStringLiteral("30"), {136, 101, 54, 21});
-    BitBtn1 = new QPushButton(QStringLiteral("Отрисовка !"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(33, 152, 153, 25);
-
-    GroupBox2 = new QGroupBox(QStringLiteral("Результаты:"), Panel4);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    leftLayout->addWidget(GroupBox2, 1);
-    auto* resultsLayout = new QVBoxLayout(GroupBox2);
-    resultsLayout->setContentsMargins(2, 2, 2, 2);
-    RES = new QTextEdit(GroupBox2);
-    RES->setObjectName(QStringLiteral("RES"));
-    RES->setAcceptRichText(false);
-    RES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RES->setLineWrapMode(QTextEdit::WidgetWidth);
-    RES->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 11));
-    SetPaletteColour(*RES, QPalette::Base, MenuBackground());
-    resultsLayout->addWidget(RES);
+    BuildStressGroup(*leftLayout);
+    BuildResultsGroup(*leftLayout);
 
     Panel2 = new QWidget(Splitter1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -211,33 +182,8 @@ void TForm1::BuildLayout() {
     diagramLayout->setContentsMargins(0, 0, 0, 0);
     diagramLayout->setSpacing(0);
 
-    Panel1 = AddPanel(diagramColumn, "Panel1");
-    Panel1->setFixedHeight(MappingPanelHeight);
-    diagramLayout->addWidget(Panel1);
-    Label10 = AddLabel(Panel1, "Label10", QStringLiteral("Масштаб:"), {11, 12});
-    Label6 = AddLabel(Panel1, "Label6", QStringLiteral("X:"), {67, 13});
-    const QString unitScale = QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) +
-                              QStringLiteral("0");
-    EdScaleX = AddLineEdit(Panel1, "EdScaleX", unitScale, {83, 9, 40, 21});
-    Label7 = AddLabel(Panel1, "Label7", QStringLiteral("Y:"), {130, 13});
-    EdScaleY = AddLineEdit(Panel1, "EdScaleY", unitScale, {146, 9, 40, 21});
-    Label9 = AddLabel(Panel1, "Label9", QStringLiteral("Центр координат 0:"), {241, 12});
-    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("X:"), {347, 13});
-    seCenterX = AddSpinEdit(Panel1, "seCenterX", 20, {360, 9, 49, 22});
-    Label8 = AddLabel(Panel1, "Label8", QStringLiteral("Y:"), {417, 13});
-    seCenterY = AddSpinEdit(Panel1, "seCenterY", 0, {430, 9, 49, 22});
-
-    PB = new PaintArea(diagramColumn);
-    PB->setObjectName(QStringLiteral("PB"));
-    PB->SetTextFont(FontOfPixelSize(QStringLiteral("Arial"), 9), palette().color(QPalette::WindowText));
-    diagramLayout->addWidget(PB, 1);
-
-    Panel3 = AddPanel(diagramColumn, "Panel3");
-    Panel3->setFixedHeight(StatusPanelHeight);
-    diagramLayout->addWidget(Panel3);
-    Label5 = AddLabel(Panel3, "Label5", QStringLiteral("Координаты..."), {12, 6});
-    Label5->setFont(DialogFont());
-    SetPaletteColour(*Label5, QPalette::WindowText, ToQColor(Colours::Gray));
+    BuildMappingPanel(*diagramColumn, *diagramLayout);
+    BuildDiagramAndStatusLine(*diagramColumn, *diagramLayout);
 
     // Only the right-hand side grows with the window; the splitters alone change the left panel and the picture.
     Splitter1->setStretchFactor(0, 0);
@@ -250,6 +196,78 @@ void TForm1::BuildLayout() {
     // The mapping fields come first, then the stress fields, the button and the report.
     QWidget* order[] = {EdScaleX, EdScaleY, seCenterX, seCenterY, edSigmaX, edSigmaY, edTauYX, edAlfa, BitBtn1, RES};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// The stress fields, their labels and the draw button.
+void TForm1::BuildStressGroup(QVBoxLayout& leftLayout) {
+    GroupBox1 = new QGroupBox(QStringLiteral("Напряжения:"), Panel4);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFixedHeight(StressGroupHeight);
+    leftLayout.addWidget(GroupBox1);
+    Label1 = AddLabel(GroupBox1, "Label1", QStringLiteral("SigmaX ......................"), {28, 27});
+    Label4 = AddLabel(GroupBox1, "Label4", QStringLiteral("SigmaY ......................"), {28, 53});
+    Label3 = AddLabel(GroupBox1, "Label3", QStringLiteral("TauYX (-TauXY) ........"), {28, 82});
+    Label11 = AddLabel(GroupBox1, "Label11", QStringLiteral("Alfa, deg ...................."), {28, 109});
+    for (QLabel* label : {Label1, Label4, Label3}) SetPaletteColour(*label, QPalette::WindowText, ToQColor(Colours::Green));
+    SetPaletteColour(*Label11, QPalette::WindowText, ToQColor(Colours::Purple));
+    edSigmaX = AddLineEdit(GroupBox1, "edSigmaX", QStringLiteral("300"), {136, 22, 53, 21});
+    edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
+    edTauYX = AddLineEdit(GroupBox1, "edTauYX", QStringLiteral("120"), {136, 74, 53, 21});
+    edAlfa = AddLineEdit(GroupBox1, "edAlfa", QStringLiteral("30"), {136, 101, 54, 21});
+    BitBtn1 = new QPushButton(QStringLiteral("Отрисовка !"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(33, 152, 153, 25);
+}
+
+// The report pane.
+void TForm1::BuildResultsGroup(QVBoxLayout& leftLayout) {
+    GroupBox2 = new QGroupBox(QStringLiteral("Результаты:"), Panel4);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    leftLayout.addWidget(GroupBox2, 1);
+    auto* resultsLayout = new QVBoxLayout(GroupBox2);
+    resultsLayout->setContentsMargins(2, 2, 2, 2);
+    RES = new QTextEdit(GroupBox2);
+    RES->setObjectName(QStringLiteral("RES"));
+    RES->setAcceptRichText(false);
+    RES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RES->setLineWrapMode(QTextEdit::WidgetWidth);
+    RES->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 11));
+    SetPaletteColour(*RES, QPalette::Base, MenuBackground());
+    resultsLayout->addWidget(RES);
+}
+
+// The scale and origin fields above the diagram.
+void TForm1::BuildMappingPanel(QWidget& column, QVBoxLayout& columnLayout) {
+    Panel1 = AddPanel(&column, "Panel1");
+    Panel1->setFixedHeight(MappingPanelHeight);
+    columnLayout.addWidget(Panel1);
+    Label10 = AddLabel(Panel1, "Label10", QStringLiteral("Масштаб:"), {11, 12});
+    Label6 = AddLabel(Panel1, "Label6", QStringLiteral("X:"), {67, 13});
+    const QString unitScale = QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) +
+                              QStringLiteral("0");
+    EdScaleX = AddLineEdit(Panel1, "EdScaleX", unitScale, {83, 9, 40, 21});
+    Label7 = AddLabel(Panel1, "Label7", QStringLiteral("Y:"), {130, 13});
+    EdScaleY = AddLineEdit(Panel1, "EdScaleY", unitScale, {146, 9, 40, 21});
+    Label9 = AddLabel(Panel1, "Label9", QStringLiteral("Центр координат 0:"), {241, 12});
+    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("X:"), {347, 13});
+    seCenterX = AddSpinEdit(Panel1, "seCenterX", 20, {360, 9, 49, 22});
+    Label8 = AddLabel(Panel1, "Label8", QStringLiteral("Y:"), {417, 13});
+    seCenterY = AddSpinEdit(Panel1, "seCenterY", 0, {430, 9, 49, 22});
+}
+
+// The paint area and the status line under it.
+void TForm1::BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayout) {
+    PB = new PaintArea(&column);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->SetTextFont(FontOfPixelSize(QStringLiteral("Arial"), 9), palette().color(QPalette::WindowText));
+    columnLayout.addWidget(PB, 1);
+
+    Panel3 = AddPanel(&column, "Panel3");
+    Panel3->setFixedHeight(StatusPanelHeight);
+    columnLayout.addWidget(Panel3);
+    Label5 = AddLabel(Panel3, "Label5", QStringLiteral("Координаты..."), {12, 6});
+    Label5->setFont(DialogFont());
+    SetPaletteColour(*Label5, QPalette::WindowText, ToQColor(Colours::Gray));
 }
 
 void TForm1::BuildMenu() {

@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace tensora {
 
@@ -76,6 +77,10 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildStressGroup(QVBoxLayout& leftLayout);
+    void BuildResultsGroup(QVBoxLayout& leftLayout);
+    void BuildMappingPanel(QWidget& column, QVBoxLayout& columnLayout);
+    void BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayout);
     void BuildMenu();
     void BuildDiagramMenu();
     // The recalculation, run for a cause; the gate decides whether its boxes show (RedrawGate).
