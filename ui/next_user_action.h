@@ -17,7 +17,6 @@ public:
 
     void Arm();
     void Disarm();
-    bool Armed() const { return m_armed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,7 +10,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "tests/core/long_double_bits.h"
 #include "tests/core/reference_decimal_digits.h"
 #include "tests/core/separator_scope.h"
 
@@ -41,17 +41,6 @@ std::string Shown(const std::string& digits) {
            " digits)";
 }
 
-// The ten bytes of an extended value in hexadecimal, sign and exponent first; the padding after them is left out.
-std::string Bits(long double value) {
-    unsigned char bytes[sizeof value] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    std::string text;
-    for (int i = 9; i >= 0; --i) {
-        text += "0123456789abcdef"[bytes[i] >> 4];
-        text += "0123456789abcdef"[bytes[i] & 15];
-    }
-    return text;
-}
 
 std::string Written(const Expansion& number) {
     return "0." + number.digits + "E" + std::to_string(number.exponent);
@@ -61,12 +50,12 @@ std::string Written(const Expansion& number) {
 ::testing::AssertionResult ReadsLikeTheReference(std::string_view digits, std::int64_t exponent10) {
     const std::optional<long double> actual = DecimalDigits::ToLongDouble(digits, exponent10);
     const std::optional<long double> expected = Reference::ToLongDouble(digits, exponent10);
-    if (actual.has_value() == expected.has_value() && (!actual || Bits(*actual) == Bits(*expected))) {
+    if (actual.has_value() == expected.has_value() && (!actual || LongDoubleBits(*actual) == LongDoubleBits(*expected))) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << Shown(std::string(digits)) << " × 10^" << exponent10 << " reads as "
-                                         << (actual ? Bits(*actual) : "overflow") << ", the reference as "
-                                         << (expected ? Bits(*expected) : "overflow");
+                                         << (actual ? LongDoubleBits(*actual) : "overflow") << ", the reference as "
+                                         << (expected ? LongDoubleBits(*expected) : "overflow");
 }
 
 // The program's 18-digit expansion of a value against the reference's.
@@ -76,7 +65,7 @@ std::string Written(const Expansion& number) {
     if (actual.digits == expected.digits && actual.exponent == expected.exponent) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << Bits(positive) << " expands to " << Written(actual)
+    return ::testing::AssertionFailure() << LongDoubleBits(positive) << " expands to " << Written(actual)
                                          << ", the reference to " << Written(expected);
 }
 
@@ -189,11 +178,11 @@ std::vector<DigitsCase> HalfwayTexts() {
     std::vector<DigitsCase> rows;
     for (const long double start : HalfwayStarts()) {
         const Expansion halfway = Reference::HalfwayAbove(start);
-        rows.push_back(Digits("halfway above " + Bits(start), halfway));
-        rows.push_back(Digits("halfway above " + Bits(start) + ", and 1 in the next place", halfway, "1"));
-        rows.push_back(JustBelow("just below halfway above " + Bits(start), halfway));
-        rows.push_back(Digits("halfway above " + Bits(start) + ", 5,000 zeros", halfway, Zeros(5000)));
-        rows.push_back(Digits("halfway above " + Bits(start) + ", 5,000 zeros and 1", halfway, Zeros(5000) + "1"));
+        rows.push_back(Digits("halfway above " + LongDoubleBits(start), halfway));
+        rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", and 1 in the next place", halfway, "1"));
+        rows.push_back(JustBelow("just below halfway above " + LongDoubleBits(start), halfway));
+        rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", 5,000 zeros", halfway, Zeros(5000)));
+        rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", 5,000 zeros and 1", halfway, Zeros(5000) + "1"));
     }
     return rows;
 }
@@ -243,7 +232,7 @@ std::vector<DigitsCase> Subnormals() {
     std::vector<DigitsCase> rows;
     for (const long double value : {Smallest, 2 * Smallest, 3 * Smallest, 1000 * Smallest,
                                     0x1.23456789abcdefp-16400L, 0x1.fffffffffffffffep-16383L, LDBL_MIN - Smallest}) {
-        rows.push_back(Digits("exact subnormal " + Bits(value), Reference::ExactExpansion(value)));
+        rows.push_back(Digits("exact subnormal " + LongDoubleBits(value), Reference::ExactExpansion(value)));
     }
     struct Text {
         const char* digits;
@@ -284,7 +273,7 @@ struct StartCase {
     long double value;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << "halfway above " << Bits(c.value); }
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "halfway above " << LongDoubleBits(c.value); }
 
 std::vector<StartCase> StartCases() {
     std::vector<StartCase> rows;
@@ -328,7 +317,7 @@ struct ValueCase {
     long double value;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.what << " " << Bits(c.value); }
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.what << " " << LongDoubleBits(c.value); }
 
 class ExpandAgainstReferenceTest : public ::testing::TestWithParam<ValueCase> {};
 
@@ -411,7 +400,7 @@ TEST_P(ParseDecimalAgainstReferenceTest, ReadsWhatTheReferenceReads) {
         return;
     }
     const bool negative = c.text.starts_with('-');
-    EXPECT_EQ(Bits(NumberText::ParseDecimal(c.text)), Bits(negative ? -*expected : *expected));
+    EXPECT_EQ(LongDoubleBits(NumberText::ParseDecimal(c.text)), LongDoubleBits(negative ? -*expected : *expected));
 }
 
 // "zeros,digitsE exponent" with the split the grammar makes of it.

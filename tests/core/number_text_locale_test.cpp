@@ -6,11 +6,11 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
+#include "tests/core/long_double_bits.h"
 #include "tests/core/separator_scope.h"
 
 namespace tensora {
@@ -30,17 +30,6 @@ private:
     bool m_active;
 };
 
-// The ten bytes of an extended value in hexadecimal, free of any radix character.
-std::string BitsOf(long double value) {
-    unsigned char bytes[sizeof value] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    std::string text;
-    for (int i = 9; i >= 0; --i) {
-        text += "0123456789abcdef"[bytes[i] >> 4];
-        text += "0123456789abcdef"[bytes[i] & 15];
-    }
-    return text;
-}
 
 std::vector<std::string> ConversionsUnderTest() {
     std::vector<std::string> texts;
@@ -51,7 +40,7 @@ std::vector<std::string> ConversionsUnderTest() {
     // The last one is a subnormal, which is read by another way than normal values.
     for (const std::string& text : {std::string("352,7882059609971"), std::string("-1,5E+2"), std::string("1E400"),
                                     std::string("0,1"), std::string("12,"), "0," + std::string(4939, '0') + "1"}) {
-        texts.push_back(BitsOf(NumberText::ParseDecimal(text)));
+        texts.push_back(LongDoubleBits(NumberText::ParseDecimal(text)));
     }
     for (const std::string& text : {std::string("1.5"), std::string("1,2,3"), "1" + std::string(4933, '0')}) {
         try {
