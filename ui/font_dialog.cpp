@@ -23,27 +23,25 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/dialog_window_flags.h"
+#include "ui/qt_colours.h"
 #include "ui/ui_fonts.h"
 
 namespace tensora {
 namespace {
 
-struct NamedColour { const char* name; QColor colour; };
+struct NamedColour { const char* name; Colour colour; };
 
 // The sixteen colours of the standard VGA palette, in its order.
-const std::array<NamedColour, 16>& StandardColours() {
-    static const std::array<NamedColour, 16> colours{{
-        {"Чёрный", QColor(0, 0, 0)},           {"Бордовый", QColor(128, 0, 0)},
-        {"Зелёный", QColor(0, 128, 0)},        {"Оливковый", QColor(128, 128, 0)},
-        {"Тёмно-синий", QColor(0, 0, 128)},    {"Фиолетовый", QColor(128, 0, 128)},
-        {"Сине-зелёный", QColor(0, 128, 128)}, {"Серый", QColor(128, 128, 128)},
-        {"Серебристый", QColor(192, 192, 192)}, {"Красный", QColor(255, 0, 0)},
-        {"Ярко-зелёный", QColor(0, 255, 0)},   {"Жёлтый", QColor(255, 255, 0)},
-        {"Синий", QColor(0, 0, 255)},          {"Фуксия", QColor(255, 0, 255)},
-        {"Голубой", QColor(0, 255, 255)},      {"Белый", QColor(255, 255, 255)},
-    }};
-    return colours;
-}
+constexpr std::array<NamedColour, 16> kStandardColours{{
+    {"Чёрный", Colour{0, 0, 0}},           {"Бордовый", Colour{128, 0, 0}},
+    {"Зелёный", Colour{0, 128, 0}},        {"Оливковый", Colour{128, 128, 0}},
+    {"Тёмно-синий", Colour{0, 0, 128}},    {"Фиолетовый", Colour{128, 0, 128}},
+    {"Сине-зелёный", Colour{0, 128, 128}}, {"Серый", Colour{128, 128, 128}},
+    {"Серебристый", Colour{192, 192, 192}}, {"Красный", Colour{255, 0, 0}},
+    {"Ярко-зелёный", Colour{0, 255, 0}},   {"Жёлтый", Colour{255, 255, 0}},
+    {"Синий", Colour{0, 0, 255}},          {"Фуксия", Colour{255, 0, 255}},
+    {"Голубой", Colour{0, 255, 255}},      {"Белый", Colour{255, 255, 255}},
+}};
 
 enum class SizeUnit { Points, Pixels };
 
@@ -122,7 +120,15 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(QStringLiteral("Шрифт"));
     setFont(DialogFont());
+    NameControls();
+    SetUpSizeControls();
+    BuildLayout();
+    ShowCurrentChoice();
+    ConnectControls();
+    WritingSystemChanged();
+}
 
+void FontDialog::NameControls() {
     m_faceBox->setObjectName(QStringLiteral("faceBox"));
     m_styleBox->setObjectName(QStringLiteral("styleBox"));
     m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
@@ -135,18 +141,22 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     m_sizeMessage->setObjectName(QStringLiteral("sizeMessage"));
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+}
 
-    auto* faceLabel = new QLabel(QStringLiteral("Шрифт"), this);
-    auto* styleLabel = new QLabel(QStringLiteral("Начертание"), this);
-    auto* sizeLabel = new QLabel(QStringLiteral("Размер"), this);
+void FontDialog::SetUpSizeControls() {
+    m_styleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sizeBox->setEditable(true);
+    m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
+    // Completing in place would turn a typed 1 into 10, so a size is taken exactly as it is typed.
+    m_sizeBox->setCompleter(nullptr);
+    m_sizeBox->setMinimumContentsLength(4);
+    m_sizeUnitBox->addItem(QStringLiteral("пт"), static_cast<int>(SizeUnit::Points));
+    m_sizeUnitBox->addItem(QStringLiteral("пикс."), static_cast<int>(SizeUnit::Pixels));
+}
+
+QGroupBox* FontDialog::BuildEffectsGroup() {
     auto* colourLabel = new QLabel(QStringLiteral("Цвет"), this);
-    auto* writingSystemLabel = new QLabel(QStringLiteral("Набор символов"), this);
-    faceLabel->setBuddy(m_faceBox);
-    styleLabel->setBuddy(m_styleBox);
-    sizeLabel->setBuddy(m_sizeBox);
     colourLabel->setBuddy(m_colourBox);
-    writingSystemLabel->setBuddy(m_writingSystemBox);
-
     auto* effectsBox = new QGroupBox(QStringLiteral("Видоизменение"), this);
     auto* effectsLayout = new QVBoxLayout(effectsBox);
     effectsLayout->addWidget(m_strikeOutBox);
@@ -154,7 +164,10 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     effectsLayout->addWidget(colourLabel);
     effectsLayout->addWidget(m_colourBox);
     effectsLayout->addStretch();
+    return effectsBox;
+}
 
+QGroupBox* FontDialog::BuildSampleGroup() {
     auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addLayout(m_samplePlace);
@@ -168,15 +181,18 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     m_sizeMessage->setAlignment(Qt::AlignCenter);
     m_sizeMessage->setWordWrap(true);
     m_sizeMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return sampleBox;
+}
 
-    m_styleBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_sizeBox->setEditable(true);
-    m_sizeBox->setInsertPolicy(QComboBox::NoInsert);
-    // Completing in place would turn a typed 1 into 10, so a size is taken exactly as it is typed.
-    m_sizeBox->setCompleter(nullptr);
-    m_sizeBox->setMinimumContentsLength(4);
-    m_sizeUnitBox->addItem(QStringLiteral("пт"), static_cast<int>(SizeUnit::Points));
-    m_sizeUnitBox->addItem(QStringLiteral("пикс."), static_cast<int>(SizeUnit::Pixels));
+void FontDialog::BuildLayout() {
+    auto* faceLabel = new QLabel(QStringLiteral("Шрифт"), this);
+    auto* styleLabel = new QLabel(QStringLiteral("Начертание"), this);
+    auto* sizeLabel = new QLabel(QStringLiteral("Размер"), this);
+    auto* writingSystemLabel = new QLabel(QStringLiteral("Набор символов"), this);
+    faceLabel->setBuddy(m_faceBox);
+    styleLabel->setBuddy(m_styleBox);
+    sizeLabel->setBuddy(m_sizeBox);
+    writingSystemLabel->setBuddy(m_writingSystemBox);
 
     auto* grid = new QGridLayout;
     grid->addWidget(faceLabel, 0, 0);
@@ -186,8 +202,8 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     grid->addWidget(m_styleBox, 1, 1);
     grid->addWidget(m_sizeBox, 1, 2);
     grid->addWidget(m_sizeUnitBox, 1, 3);
-    grid->addWidget(effectsBox, 2, 0);
-    grid->addWidget(sampleBox, 2, 1, 1, 3);
+    grid->addWidget(BuildEffectsGroup(), 2, 0);
+    grid->addWidget(BuildSampleGroup(), 2, 1, 1, 3);
     grid->addWidget(writingSystemLabel, 3, 1);
     grid->addWidget(m_writingSystemBox, 3, 2, 1, 2);
 
@@ -195,34 +211,37 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
+    m_okButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-
+void FontDialog::ShowCurrentChoice() {
     // The writing system filters the faces, so it goes first; then the face, which it must still list.
     FillWritingSystems();
-    m_faceBox->setCurrentFont(current.font);
+    m_faceBox->setCurrentFont(m_current.font);
     m_initialFace = m_faceBox->currentFont().family();
 
     FillStyles();
-    const bool bold = current.font.bold();
-    const bool italic = current.font.italic();
+    const bool bold = m_current.font.bold();
+    const bool italic = m_current.font.italic();
     m_styleBox->setCurrentIndex(bold ? (italic ? BoldItalic : Bold) : (italic ? Italic : Regular));
 
-    const bool pixels = current.font.pixelSize() > 0;
+    const bool pixels = m_current.font.pixelSize() > 0;
     m_sizeUnitBox->setCurrentIndex(m_sizeUnitBox->findData(static_cast<int>(pixels ? SizeUnit::Pixels : SizeUnit::Points)));
-    FillSizes(pixels ? current.font.pixelSize() : current.font.pointSize());
+    FillSizes(pixels ? m_current.font.pixelSize() : m_current.font.pointSize());
 
-    m_strikeOutBox->setChecked(current.font.strikeOut());
-    m_underlineBox->setChecked(current.font.underline());
-    FillColours(current.colour);
+    m_strikeOutBox->setChecked(m_current.font.strikeOut());
+    m_underlineBox->setChecked(m_current.font.underline());
+    FillColours(m_current.colour);
+}
 
+void FontDialog::ConnectControls() {
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_writingSystemBox, &QComboBox::currentIndexChanged, this, &FontDialog::WritingSystemChanged);
     connect(m_faceBox, &QFontComboBox::currentFontChanged, this, &FontDialog::ControlsChanged);
     connect(m_styleBox, &QComboBox::currentIndexChanged, this, &FontDialog::ControlsChanged);
@@ -231,7 +250,6 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
     connect(m_strikeOutBox, &QCheckBox::toggled, this, &FontDialog::ControlsChanged);
     connect(m_underlineBox, &QCheckBox::toggled, this, &FontDialog::ControlsChanged);
     connect(m_colourBox, &QComboBox::currentIndexChanged, this, &FontDialog::ControlsChanged);
-    WritingSystemChanged();
 }
 
 void FontDialog::FillStyles() {
@@ -254,9 +272,10 @@ void FontDialog::FillColours(const QColor& selected) {
     const int side = QFontMetrics(font()).height();
     m_colourBox->setIconSize(QSize(side, side));
     int selectedIndex = -1;
-    for (const NamedColour& named : StandardColours()) {
-        if (named.colour.rgb() == selected.rgb()) selectedIndex = m_colourBox->count();
-        m_colourBox->addItem(Swatch(named.colour, side), QString::fromUtf8(named.name), named.colour);
+    for (const NamedColour& named : kStandardColours) {
+        const QColor colour = ToQColor(named.colour);
+        if (colour.rgb() == selected.rgb()) selectedIndex = m_colourBox->count();
+        m_colourBox->addItem(Swatch(colour, side), QString::fromUtf8(named.name), colour);
     }
     // A colour outside the palette is offered as it is, so that confirming the dialog keeps it.
     if (selectedIndex < 0) {
@@ -288,9 +307,7 @@ void FontDialog::WritingSystemChanged() {
 void FontDialog::ControlsChanged() {
     const FontChoice choice = Choice();
     m_sampleLabel->setFont(choice.font);
-    QPalette palette = m_sampleLabel->palette();
-    palette.setColor(QPalette::WindowText, choice.colour);
-    m_sampleLabel->setPalette(palette);
+    SetPaletteColour(*m_sampleLabel, QPalette::WindowText, choice.colour);
     const bool sizeAllowed = ParseSize(m_sizeBox->currentText()).has_value();
     m_samplePlace->setCurrentWidget(sizeAllowed ? m_sampleLabel : m_sizeMessage);
     m_okButton->setEnabled(sizeAllowed);

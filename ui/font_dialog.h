@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
@@ -25,6 +26,13 @@ public:
     FontChoice Choice() const;
 
 private:
+    void NameControls();
+    void SetUpSizeControls();
+    QGroupBox* BuildEffectsGroup();
+    QGroupBox* BuildSampleGroup();
+    void BuildLayout();
+    void ShowCurrentChoice();
+    void ConnectControls();
     void FillStyles();
     void FillSizes(int selectedSize);
     void FillColours(const QColor& selected);
