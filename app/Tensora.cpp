@@ -2,8 +2,8 @@
 
 #include "app/qt_translation.h"
 #include "core/number_text.h"
-#include "ui/application_title.h"
-#include "ui/system_locale.h"
+#include "ui/qtcore/application_title.h"
+#include "ui/qtcore/system_locale.h"
 #include "ui/un_more.h"
 
 int main(int argc, char* argv[]) {

@@ -7,9 +7,9 @@
 #include "app/qt_translation.h"
 #include "bench/first_frame.h"
 #include "core/number_text.h"
-#include "ui/application_title.h"
-#include "ui/paint_area.h"
-#include "ui/system_locale.h"
+#include "ui/qtcore/application_title.h"
+#include "ui/widgets/paint_area.h"
+#include "ui/qtcore/system_locale.h"
 #include "ui/un_more.h"
 
 int main(int argc, char* argv[]) {

@@ -15,9 +15,9 @@
 #include "core/number_text.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
-#include "ui/message_boxes.h"
-#include "ui/paint_area.h"
-#include "ui/report_pane.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/widgets/paint_area.h"
+#include "ui/widgets/report_pane.h"
 #include "ui/un_more.h"
 
 namespace tensora {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "ui/raster_shapes.h"
+#include "ui/raster/raster_shapes.h"
 
 using namespace tensora;
 using Fuzz::Require;

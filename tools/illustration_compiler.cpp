@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "ui/vector_picture_recorder.h"
+#include "ui/picture/vector_picture_recorder.h"
 
 int main(int argc, char* argv[]) {
     // A build machine need not have a display.

@@ -23,8 +23,8 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/dialog_window_flags.h"
-#include "ui/qt_colours.h"
-#include "ui/ui_fonts.h"
+#include "ui/platform/qt_colours.h"
+#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 namespace {

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "ui/dialog_window_flags.h"
-#include "ui/ui_fonts.h"
+#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/activation_tracker.h"
+#include "ui/platform/activation_tracker.h"
 
 namespace tensora {
 

@@ -13,9 +13,9 @@
 
 #include "core/number_text.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/int_spin_edit.h"
-#include "ui/message_boxes.h"
-#include "ui/paint_area.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/widgets/paint_area.h"
 #include "ui/un_more.h"
 
 using namespace tensora;

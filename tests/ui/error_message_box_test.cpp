@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/application_title.h"
-#include "ui/message_boxes.h"
+#include "ui/qtcore/application_title.h"
+#include "ui/platform/message_boxes.h"
 
 using namespace tensora;
 

@@ -12,7 +12,7 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
-#include "ui/form_activation_watcher.h"
+#include "ui/platform/form_activation_watcher.h"
 
 namespace tensora {
 namespace {

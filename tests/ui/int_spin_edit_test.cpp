@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "tests/core/separator_scope.h"
-#include "ui/int_spin_edit.h"
+#include "ui/widgets/int_spin_edit.h"
 
 namespace tensora {
 namespace {

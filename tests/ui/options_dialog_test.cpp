@@ -13,8 +13,8 @@
 #include "core/number_text.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/font_choice.h"
-#include "ui/int_spin_edit.h"
-#include "ui/message_boxes.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/platform/message_boxes.h"
 #include "ui/un_options.h"
 
 using namespace tensora;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/paint_area.h"
+#include "ui/widgets/paint_area.h"
 
 using namespace tensora;
 

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/qt_translation.h"
-#include "ui/application_title.h"
+#include "ui/qtcore/application_title.h"
 #include "ui/font_choice.h"
-#include "ui/message_boxes.h"
+#include "ui/platform/message_boxes.h"
 #include "ui/un_more.h"
 #include "ui/un_options.h"
 

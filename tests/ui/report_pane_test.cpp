@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "core/colours.h"
-#include "ui/report_pane.h"
+#include "ui/widgets/report_pane.h"
 
 using namespace tensora;
 

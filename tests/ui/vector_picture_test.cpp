@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/picture_view.h"
-#include "ui/vector_picture.h"
-#include "ui/vector_picture_recorder.h"
+#include "ui/widgets/picture_view.h"
+#include "ui/picture/vector_picture.h"
+#include "ui/picture/vector_picture_recorder.h"
 
 using namespace tensora;
 

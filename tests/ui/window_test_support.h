@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "ui/message_boxes.h"
+#include "ui/platform/message_boxes.h"
 
 namespace tensora {
 

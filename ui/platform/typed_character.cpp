@@ -1,4 +1,4 @@
-#include "ui/typed_character.h"
+#include "ui/platform/typed_character.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

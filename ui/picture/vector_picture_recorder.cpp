@@ -1,4 +1,4 @@
-#include "ui/vector_picture_recorder.h"
+#include "ui/picture/vector_picture_recorder.h"
 
 #include <QPaintEngine>
 #include <QPainter>

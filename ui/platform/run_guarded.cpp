@@ -1,4 +1,4 @@
-#include "ui/run_guarded.h"
+#include "ui/platform/run_guarded.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <functional>
 
-#include "ui/activation_tracker.h"
+#include "ui/platform/activation_tracker.h"
 
 class QWidget;
 class QWindow;

@@ -1,4 +1,4 @@
-#include "ui/int_spin_edit.h"
+#include "ui/widgets/int_spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

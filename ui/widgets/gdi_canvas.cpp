@@ -1,4 +1,4 @@
-#include "ui/gdi_canvas.h"
+#include "ui/widgets/gdi_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,8 +8,8 @@
 #include <iterator>
 #include <limits>
 
-#include "ui/qt_colours.h"
-#include "ui/raster_shapes.h"
+#include "ui/platform/qt_colours.h"
+#include "ui/raster/raster_shapes.h"
 
 namespace tensora {
 namespace {

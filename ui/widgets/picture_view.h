@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/vector_picture.h"
+#include "ui/picture/vector_picture.h"
 
 namespace tensora {
 

@@ -1,4 +1,4 @@
-#include "ui/error_message_box.h"
+#include "ui/platform/error_message_box.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/application_title.h"
-#include "ui/text_lines.h"
+#include "ui/qtcore/application_title.h"
+#include "ui/platform/text_lines.h"
 
 namespace tensora {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "ui/message_boxes.h"
+#include "ui/platform/message_boxes.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/picture_view.h"
+#include "ui/widgets/picture_view.h"
 
 #include <QPainter>
 #include <QResource>

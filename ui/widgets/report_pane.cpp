@@ -1,4 +1,4 @@
-#include "ui/report_pane.h"
+#include "ui/widgets/report_pane.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include "ui/qt_colours.h"
+#include "ui/platform/qt_colours.h"
 
 namespace tensora {
 namespace {

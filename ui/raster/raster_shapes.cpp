@@ -1,4 +1,4 @@
-#include "ui/raster_shapes.h"
+#include "ui/raster/raster_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/vector_picture.h"
+#include "ui/picture/vector_picture.h"
 
 namespace tensora {
 

@@ -1,4 +1,4 @@
-#include "ui/next_user_action.h"
+#include "ui/platform/next_user_action.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/paint_area.h"
+#include "ui/widgets/paint_area.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>

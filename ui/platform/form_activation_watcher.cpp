@@ -1,11 +1,11 @@
-#include "ui/form_activation_watcher.h"
+#include "ui/platform/form_activation_watcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/run_guarded.h"
+#include "ui/platform/run_guarded.h"
 
 namespace tensora {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/gdi_canvas.h"
+#include "ui/widgets/gdi_canvas.h"
 
 namespace tensora {
 

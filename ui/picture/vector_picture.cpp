@@ -1,4 +1,4 @@
-#include "ui/vector_picture.h"
+#include "ui/picture/vector_picture.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "ui/ui_fonts.h"
+#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 

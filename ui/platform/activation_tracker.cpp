@@ -1,4 +1,4 @@
-#include "ui/activation_tracker.h"
+#include "ui/platform/activation_tracker.h"
 
 namespace tensora {
 

@@ -1,8 +1,8 @@
-#include "ui/message_boxes.h"
+#include "ui/platform/message_boxes.h"
 
 #include <QMessageBox>
 
-#include "ui/error_message_box.h"
+#include "ui/platform/error_message_box.h"
 
 namespace tensora {
 namespace {

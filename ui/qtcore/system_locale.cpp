@@ -1,4 +1,4 @@
-#include "ui/system_locale.h"
+#include "ui/qtcore/system_locale.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "ui/text_lines.h"
+#include "ui/platform/text_lines.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
