@@ -1,4 +1,4 @@
-#include "ui/qt_colours.h"
+#include "ui/platform/qt_colours.h"
 
 #include <QApplication>
 #include <QWidget>
