@@ -14,8 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     int width = 0, height = 0;
     const bool withLabel = argc == 3 && std::strcmp(argv[2], "label") == 0;
-    if ((argc != 2 && !withLabel) || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 ||
-        height <= 0) {
+    if ((argc != 2 && !withLabel) || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
         std::fprintf(stderr, "usage: %s WIDTHxHEIGHT [label]\n", argv[0]);
         return 3;
     }

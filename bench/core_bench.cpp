@@ -71,8 +71,8 @@ void BM_CorePipeline(benchmark::State& bench) {
         benchmark::DoNotOptimize(state);
     }
     if (window.informations != 0) bench.SkipWithError("the input was degenerate");
-    bench.counters["drawOps"] = benchmark::Counter(static_cast<double>(window.canvas.operations),
-                                                   benchmark::Counter::kAvgIterations);
+    bench.counters["drawOps"] =
+        benchmark::Counter(static_cast<double>(window.canvas.operations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CorePipeline);
 

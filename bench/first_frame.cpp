@@ -1,5 +1,7 @@
 #include "bench/first_frame.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -11,8 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace tensora {
 namespace {

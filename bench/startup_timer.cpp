@@ -3,15 +3,15 @@
 // The moment just before the start goes to the program as TENSORA_PROBE_START_NS (CLOCK_MONOTONIC
 // nanoseconds), for the probes to time their first frame against. When the program has ended, one line:
 //   total_us=<start to end> peak_rss_kb=<the program's peak resident memory> exit=<its exit code>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "core/results_report.h"
 #include "core/stress_solver.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/report_pane.h"
-#include "ui/un_more.h"
 
 namespace tensora {
 namespace {
@@ -182,7 +182,8 @@ void BM_MouseMoveReadout(benchmark::State& bench) {
                          Qt::NoModifier);
         QCoreApplication::sendEvent(area, &move);
     }
-    if (!shown.status->text().startsWith(QStringLiteral("X = "))) bench.SkipWithError("the status line was not written");
+    if (!shown.status->text().startsWith(QStringLiteral("X = ")))
+        bench.SkipWithError("the status line was not written");
     shown.Check(bench, false);
 }
 BENCHMARK(BM_MouseMoveReadout);
@@ -198,7 +199,8 @@ void BM_MouseMoveRepainted(benchmark::State& bench) {
         ++step;
         QTest::mouseMove(window, areaOrigin + position);
     }
-    if (!shown.status->text().startsWith(QStringLiteral("X = "))) bench.SkipWithError("the status line was not written");
+    if (!shown.status->text().startsWith(QStringLiteral("X = ")))
+        bench.SkipWithError("the status line was not written");
     shown.Check(bench, false);
 }
 BENCHMARK(BM_MouseMoveRepainted);

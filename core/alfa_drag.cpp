@@ -65,7 +65,7 @@ std::optional<Grip> GripAt(const std::vector<DiagramPoint>& points, const Stress
         return INT64_MAX;
     };
     return distanceTo(DiagramPointKind::PlaneY1) < distanceTo(DiagramPointKind::PlaneX1) ? Grip::PlaneY1
-                                                                                           : Grip::PlaneX1;
+                                                                                         : Grip::PlaneX1;
 }
 
 // α = (θcursor − θX) / 2 for X1; Y1 lies a half turn further, which adds 90° to α.

@@ -4,11 +4,14 @@
 
 namespace tensora {
 
-struct Colour { std::uint8_t red = 0, green = 0, blue = 0; friend bool operator==(Colour, Colour) = default; };
+struct Colour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    friend bool operator==(Colour, Colour) = default;
+};
 
 namespace Colours {
-inline constexpr Colour Black{0, 0, 0}, Green{0, 128, 0}, Red{255, 0, 0}, Blue{0, 0, 255},
-                        Purple{128, 0, 128}, Navy{0, 0, 128}, Gray{128, 128, 128};
+inline constexpr Colour Black{0, 0, 0}, Green{0, 128, 0}, Red{255, 0, 0}, Blue{0, 0, 255}, Purple{128, 0, 128},
+    Navy{0, 0, 128}, Gray{128, 128, 128};
 }
 
 }  // namespace tensora

@@ -38,7 +38,9 @@ public:
     }
     void MoveTo(std::int32_t x, std::int32_t y) { Send(DrawOp::Kind::MoveTo, x, y); }
     void LineTo(std::int32_t x, std::int32_t y) { Send(DrawOp::Kind::LineTo, x, y); }
-    void Text(std::int32_t x, std::int32_t y, std::string text) { Send(DrawOp::Kind::Text, x, y, 0, 0, std::move(text)); }
+    void Text(std::int32_t x, std::int32_t y, std::string text) {
+        Send(DrawOp::Kind::Text, x, y, 0, 0, std::move(text));
+    }
 
     // A marker 8 pixels square centred on the point, labelled "(σ;  τ)" below and to its right.
     void DrawPoint(Colour colour, long double sigma, long double tau) {

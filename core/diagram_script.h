@@ -15,19 +15,24 @@ namespace tensora {
 struct DrawOp {
     enum class Kind { SetPen, Ellipse, Rectangle, MoveTo, LineTo, Text };
     Kind kind = Kind::MoveTo;
-    Colour colour;                               // SetPen
-    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Ellipse and Rectangle use all four; MoveTo, LineTo and Text use x1, y1
-    std::string text;                            // Text
+    Colour colour;  // SetPen
+    // Ellipse and Rectangle use all four; MoveTo, LineTo and Text use x1, y1.
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text;  // Text
     friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
 // The pen colour is the canvas's own state and carries over from one drawing to the next.
-class Canvas { public: virtual ~Canvas() = default; virtual void Apply(const DrawOp& op) = 0; };
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void Apply(const DrawOp& op) = 0;
+};
 
 namespace DiagramScript {
 // Sends the drawing of the Mohr circle step by step; a failure part-way leaves the operations already sent.
 void Draw(const StressResult& result, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
-          const DisplaySettings& settings, Canvas& canvas);   // throws ArithmeticError
-}
+          const DisplaySettings& settings, Canvas& canvas);  // throws ArithmeticError
+}  // namespace DiagramScript
 
 }  // namespace tensora

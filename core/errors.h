@@ -7,9 +7,13 @@ namespace tensora {
 // The only exceptions the core throws; what() is the message shown to the user.
 
 // A text that is not a number.
-class ConversionError : public std::runtime_error { using std::runtime_error::runtime_error; };
+class ConversionError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A floating-point fault; what() is one of the three messages in checked_math.h.
-class ArithmeticError : public std::runtime_error { using std::runtime_error::runtime_error; };
+class ArithmeticError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 }  // namespace tensora

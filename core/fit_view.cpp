@@ -23,8 +23,11 @@ class ScaleBound {
 public:
     void Require(long double coefficient, std::int64_t limitPx) {
         if (coefficient > 0) {
-            if (limitPx <= 0) m_feasible = false;
-            else m_scale = std::min(m_scale, Divide(static_cast<long double>(limitPx), coefficient));
+            if (limitPx <= 0) {
+                m_feasible = false;
+            } else {
+                m_scale = std::min(m_scale, Divide(static_cast<long double>(limitPx), coefficient));
+            }
         } else if (coefficient == 0 && limitPx < 0) {
             m_feasible = false;
         }
@@ -65,8 +68,8 @@ std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const Str
     for (const DiagramPoint& point : points) {
         const long double dSigma = Subtract(point.sigma, result.Sigma0);
         const long double dTau = point.tau;
-        const std::int64_t labelRight =
-            std::max<std::int64_t>(MarkerHalfSize - 1, LabelOffset - 1 + labels.widthPx(DiagramPoints::Label(point, settings)));
+        const std::int64_t labelRight = std::max<std::int64_t>(
+            MarkerHalfSize - 1, LabelOffset - 1 + labels.widthPx(DiagramPoints::Label(point, settings)));
         bound.Require(dSigma, lastColumn - cx - labelRight - RoundingSlackPx);
         bound.Require(-dSigma, cx - beforeMarker - MarginPx);
         bound.Require(dTau, cy - beforeMarker - MarginPx);

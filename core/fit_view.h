@@ -20,7 +20,7 @@ struct LabelMetrics {
 
 // What the mapping fields are to hold for the fitted view.
 struct FittedView {
-    std::string scaleText;   // for both scale fields
+    std::string scaleText;  // for both scale fields
     std::int32_t centerX = 0, centerY = 0;
 };
 

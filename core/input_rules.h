@@ -9,6 +9,6 @@ namespace InputRules {
 bool AdmitKey(char32_t key, std::string_view text);
 // Whether an edited stress field redraws at once.
 bool ShouldRedraw(std::string_view text);
-}
+}  // namespace InputRules
 
 }  // namespace tensora

@@ -181,7 +181,8 @@ std::int32_t ParseInteger(std::string_view text) {
 
 std::string WriteInteger(std::int64_t n) {
     // The magnitude is taken in unsigned arithmetic, where negating INT64_MIN is defined.
-    const std::uint64_t magnitude = n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const std::uint64_t magnitude =
+        n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     return (n < 0 ? "-" : "") + WriteUnsigned(magnitude);
 }
 

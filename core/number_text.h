@@ -9,7 +9,10 @@
 namespace tensora {
 
 // Precision P (significant digits) and exponent digits D of every displayed number.
-struct DisplaySettings { std::int32_t precision = 0; std::int32_t exponentDigits = 0; };
+struct DisplaySettings {
+    std::int32_t precision = 0;
+    std::int32_t exponentDigits = 0;
+};
 // What the window starts with.
 inline constexpr DisplaySettings DefaultDisplaySettings{4, 2};
 
@@ -21,8 +24,8 @@ char32_t DecimalSeparator();
 // The separator as UTF-8, as it appears in texts.
 std::string DecimalSeparatorText();
 
-long double ParseDecimal(std::string_view text);        // throws ConversionError
-std::int32_t ParseInteger(std::string_view text);       // throws ConversionError
+long double ParseDecimal(std::string_view text);   // throws ConversionError
+std::int32_t ParseInteger(std::string_view text);  // throws ConversionError
 std::string WriteInteger(std::int64_t n);
 std::string WriteGeneral(long double value, const DisplaySettings& settings);
 

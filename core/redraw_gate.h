@@ -9,8 +9,8 @@ namespace tensora {
 class RedrawGate {
 public:
     enum class Cause {
-        User,     // the draw button, an edit of a field, a dialog closed, the mouse on the diagram
-        Window,   // the window shown, resized or activated, a splitter moved
+        User,    // the draw button, an edit of a field, a dialog closed, the mouse on the diagram
+        Window,  // the window shown, resized or activated, a splitter moved
     };
     enum class Run { WithBoxes, Quietly, AfterTheBox };
 

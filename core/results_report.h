@@ -10,11 +10,14 @@
 
 namespace tensora {
 
-struct ReportLine { std::string text; Colour colour; };
+struct ReportLine {
+    std::string text;
+    Colour colour;
+};
 
 namespace ResultsReport {
 // The 26 report lines; alfaText is the angle field's text exactly as typed.
 std::vector<ReportLine> Build(const StressResult& result, std::string_view alfaText, const DisplaySettings& settings);
-}
+}  // namespace ResultsReport
 
 }  // namespace tensora

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/checked_math.h"
-#include "core/errors.h"
 #include "core/decimal_digits.h"
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
 
@@ -33,7 +33,7 @@ bool SameMessage(const std::exception& error, const std::string& expected) {
 
 // One unit in the 18th significant digit of a positive value.
 long double UnitOfEighteenthDigit(long double positive) {
-    const std::int64_t exponent = DecimalDigits::Expand(positive).exponent;   // positive = 0.d1d2… × 10^exponent
+    const std::int64_t exponent = DecimalDigits::Expand(positive).exponent;  // positive = 0.d1d2… × 10^exponent
     return std::pow(10.0L, static_cast<long double>(exponent - 18));
 }
 
@@ -58,7 +58,7 @@ std::optional<double> CheckDecimal(std::string_view text) {
 
 void CheckRoundTrip(double stored) {
     const std::string written = NumberText::WriteGeneral(stored, AllDigits);
-    const long double back = NumberText::ParseDecimal(written);   // a ConversionError here is a finding
+    const long double back = NumberText::ParseDecimal(written);  // a ConversionError here is a finding
     if (stored == 0) {
         Require(back == 0, "zero comes back as zero");
     } else {

@@ -28,7 +28,9 @@ constexpr std::size_t RecordSize = 17;
 // More shapes find nothing new that fewer on the same image do not, and cost time.
 constexpr std::size_t MaxShapes = 8;
 
-struct Box { std::int64_t left, top, right, bottom; };   // inclusive
+struct Box {
+    std::int64_t left, top, right, bottom;
+};  // inclusive
 
 // Checks each run as it comes and marks its pixels, so that a pixel sent twice is caught.
 class CheckingSink final : public Raster::SpanSink {
@@ -65,22 +67,27 @@ public:
 
     bool Marked(std::int64_t x, std::int64_t y) const {
         return x >= 0 && x < m_clip.width && y >= 0 && y < m_clip.height &&
-               m_marks[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_clip.width) + static_cast<std::size_t>(x)] != 0;
+               m_marks[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_clip.width) +
+                       static_cast<std::size_t>(x)] != 0;
     }
 
-    struct Run { Raster::Paint paint; std::int32_t y, left, right; };
+    struct Run {
+        Raster::Paint paint;
+        std::int32_t y, left, right;
+    };
     const std::vector<Run>& Runs() const { return m_runs; }
     std::int64_t Pixels() const { return m_pixels; }
 
 private:
     void Unmark() {
-        for (const Run& run : m_runs) std::memset(Mark(run.y, run.left), 0, static_cast<std::size_t>(run.right - run.left) + 1);
+        for (const Run& run : m_runs)
+            std::memset(Mark(run.y, run.left), 0, static_cast<std::size_t>(run.right - run.left) + 1);
         m_runs.clear();
     }
 
     unsigned char* Mark(std::int32_t y, std::int32_t x) {
-        return m_marks +
-               static_cast<std::size_t>(y) * static_cast<std::size_t>(m_clip.width) + static_cast<std::size_t>(x);
+        return m_marks + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_clip.width) +
+               static_cast<std::size_t>(x);
     }
 
     Raster::ClipSize m_clip;
@@ -129,9 +136,10 @@ void CheckRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
     const Box box = ShapeBox(x1, y1, x2, y2);
     sink.Begin(box);
     Raster::DrawRectangle(x1, y1, x2, y2, clip, sink);
-    const std::int64_t covered = box.right < box.left || box.bottom < box.top
-                                     ? 0
-                                     : Overlap(box.left, box.right, clip.width) * Overlap(box.top, box.bottom, clip.height);
+    const std::int64_t covered =
+        box.right < box.left || box.bottom < box.top
+            ? 0
+            : Overlap(box.left, box.right, clip.width) * Overlap(box.top, box.bottom, clip.height);
     Require(sink.Pixels() == covered, "a rectangle covers its box exactly");
     for (const CheckingSink::Run& run : sink.Runs()) {
         const bool onEdgeRow = run.y == box.top || run.y == box.bottom;

@@ -29,8 +29,21 @@ constexpr std::size_t DrawingOperations = 48;
 constexpr std::size_t ReportLines = 26;
 
 enum class Line : std::size_t {
-    SigmaX, SigmaY, TauYX, Alfa, ScaleX, ScaleY, CenterX, CenterY, Width, Height, Precision, Separator,
-    MouseX, MouseY, Count
+    SigmaX,
+    SigmaY,
+    TauYX,
+    Alfa,
+    ScaleX,
+    ScaleY,
+    CenterX,
+    CenterY,
+    Width,
+    Height,
+    Precision,
+    Separator,
+    MouseX,
+    MouseY,
+    Count
 };
 
 std::array<std::string, static_cast<std::size_t>(Line::Count)> SplitLines(std::string_view data) {
@@ -58,7 +71,11 @@ char32_t FirstCharacter(std::string_view text) {
     if (text.empty()) return U',';
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || length > text.size()) return lead;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QFile output(QString::fromLocal8Bit(argv[2]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(recorder.Data()) != recorder.Data().size()) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        output.write(recorder.Data()) != recorder.Data().size()) {
         std::fprintf(stderr, "illustration_compiler: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QtCore/qnamespace.h>
+#include <QDialog>
 
 namespace tensora {
 

@@ -9,7 +9,10 @@ class QWidget;
 namespace tensora {
 
 // A font as the user picks it: face, size, style and writing system in the QFont, and its colour.
-struct FontChoice { QFont font; QColor colour; };
+struct FontChoice {
+    QFont font;
+    QColor colour;
+};
 
 // A window part whose font the settings dialog changes: the diagram or the report pane.
 class FontTarget {

@@ -29,18 +29,29 @@
 namespace tensora {
 namespace {
 
-struct NamedColour { const char* name; Colour colour; };
+struct NamedColour {
+    const char* name;
+    Colour colour;
+};
 
 // The sixteen colours of the standard VGA palette, in its order.
 constexpr std::array<NamedColour, 16> kStandardColours{{
-    {"Чёрный", Colour{0, 0, 0}},           {"Бордовый", Colour{128, 0, 0}},
-    {"Зелёный", Colour{0, 128, 0}},        {"Оливковый", Colour{128, 128, 0}},
-    {"Тёмно-синий", Colour{0, 0, 128}},    {"Фиолетовый", Colour{128, 0, 128}},
-    {"Сине-зелёный", Colour{0, 128, 128}}, {"Серый", Colour{128, 128, 128}},
-    {"Серебристый", Colour{192, 192, 192}}, {"Красный", Colour{255, 0, 0}},
-    {"Ярко-зелёный", Colour{0, 255, 0}},   {"Жёлтый", Colour{255, 255, 0}},
-    {"Синий", Colour{0, 0, 255}},          {"Фуксия", Colour{255, 0, 255}},
-    {"Голубой", Colour{0, 255, 255}},      {"Белый", Colour{255, 255, 255}},
+    {"Чёрный", Colour{0, 0, 0}},
+    {"Бордовый", Colour{128, 0, 0}},
+    {"Зелёный", Colour{0, 128, 0}},
+    {"Оливковый", Colour{128, 128, 0}},
+    {"Тёмно-синий", Colour{0, 0, 128}},
+    {"Фиолетовый", Colour{128, 0, 128}},
+    {"Сине-зелёный", Colour{0, 128, 128}},
+    {"Серый", Colour{128, 128, 128}},
+    {"Серебристый", Colour{192, 192, 192}},
+    {"Красный", Colour{255, 0, 0}},
+    {"Ярко-зелёный", Colour{0, 255, 0}},
+    {"Жёлтый", Colour{255, 255, 0}},
+    {"Синий", Colour{0, 0, 255}},
+    {"Фуксия", Colour{255, 0, 255}},
+    {"Голубой", Colour{0, 255, 255}},
+    {"Белый", Colour{255, 255, 255}},
 }};
 
 enum class SizeUnit { Points, Pixels };
@@ -59,8 +70,7 @@ std::optional<int> ParseSize(const QString& text) {
     try {
         const std::int32_t size = NumberText::ParseInteger(text.toStdString());
         if (size >= kSmallestSize && size <= kLargestSize) return size;
-    } catch (const ConversionError&) {
-    }
+    } catch (const ConversionError&) {}
     return std::nullopt;
 }
 
@@ -231,7 +241,8 @@ void FontDialog::ShowCurrentChoice() {
     m_styleBox->setCurrentIndex(bold ? (italic ? BoldItalic : Bold) : (italic ? Italic : Regular));
 
     const bool pixels = m_current.font.pixelSize() > 0;
-    m_sizeUnitBox->setCurrentIndex(m_sizeUnitBox->findData(static_cast<int>(pixels ? SizeUnit::Pixels : SizeUnit::Points)));
+    m_sizeUnitBox->setCurrentIndex(
+        m_sizeUnitBox->findData(static_cast<int>(pixels ? SizeUnit::Pixels : SizeUnit::Points)));
     FillSizes(pixels ? m_current.font.pixelSize() : m_current.font.pointSize());
 
     m_strikeOutBox->setChecked(m_current.font.strikeOut());

@@ -44,8 +44,7 @@ QString DeveloperName() { return QString::fromUtf8(TENSORA_DEVELOPER_NAME); }
 
 QString ContactAddress() { return QString::fromUtf8(TENSORA_CONTACT_ADDRESS); }
 
-TfmAbout::TfmAbout(QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBoxOnly) {
+TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(QStringLiteral("О программе..."));
     setFont(DialogFont());

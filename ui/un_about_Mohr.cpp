@@ -35,8 +35,7 @@ constexpr const char* kNote =
 
 }  // namespace
 
-TfmAboutMohr::TfmAboutMohr(QWidget* parent)
-    : QDialog(parent, kDialogWithCloseBoxOnly) {
+TfmAboutMohr::TfmAboutMohr(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAboutMohr"));
     setWindowTitle(QStringLiteral("Об авторе метода"));
     setFont(DialogFont());

@@ -22,20 +22,20 @@
 #include "core/input_rules.h"
 #include "core/origin_row.h"
 #include "ui/platform/form_activation_watcher.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/next_user_action.h"
-#include "ui/widgets/paint_area.h"
-#include "ui/widgets/picture_view.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/widgets/report_pane.h"
 #include "ui/platform/run_guarded.h"
-#include "ui/qtcore/system_locale.h"
 #include "ui/platform/typed_character.h"
 #include "ui/platform/ui_fonts.h"
+#include "ui/qtcore/system_locale.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_options.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/widgets/paint_area.h"
+#include "ui/widgets/picture_view.h"
+#include "ui/widgets/report_pane.h"
 
 namespace tensora {
 namespace {
@@ -208,7 +208,8 @@ void TForm1::BuildStressGroup(QVBoxLayout& leftLayout) {
     Label4 = AddLabel(GroupBox1, "Label4", QStringLiteral("SigmaY ......................"), {28, 53});
     Label3 = AddLabel(GroupBox1, "Label3", QStringLiteral("TauYX (-TauXY) ........"), {28, 82});
     Label11 = AddLabel(GroupBox1, "Label11", QStringLiteral("Alfa, deg ...................."), {28, 109});
-    for (QLabel* label : {Label1, Label4, Label3}) SetPaletteColour(*label, QPalette::WindowText, ToQColor(Colours::Green));
+    for (QLabel* label : {Label1, Label4, Label3})
+        SetPaletteColour(*label, QPalette::WindowText, ToQColor(Colours::Green));
     SetPaletteColour(*Label11, QPalette::WindowText, ToQColor(Colours::Purple));
     edSigmaX = AddLineEdit(GroupBox1, "edSigmaX", QStringLiteral("300"), {136, 22, 53, 21});
     edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
@@ -243,8 +244,8 @@ void TForm1::BuildMappingPanel(QWidget& column, QVBoxLayout& columnLayout) {
     columnLayout.addWidget(Panel1);
     Label10 = AddLabel(Panel1, "Label10", QStringLiteral("Масштаб:"), {11, 12});
     Label6 = AddLabel(Panel1, "Label6", QStringLiteral("X:"), {67, 13});
-    const QString unitScale = QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) +
-                              QStringLiteral("0");
+    const QString unitScale =
+        QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) + QStringLiteral("0");
     EdScaleX = AddLineEdit(Panel1, "EdScaleX", unitScale, {83, 9, 40, 21});
     Label7 = AddLabel(Panel1, "Label7", QStringLiteral("Y:"), {130, 13});
     EdScaleY = AddLineEdit(Panel1, "EdScaleY", unitScale, {146, 9, 40, 21});
@@ -355,9 +356,9 @@ bool TForm1::BadKeyPress(QLineEdit& field, const QKeyEvent& event) {
 
 void TForm1::Redraw(RedrawGate::Cause cause) {
     switch (m_redraws.Ask(cause)) {
-        case RedrawGate::Run::WithBoxes: RecalculateWithBoxes(); break;
-        case RedrawGate::Run::Quietly: RecalculateQuietly(); break;
-        case RedrawGate::Run::AfterTheBox: break;
+    case RedrawGate::Run::WithBoxes: RecalculateWithBoxes(); break;
+    case RedrawGate::Run::Quietly: RecalculateQuietly(); break;
+    case RedrawGate::Run::AfterTheBox: break;
     }
 }
 
@@ -411,8 +412,7 @@ void TForm1::PBMouseMove(int x, int y) {
 
 void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
     ReadoutLine line;
-    std::exception_ptr error =
-        RunCaught([&] { line = CursorReadout::Line(x, y, m_state.mapping, m_state.settings); });
+    std::exception_ptr error = RunCaught([&] { line = CursorReadout::Line(x, y, m_state.mapping, m_state.settings); });
     if (line.failure) error = std::make_exception_ptr(*line.failure);
     Label5->setText(QString::fromStdString(line.text));
     Label5->adjustSize();
@@ -542,8 +542,8 @@ void TForm1::miFitCircleClick() {
         const LabelMetrics labels{
             [&](const std::string& label) { return metrics.horizontalAdvance(QString::fromStdString(label)); },
             metrics.height()};
-        view = FitView::Fit(DiagramPoints::List(m_state.results, m_state.settings), m_state.results,
-                            m_state.settings, labels, PB->width(), PB->height());
+        view = FitView::Fit(DiagramPoints::List(m_state.results, m_state.settings), m_state.results, m_state.settings,
+                            labels, PB->width(), PB->height());
     });
     if (!view) return;
     EdScaleX->setText(QString::fromStdString(view->scaleText));
@@ -576,7 +576,8 @@ bool TForm1::event(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        if (auto* field = qobject_cast<QLineEdit*>(watched)) return BadKeyPress(*field, *static_cast<QKeyEvent*>(event));
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            return BadKeyPress(*field, *static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -593,12 +594,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 std::string TForm1::FieldText(TextField field) const {
     switch (field) {
-        case TextField::SigmaX: return ToUtf8(edSigmaX->text());
-        case TextField::SigmaY: return ToUtf8(edSigmaY->text());
-        case TextField::TauYX: return ToUtf8(edTauYX->text());
-        case TextField::Alfa: return ToUtf8(edAlfa->text());
-        case TextField::ScaleX: return ToUtf8(EdScaleX->text());
-        case TextField::ScaleY: return ToUtf8(EdScaleY->text());
+    case TextField::SigmaX: return ToUtf8(edSigmaX->text());
+    case TextField::SigmaY: return ToUtf8(edSigmaY->text());
+    case TextField::TauYX: return ToUtf8(edTauYX->text());
+    case TextField::Alfa: return ToUtf8(edAlfa->text());
+    case TextField::ScaleX: return ToUtf8(EdScaleX->text());
+    case TextField::ScaleY: return ToUtf8(EdScaleY->text());
     }
     return {};
 }

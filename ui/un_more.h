@@ -51,7 +51,7 @@ public:
     void Splitter1Moved();
     void seCenterXChange();
     void edSigmaXChange(const QString& text);
-    bool BadKeyPress(QLineEdit& field, const QKeyEvent& event);   // true drops the key
+    bool BadKeyPress(QLineEdit& field, const QKeyEvent& event);  // true drops the key
     void PBMouseMove(int x, int y);
     // Working the diagram with the mouse: dragging an inclined point (or the circle's outline) turns
     // α, the wheel steps it, a double-click fits the circle; a tooltip names the point under the cursor.
@@ -102,7 +102,8 @@ private:
     void DragAlfaTo(int x, int y);
     void ShowDraggable(int x, int y);
     void ConnectHandlers();
-    template <typename Dialog, typename... Args> void RunDialog(QPointer<Dialog>& reference, Args&&... args);
+    template <typename Dialog, typename... Args>
+    void RunDialog(QPointer<Dialog>& reference, Args&&... args);
 
     // RecalcWindow
     std::string FieldText(TextField field) const override;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "ui/dialog_window_flags.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/run_guarded.h"
 #include "ui/platform/ui_fonts.h"
+#include "ui/widgets/int_spin_edit.h"
 
 namespace tensora {
 namespace {

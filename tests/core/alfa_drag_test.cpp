@@ -79,10 +79,9 @@ TEST(AlfaDragTest, CursorIsMappedBackWithTheCurrentScales) {
 TEST(AlfaDragTest, DraggingToTheSolvedPointsGivesTheirAlfa) {
     const ViewMapping m = Mapping(0, 0, 100, 100);
     for (std::int32_t tenths = -895; tenths <= 900; tenths += 35) {
-        const StressResult r =
-            StressSolver::Solve(StressInput{300, 80, 120, static_cast<double>(tenths) / 10}).result;
-        for (const auto& [grip, sigma, tau] : {std::tuple{Grip::PlaneX1, r.SigmaX1, r.TauY1X1},
-                                               std::tuple{Grip::PlaneY1, r.SigmaY1, r.TauX1Y1}}) {
+        const StressResult r = StressSolver::Solve(StressInput{300, 80, 120, static_cast<double>(tenths) / 10}).result;
+        for (const auto& [grip, sigma, tau] :
+             {std::tuple{Grip::PlaneX1, r.SigmaX1, r.TauY1X1}, std::tuple{Grip::PlaneY1, r.SigmaY1, r.TauX1Y1}}) {
             const std::optional<std::int32_t> found =
                 AlfaDrag::AlfaTenthsAt(r, m, m.SigmaToX(sigma), m.TauToY(tau), grip);
             ASSERT_TRUE(found.has_value());

@@ -161,8 +161,7 @@ TEST(CheckedAngleTest, HugeArgumentsGiveZero) {
 // Below the cut-off the angle is reduced, not taken as 0: sine and cosine still make a point on the circle.
 TEST(CheckedAngleTest, ArgumentsJustBelow2To63AreReduced) {
     const long double x = TwoTo63 - 1024.0L;
-    EXPECT_NEAR(static_cast<double>(Checked::Sin(x) * Checked::Sin(x) + Checked::Cos(x) * Checked::Cos(x)), 1.0,
-                1e-15);
+    EXPECT_NEAR(static_cast<double>(Checked::Sin(x) * Checked::Sin(x) + Checked::Cos(x) * Checked::Cos(x)), 1.0, 1e-15);
 }
 
 // Differences are taken in extended precision; 1E-18 is a few units in the last place.

@@ -50,7 +50,7 @@ struct BinaryCase {
     std::string name;
     long double (*helper)(long double, long double);
     Number (*apply)(Number, Number);
-    std::set<std::string> messages;   // every message the operands must raise
+    std::set<std::string> messages;  // every message the operands must raise
 };
 
 void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
@@ -62,8 +62,8 @@ TEST_P(CheckedNumberBinaryTest, GivesWhatItsHelperGivesOnEveryPair) {
     std::set<std::string> raised;
     for (const long double a : Operands) {
         for (const long double b : Operands) {
-            SCOPED_TRACE(::testing::Message() << static_cast<double>(a) << " " << c.name << " "
-                                              << static_cast<double>(b));
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<double>(a) << " " << c.name << " " << static_cast<double>(b));
             const Outcome helper = OutcomeOf([&] { return c.helper(a, b); });
             ExpectSame(OutcomeOf([&] { return c.apply(a, b).Value(); }), helper);
             if (!helper.message.empty()) raised.insert(helper.message);
@@ -95,8 +95,8 @@ class CheckedNumberUnaryTest : public ::testing::TestWithParam<UnaryCase> {};
 TEST_P(CheckedNumberUnaryTest, GivesWhatItsHelperGives) {
     const UnaryCase& c = GetParam();
     std::vector<long double> operands = Operands;
-    operands.insert(operands.end(), {-std::numeric_limits<long double>::denorm_min(), 2.25L, 0x1p63L,
-                                     -0x1p63L + 1024, static_cast<long double>(DBL_MAX) + 0x1p969L, 1e400L});
+    operands.insert(operands.end(), {-std::numeric_limits<long double>::denorm_min(), 2.25L, 0x1p63L, -0x1p63L + 1024,
+                                     static_cast<long double>(DBL_MAX) + 0x1p969L, 1e400L});
     std::set<std::string> raised;
     for (const long double x : operands) {
         SCOPED_TRACE(::testing::Message() << c.name << "(" << static_cast<double>(x) << ")");

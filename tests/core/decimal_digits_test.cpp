@@ -41,16 +41,14 @@ std::string Shown(const std::string& digits) {
            " digits)";
 }
 
-
-std::string Written(const Expansion& number) {
-    return "0." + number.digits + "E" + std::to_string(number.exponent);
-}
+std::string Written(const Expansion& number) { return "0." + number.digits + "E" + std::to_string(number.exponent); }
 
 // The program's value of digits × 10^exponent10 against the reference's.
 ::testing::AssertionResult ReadsLikeTheReference(std::string_view digits, std::int64_t exponent10) {
     const std::optional<long double> actual = DecimalDigits::ToLongDouble(digits, exponent10);
     const std::optional<long double> expected = Reference::ToLongDouble(digits, exponent10);
-    if (actual.has_value() == expected.has_value() && (!actual || LongDoubleBits(*actual) == LongDoubleBits(*expected))) {
+    if (actual.has_value() == expected.has_value() &&
+        (!actual || LongDoubleBits(*actual) == LongDoubleBits(*expected))) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << Shown(std::string(digits)) << " × 10^" << exponent10 << " reads as "
@@ -130,17 +128,18 @@ TEST_P(ToLongDoubleAgainstReferenceTest, ReadsBitForBitAndExpandsAlike) {
 // itself where it is exact, and otherwise lies just beside the tie that the 18-digit expansion must decide.
 std::vector<DigitsCase> TieTexts() {
     std::vector<DigitsCase> rows;
-    for (const char* text : {"1000000000000000005", "1000000000000000015", "1000000000000000025",
-                             "9999999999999999995", "9999999999999999985", "100000000000000001.5",
-                             "100000000000000002.5", "10000000000000000.25", "10000000000000000.75",
-                             "12345678901234567850", "12345678901234567750", "20000000000000000050",
-                             "20000000000000000150", "99999999999999999950"}) {
+    for (const char* text :
+         {"1000000000000000005", "1000000000000000015", "1000000000000000025", "9999999999999999995",
+          "9999999999999999985", "100000000000000001.5", "100000000000000002.5", "10000000000000000.25",
+          "10000000000000000.75", "12345678901234567850", "12345678901234567750", "20000000000000000050",
+          "20000000000000000150", "99999999999999999950"}) {
         rows.push_back(Decimal("exact integer or binary fraction", text));
     }
-    for (const char* text : {"1.000000000000000005", "1.000000000000000015", "3.141592653589793235",
-                             "0.1000000000000000015", "2.7182818284590452350", "9.9999999999999999950",
-                             "6.0221407600000000005"}) {
-        for (const std::int64_t shift : {0, 23, -300, 300, -4915, 4900}) rows.push_back(Decimal("inexact", text, shift));
+    for (const char* text :
+         {"1.000000000000000005", "1.000000000000000015", "3.141592653589793235", "0.1000000000000000015",
+          "2.7182818284590452350", "9.9999999999999999950", "6.0221407600000000005"}) {
+        for (const std::int64_t shift : {0, 23, -300, 300, -4915, 4900})
+            rows.push_back(Decimal("inexact", text, shift));
     }
     return rows;
 }
@@ -182,7 +181,8 @@ std::vector<DigitsCase> HalfwayTexts() {
         rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", and 1 in the next place", halfway, "1"));
         rows.push_back(JustBelow("just below halfway above " + LongDoubleBits(start), halfway));
         rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", 5,000 zeros", halfway, Zeros(5000)));
-        rows.push_back(Digits("halfway above " + LongDoubleBits(start) + ", 5,000 zeros and 1", halfway, Zeros(5000) + "1"));
+        rows.push_back(
+            Digits("halfway above " + LongDoubleBits(start) + ", 5,000 zeros and 1", halfway, Zeros(5000) + "1"));
     }
     return rows;
 }
@@ -230,19 +230,19 @@ INSTANTIATE_TEST_SUITE_P(ExponentLimits, ToLongDoubleAgainstReferenceTest, ::tes
 // Exact subnormals, and decimal texts between half the smallest one and the smallest normal value.
 std::vector<DigitsCase> Subnormals() {
     std::vector<DigitsCase> rows;
-    for (const long double value : {Smallest, 2 * Smallest, 3 * Smallest, 1000 * Smallest,
-                                    0x1.23456789abcdefp-16400L, 0x1.fffffffffffffffep-16383L, LDBL_MIN - Smallest}) {
+    for (const long double value : {Smallest, 2 * Smallest, 3 * Smallest, 1000 * Smallest, 0x1.23456789abcdefp-16400L,
+                                    0x1.fffffffffffffffep-16383L, LDBL_MIN - Smallest}) {
         rows.push_back(Digits("exact subnormal " + LongDoubleBits(value), Reference::ExactExpansion(value)));
     }
     struct Text {
         const char* digits;
         std::int64_t shift;
     };
-    for (const Text text : {Text{"1", -4951}, Text{"2", -4951}, Text{"1.8225997659412373012", -4951},
-                            Text{"1.8225997659412373013", -4951}, Text{"3.6451995318824746", -4951},
-                            Text{"5.4677992978237119", -4951}, Text{"7.29039906376494920", -4951},
-                            Text{"1.0", -4940}, Text{"3.3621031431120935062", -4932},
-                            Text{"3.3621031431120935063", -4932}, Text{"3.3621031431120935", -4932}}) {
+    for (const Text text :
+         {Text{"1", -4951}, Text{"2", -4951}, Text{"1.8225997659412373012", -4951},
+          Text{"1.8225997659412373013", -4951}, Text{"3.6451995318824746", -4951}, Text{"5.4677992978237119", -4951},
+          Text{"7.29039906376494920", -4951}, Text{"1.0", -4940}, Text{"3.3621031431120935062", -4932},
+          Text{"3.3621031431120935063", -4932}, Text{"3.3621031431120935", -4932}}) {
         rows.push_back(Decimal("subnormal range", text.digits, text.shift));
     }
     return rows;
@@ -257,8 +257,7 @@ std::vector<DigitsCase> NextToTheLargest() {
     rows.push_back(Digits("the largest value", largest));
     rows.push_back(Digits("the largest value and a 1 far down", largest, Zeros(200) + "1"));
     for (const char* text : {"1.18973149535723176502", "1.18973149535723176503", "1.189731495357231765085",
-                             "1.189731495357231765086", "1.18973149535723176509", "1.1897314953572317649",
-                             "1.19"}) {
+                             "1.189731495357231765086", "1.18973149535723176509", "1.1897314953572317649", "1.19"}) {
         rows.push_back(Decimal("near the largest value", text, 4932));
     }
     return rows;
@@ -325,17 +324,18 @@ TEST_P(ExpandAgainstReferenceTest, ExpandsAlikeAndReadsBackAlike) {
     const long double value = GetParam().value;
     EXPECT_TRUE(ExpandsLikeTheReference(value));
     const Expansion number = DecimalDigits::Expand(value);
-    EXPECT_TRUE(ReadsLikeTheReference(number.digits, number.exponent - static_cast<std::int64_t>(number.digits.size())));
+    EXPECT_TRUE(
+        ReadsLikeTheReference(number.digits, number.exponent - static_cast<std::int64_t>(number.digits.size())));
 }
 
 // Values whose exact expansion ties at the 18th digit, and their neighbours on either side.
 std::vector<ValueCase> TieValues() {
     std::vector<ValueCase> rows;
-    for (const long double tie : {1000000000000000005.0L, 1000000000000000015.0L, 1000000000000000025.0L,
-                                  9999999999999999995.0L, 9999999999999999985.0L, 100000000000000001.5L,
-                                  100000000000000002.5L, 10000000000000000.25L, 10000000000000000.75L,
-                                  12345678901234567850.0L, 12345678901234567750.0L, 20000000000000000050.0L,
-                                  20000000000000000150.0L}) {
+    for (const long double tie :
+         {1000000000000000005.0L, 1000000000000000015.0L, 1000000000000000025.0L, 9999999999999999995.0L,
+          9999999999999999985.0L, 100000000000000001.5L, 100000000000000002.5L, 10000000000000000.25L,
+          10000000000000000.75L, 12345678901234567850.0L, 12345678901234567750.0L, 20000000000000000050.0L,
+          20000000000000000150.0L}) {
         rows.push_back({"tie", tie});
         rows.push_back({"below a tie", std::nextafter(tie, 0.0L)});
         rows.push_back({"above a tie", std::nextafter(tie, Infinity)});
@@ -355,8 +355,8 @@ std::vector<ValueCase> CarriesAndPowersOfTen() {
     for (int exponent = -30; exponent <= 30; ++exponent) {
         rows.push_back({"10^" + std::to_string(exponent), std::pow(10.0L, static_cast<long double>(exponent))});
     }
-    for (const long double power : {1e-4931L, 1e-4000L, 1e-500L, 1e-499L, 1e-300L, 1e300L, 1e499L, 1e500L, 1e4000L,
-                                    1e4932L}) {
+    for (const long double power :
+         {1e-4931L, 1e-4000L, 1e-500L, 1e-499L, 1e-300L, 1e300L, 1e499L, 1e500L, 1e4000L, 1e4932L}) {
         rows.push_back({"power of ten", power});
     }
     return rows;
@@ -383,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, ExpandAgainstReferenceTest, ::testing::Value
 
 struct ParseCase {
     std::string text;
-    std::string digits;      // the mantissa's digits
-    std::int64_t exponent10; // the exponent after the E less the fraction digits
+    std::string digits;       // the mantissa's digits
+    std::int64_t exponent10;  // the exponent after the E less the fraction digits
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << "\"" << Shown(c.text) << "\""; }
@@ -475,8 +475,8 @@ TEST(DecimalDigitsSweepTest, ExtendedValuesExpandAndReadBackLikeTheReference) {
         ::testing::AssertionResult same = ExpandsLikeTheReference(value);
         if (same) {
             const Expansion number = DecimalDigits::Expand(value);
-            same = ReadsLikeTheReference(number.digits,
-                                         number.exponent - static_cast<std::int64_t>(number.digits.size()));
+            same =
+                ReadsLikeTheReference(number.digits, number.exponent - static_cast<std::int64_t>(number.digits.size()));
         }
         if (!same && ++failures <= ShownFailures) ADD_FAILURE() << same.message();
     }

@@ -36,9 +36,9 @@ TEST(DiagramPointsTest, MarkersAreThoseTheDrawingPaints) {
     std::vector<DrawOp> drawn;
     for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
         if (canvas.ops[i].kind != DrawOp::Kind::Rectangle) continue;
-        drawn.push_back(canvas.ops[i - 1]);   // the pen
-        drawn.push_back(canvas.ops[i]);       // the marker
-        drawn.push_back(canvas.ops[i + 1]);   // the label
+        drawn.push_back(canvas.ops[i - 1]);  // the pen
+        drawn.push_back(canvas.ops[i]);      // the marker
+        drawn.push_back(canvas.ops[i + 1]);  // the label
     }
 
     const ViewMapping m = DefaultMapping();
@@ -106,9 +106,9 @@ class HitTest : public ::testing::TestWithParam<HitCase> {};
 // The pole is drawn as Rectangle(96, 50, 104, 58): columns 96 to 103, rows 50 to 57.
 TEST_P(HitTest, FindsTheMarkersUnderThePixel) {
     const std::vector<DiagramPoint> points = DiagramPoints::List(DefaultResult(), Precision4);
-    EXPECT_EQ(KindsOf(points, DiagramPoints::At(points, DefaultMapping(), GetParam().x, GetParam().y,
-                                                GetParam().tolerance)),
-              GetParam().kinds);
+    EXPECT_EQ(
+        KindsOf(points, DiagramPoints::At(points, DefaultMapping(), GetParam().x, GetParam().y, GetParam().tolerance)),
+        GetParam().kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultDrawing, HitTest, ::testing::Values(
@@ -142,9 +142,9 @@ TEST(DiagramPointsTest, OverlappingMarkersComeTopmostFirst) {
     const std::vector<DiagramPoint> points = DiagramPoints::List(r, Precision4);
     EXPECT_EQ(KindsOf(points, DiagramPoints::At(points, DefaultMapping(), 320, 174, 0)),
               (std::vector<DiagramPointKind>{DiagramPointKind::SigmaMax, DiagramPointKind::PlaneX}));
-    EXPECT_EQ(KindsOf(points, DiagramPoints::At(points, DefaultMapping(), 100, 174, 0)),
-              (std::vector<DiagramPointKind>{DiagramPointKind::Pole, DiagramPointKind::SigmaMin,
-                                             DiagramPointKind::PlaneY}));
+    EXPECT_EQ(
+        KindsOf(points, DiagramPoints::At(points, DefaultMapping(), 100, 174, 0)),
+        (std::vector<DiagramPointKind>{DiagramPointKind::Pole, DiagramPointKind::SigmaMin, DiagramPointKind::PlaneY}));
 }
 
 // A marker mapped next to the 32-bit edge is not confused with a cursor on the opposite edge.

@@ -28,6 +28,8 @@ ViewMapping DefaultMapping() { return ViewMapping{20, 174, 1, 1}; }
 
 // The whole drawing of the default input on a 719 × 349 area, step by step.
 std::vector<DrawOp> DefaultDrawing() {
+    // One numbered step of the drawing to a line.
+    // clang-format off
     return {
         Ellipse(47, 337, 373, 11),                                                                        // 1
         SetPen(Colours::Green), Rectangle(316, 50, 324, 58), Text(325, 59, "(300;  120)"),                 // 2
@@ -51,6 +53,7 @@ std::vector<DrawOp> DefaultDrawing() {
         Text(25, 5, "+Tau"),                                                                               // 20
         SetPen(Colours::Black),                                                                            // 21
     };
+    // clang-format on
 }
 
 std::vector<DrawOp> Prefix(std::size_t count) {
@@ -94,7 +97,11 @@ TEST(DiagramScriptTest, LabelsFollowPrecisionAndSeparator) {
 
 // The σ axis always crosses the whole paint area; a positive X origin extends it past the right
 // edge by x0, as the drawing has always done.
-struct AxisCase { std::int32_t x0; std::int32_t width; std::int32_t axisEnd; };
+struct AxisCase {
+    std::int32_t x0;
+    std::int32_t width;
+    std::int32_t axisEnd;
+};
 
 void PrintTo(const AxisCase& c, std::ostream* os) { *os << "x0 = " << c.x0 << ", width " << c.width; }
 

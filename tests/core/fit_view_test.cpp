@@ -31,7 +31,7 @@ std::optional<FittedView> FitDefault(std::int32_t width, std::int32_t height) {
 }
 
 struct Box {
-    std::int64_t left, top, right, bottom;   // inclusive
+    std::int64_t left, top, right, bottom;  // inclusive
 };
 
 // The markers and labels as the drawing places them with the fitted fields.
@@ -45,8 +45,8 @@ std::vector<Box> PlacedBoxes(const StressResult& r, const FittedView& view, doub
     for (const DiagramPoint& p : DiagramPoints::List(r, Precision4)) {
         const std::int64_t x = m.SigmaToX(p.sigma), y = m.TauToY(p.tau);
         boxes.push_back({x - 4, y - 4, x + 3, y + 3});
-        boxes.push_back({x + 5, y + 5, x + 4 + metrics.widthPx(DiagramPoints::Label(p, Precision4)),
-                         y + 4 + metrics.heightPx});
+        boxes.push_back(
+            {x + 5, y + 5, x + 4 + metrics.widthPx(DiagramPoints::Label(p, Precision4)), y + 4 + metrics.heightPx});
     }
     return boxes;
 }
@@ -107,9 +107,11 @@ TEST_P(FitCaseTest, EverythingFitsAndNothingIsWasted) {
     EXPECT_EQ(view->centerY, 0);
 
     for (const Box& b : PlacedBoxes(r, *view, 1, c.height))
-        EXPECT_TRUE(InsideMargin(b, c.width, c.height)) << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
+        EXPECT_TRUE(InsideMargin(b, c.width, c.height))
+            << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
     bool pushedOut = false;
-    for (const Box& b : PlacedBoxes(r, *view, 1.1, c.height)) pushedOut = pushedOut || !InsideMargin(b, c.width, c.height);
+    for (const Box& b : PlacedBoxes(r, *view, 1.1, c.height))
+        pushedOut = pushedOut || !InsideMargin(b, c.width, c.height);
     EXPECT_TRUE(pushedOut);
 
     // The circle's centre is on the area's centre column.

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(ArabicSeparator, AdmitKeyTest, ::testing::Values(
     KeyCase{U'٫', U'٫', "12", true}, KeyCase{U'٫', U'٫', "1٫5", false}, KeyCase{U'٫', U',', "12", false},
     KeyCase{U'٫', U'٫', "1٬5", true}));
 
-struct RedrawCase { std::string_view text; bool redraws; };
+struct RedrawCase {
+    std::string_view text;
+    bool redraws;
+};
 
 void PrintTo(const RedrawCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
 

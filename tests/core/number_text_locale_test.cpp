@@ -30,7 +30,6 @@ private:
     bool m_active;
 };
 
-
 std::vector<std::string> ConversionsUnderTest() {
     std::vector<std::string> texts;
     for (const long double value : {352.7882059609971L, -23.74477646099958L, 0.00009L, 1e20L, 123.45L}) {

@@ -155,9 +155,7 @@ void PrintTo(const IntegerCase& c, std::ostream* os) { *os << Shown(c.text) << "
 
 class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(ParseIntegerTest, ReadsTheValue) {
-    EXPECT_EQ(NumberText::ParseInteger(GetParam().text), GetParam().value);
-}
+TEST_P(ParseIntegerTest, ReadsTheValue) { EXPECT_EQ(NumberText::ParseInteger(GetParam().text), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(Decimal, ParseIntegerTest, ::testing::Values(
     IntegerCase{"0", 0}, IntegerCase{"-0", 0}, IntegerCase{"123", 123}, IntegerCase{"  42", 42},
@@ -239,8 +237,7 @@ TEST_P(WriteGeneralTest, RoundsToPrecision) {
 TEST_P(WriteGeneralTest, IgnoresExponentDigits) {
     const SeparatorScope comma{U','};
     for (const std::int32_t exponentDigits : {0, 1, 4, 20, -3, std::numeric_limits<std::int32_t>::max()}) {
-        EXPECT_EQ(NumberText::WriteGeneral(GetParam().value, {GetParam().precision, exponentDigits}),
-                  GetParam().text)
+        EXPECT_EQ(NumberText::WriteGeneral(GetParam().value, {GetParam().precision, exponentDigits}), GetParam().text)
             << "D = " << exponentDigits;
     }
 }
@@ -389,14 +386,18 @@ TEST(NumberTextSeparatorTest, NonAsciiSeparatorRoundTrips) {
     EXPECT_EQ(NumberText::ParseDecimal(written), NumberText::ParseDecimal("3528E-1"));
     EXPECT_EQ(NumberText::ParseDecimal(" -" + separator + "5E1 "), -5.0L);
     EXPECT_EQ(NumberText::WriteGeneral(-1.25e-7L, {4, 2}), "-1" + separator + "25E-7");
-    EXPECT_THROW(NumberText::ParseDecimal("352\xD9" "8"), ConversionError);
+    EXPECT_THROW(NumberText::ParseDecimal("352\xD9"
+                                          "8"),
+                 ConversionError);
     EXPECT_THROW(NumberText::ParseDecimal("352,8"), ConversionError);
 }
 
 TEST(NumberTextSeparatorTest, FourByteSeparatorIsEncodedAsUtf8) {
     const SeparatorScope separator{U'\U0001D7CE'};
     EXPECT_EQ(NumberText::DecimalSeparatorText(), "\xF0\x9D\x9F\x8E");
-    EXPECT_EQ(NumberText::ParseDecimal("2\xF0\x9D\x9F\x8E" "5"), 2.5L);
+    EXPECT_EQ(NumberText::ParseDecimal("2\xF0\x9D\x9F\x8E"
+                                       "5"),
+              2.5L);
 }
 
 // Written at P = 18 and read back, a value stays within the 18-digit rounding.

@@ -93,7 +93,7 @@ struct FailureCase {
     std::string_view error;        // empty: no error box
     std::string_view information;  // empty: no information box
     Report report;
-    std::size_t opsDrawn;          // 0: the paint area stays cleared
+    std::size_t opsDrawn;  // 0: the paint area stays cleared
     double sx, sy;
     std::string_view newSigmaLine = NewSigmaLine;  // the report's σ line when the report is new
 };
@@ -105,8 +105,11 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 
 // A state whose drawing stops at step 13, with the pen purple: 33 operations and the SetPen.
 Edits ExtremePartWay() {
-    return {{TextField::SigmaX, "695129"}, {TextField::SigmaY, "-695135"}, {TextField::TauYX, "695132"},
-            {TextField::Alfa, "-22,5"},    {TextField::ScaleX, "9382231015043"}};
+    return {{TextField::SigmaX, "695129"},
+            {TextField::SigmaY, "-695135"},
+            {TextField::TauYX, "695132"},
+            {TextField::Alfa, "-22,5"},
+            {TextField::ScaleX, "9382231015043"}};
 }
 constexpr std::size_t StopsAtSecondInclinedPoint = 34;
 
@@ -216,7 +219,9 @@ TEST_F(RecalculationTest, OriginIsTakenBeforeAnythingCanFail) {
     EXPECT_EQ(state.mapping.y0, 204);
 }
 
-struct OriginCase { std::int32_t height, centerY, y0; };
+struct OriginCase {
+    std::int32_t height, centerY, y0;
+};
 
 void PrintTo(const OriginCase& c, std::ostream* os) { *os << "height " << c.height << ", Y field " << c.centerY; }
 

@@ -15,7 +15,10 @@ inline void PrintTo(Colour c, std::ostream* os) {
 
 inline void PrintTo(const DrawOp& op, std::ostream* os) {
     switch (op.kind) {
-    case DrawOp::Kind::SetPen: *os << "SetPen"; PrintTo(op.colour, os); return;
+    case DrawOp::Kind::SetPen:
+        *os << "SetPen";
+        PrintTo(op.colour, os);
+        return;
     case DrawOp::Kind::Ellipse: *os << "Ellipse"; break;
     case DrawOp::Kind::Rectangle: *os << "Rectangle"; break;
     case DrawOp::Kind::MoveTo: *os << "MoveTo(" << op.x1 << ", " << op.y1 << ")"; return;
@@ -27,9 +30,20 @@ inline void PrintTo(const DrawOp& op, std::ostream* os) {
 
 // Shorthands for expected drawings.
 namespace Ops {
-inline DrawOp SetPen(Colour c) { DrawOp op; op.kind = DrawOp::Kind::SetPen; op.colour = c; return op; }
+inline DrawOp SetPen(Colour c) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::SetPen;
+    op.colour = c;
+    return op;
+}
 inline DrawOp Box(DrawOp::Kind kind, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    DrawOp op; op.kind = kind; op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; return op;
+    DrawOp op;
+    op.kind = kind;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    return op;
 }
 inline DrawOp Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     return Box(DrawOp::Kind::Ellipse, x1, y1, x2, y2);
@@ -40,7 +54,9 @@ inline DrawOp Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 inline DrawOp MoveTo(std::int32_t x, std::int32_t y) { return Box(DrawOp::Kind::MoveTo, x, y, 0, 0); }
 inline DrawOp LineTo(std::int32_t x, std::int32_t y) { return Box(DrawOp::Kind::LineTo, x, y, 0, 0); }
 inline DrawOp Text(std::int32_t x, std::int32_t y, std::string text) {
-    DrawOp op = Box(DrawOp::Kind::Text, x, y, 0, 0); op.text = std::move(text); return op;
+    DrawOp op = Box(DrawOp::Kind::Text, x, y, 0, 0);
+    op.text = std::move(text);
+    return op;
 }
 }  // namespace Ops
 
@@ -54,7 +70,10 @@ public:
         pens.push_back(pen);
     }
     // What the paint area shows after it is cleared: nothing; the pen stays.
-    void Clear() { ops.clear(); pens.clear(); }
+    void Clear() {
+        ops.clear();
+        pens.clear();
+    }
 
     std::vector<DrawOp> ops;
     std::vector<Colour> pens;

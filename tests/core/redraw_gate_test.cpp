@@ -21,7 +21,7 @@ TEST(RedrawGateTest, RedrawsAskedForUnderAnOpenBoxRunOnceAfterIt) {
     EXPECT_EQ(gate.Ask(Cause::Window), Run::AfterTheBox);
     EXPECT_EQ(gate.Ask(Cause::Window), Run::AfterTheBox);
     EXPECT_EQ(gate.Ask(Cause::User), Run::AfterTheBox);
-    EXPECT_FALSE(gate.TakeWaitingRedraw());   // not while the box is open
+    EXPECT_FALSE(gate.TakeWaitingRedraw());  // not while the box is open
     gate.BoxClosed();
     EXPECT_TRUE(gate.TakeWaitingRedraw());
     EXPECT_FALSE(gate.TakeWaitingRedraw());

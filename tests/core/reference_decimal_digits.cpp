@@ -101,8 +101,8 @@ public:
     void Subtract(const BigUint& other) {
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < m_limbs.size(); ++i) {
-            std::int64_t difference = std::int64_t{m_limbs[i]} - borrow -
-                                      (i < other.m_limbs.size() ? std::int64_t{other.m_limbs[i]} : 0);
+            std::int64_t difference =
+                std::int64_t{m_limbs[i]} - borrow - (i < other.m_limbs.size() ? std::int64_t{other.m_limbs[i]} : 0);
             borrow = difference < 0 ? 1 : 0;
             if (difference < 0) difference += std::int64_t{1} << 32;
             m_limbs[i] = static_cast<std::uint32_t>(difference);
@@ -340,9 +340,9 @@ Expansion Expand(long double positive) {
 Expansion HalfwayAbove(long double value) {
     // value = m × 2^q with q the exponent of the lowest significand bit, never below the smallest subnormal's;
     // the halfway point is (2m + 1) × 2^(q - 1).
-    const std::int64_t q = value == 0 ? LowestBitExponent
-                                      : std::max<std::int64_t>(std::ilogb(value) - (SignificandBits - 1),
-                                                               LowestBitExponent);
+    const std::int64_t q = value == 0
+                               ? LowestBitExponent
+                               : std::max<std::int64_t>(std::ilogb(value) - (SignificandBits - 1), LowestBitExponent);
     const long double m = std::ldexp(value, static_cast<int>(-q));
     if (!(m >= 0 && m < 0x1p64L)) throw std::invalid_argument("HalfwayAbove needs a finite value of at least zero");
     BigUint halfway(static_cast<std::uint64_t>(m));

@@ -76,14 +76,10 @@ TEST(ResultsReportTest, DefaultStateAtFourDigits) {
 
     const std::vector<ReportLine> report = ResultsReport::Build(DefaultResult(), "30", {4, 2});
 
-    ExpectReport(report, FullReport("SigmaX = 300;  SigmaY = 80",
-                                    "TauYX = 120;  TauXY = -120",
-                                    "SigmaMax = 352,8;  SigmaMin = 27,21",
-                                    "Alfa SM = -23,74; -113,7",
-                                    "TauMax = 162,8;  TauMin = -162,8",
-                                    "Alfa TM = 21,26; -68,74",
-                                    "SigmaX1 = 141,1;  SigmaY1 = 238,9",
-                                    "TauY1X1 = 155,3;  TauX1Y1 = -155,3"));
+    ExpectReport(report, FullReport("SigmaX = 300;  SigmaY = 80", "TauYX = 120;  TauXY = -120",
+                                    "SigmaMax = 352,8;  SigmaMin = 27,21", "Alfa SM = -23,74; -113,7",
+                                    "TauMax = 162,8;  TauMin = -162,8", "Alfa TM = 21,26; -68,74",
+                                    "SigmaX1 = 141,1;  SigmaY1 = 238,9", "TauY1X1 = 155,3;  TauX1Y1 = -155,3"));
 }
 
 TEST(ResultsReportTest, DefaultStateAtSixDigits) {
@@ -91,14 +87,10 @@ TEST(ResultsReportTest, DefaultStateAtSixDigits) {
 
     const std::vector<ReportLine> report = ResultsReport::Build(DefaultResult(), "30", {6, 2});
 
-    ExpectReport(report, FullReport("SigmaX = 300;  SigmaY = 80",
-                                    "TauYX = 120;  TauXY = -120",
-                                    "SigmaMax = 352,788;  SigmaMin = 27,2118",
-                                    "Alfa SM = -23,7448; -113,745",
-                                    "TauMax = 162,788;  TauMin = -162,788",
-                                    "Alfa TM = 21,2552; -68,7448",
-                                    "SigmaX1 = 141,077;  SigmaY1 = 238,923",
-                                    "TauY1X1 = 155,263;  TauX1Y1 = -155,263"));
+    ExpectReport(report, FullReport("SigmaX = 300;  SigmaY = 80", "TauYX = 120;  TauXY = -120",
+                                    "SigmaMax = 352,788;  SigmaMin = 27,2118", "Alfa SM = -23,7448; -113,745",
+                                    "TauMax = 162,788;  TauMin = -162,788", "Alfa TM = 21,2552; -68,7448",
+                                    "SigmaX1 = 141,077;  SigmaY1 = 238,923", "TauY1X1 = 155,263;  TauX1Y1 = -155,263"));
 }
 
 TEST(ResultsReportTest, NumbersUseTheCurrentSeparator) {
@@ -149,18 +141,16 @@ TEST(ResultsReportTest, StateWithSigmaMaxAlongYReportsEveryLine) {
 
     const std::vector<ReportLine> report = ResultsReport::Build(outcome.result, "30", {4, 2});
 
-    ExpectReport(report, FullReport("SigmaX = 80;  SigmaY = 300",
-                                    "TauYX = 0;  TauXY = 0",
-                                    "SigmaMax = 300;  SigmaMin = 80",
-                                    "Alfa SM = 90; 0",
-                                    "TauMax = 110;  TauMin = -110",
-                                    "Alfa TM = 135; 45",
-                                    "SigmaX1 = 135;  SigmaY1 = 245",
-                                    "TauY1X1 = -95,26;  TauX1Y1 = 95,26"));
+    ExpectReport(report,
+                 FullReport("SigmaX = 80;  SigmaY = 300", "TauYX = 0;  TauXY = 0", "SigmaMax = 300;  SigmaMin = 80",
+                            "Alfa SM = 90; 0", "TauMax = 110;  TauMin = -110", "Alfa TM = 135; 45",
+                            "SigmaX1 = 135;  SigmaY1 = 245", "TauY1X1 = -95,26;  TauX1Y1 = 95,26"));
 }
 
 // The angle field's text goes into the report as typed, not as a formatted number.
-struct AlfaTextCase { std::string alfaText, line20; };
+struct AlfaTextCase {
+    std::string alfaText, line20;
+};
 
 void PrintTo(const AlfaTextCase& c, std::ostream* os) { *os << '"' << c.alfaText << '"'; }
 

@@ -105,7 +105,7 @@ long double DistanceFromCentre(const StressResult& r, long double sigma, long do
 // by 2R per radian squared. When the rounding could be all of d, the formula has no angle to give (the
 // limit of the other plane or its opposite), and the state is left out: nothing.
 std::optional<long double> PrincipalAngleError(const StressInput& input, const StressResult& r) {
-    const long double rounding = std::ldexp(Scale(input), -51);   // two ulps
+    const long double rounding = std::ldexp(Scale(input), -51);  // two ulps
     const long double d = std::fabs(r.SigmaMax - static_cast<long double>(input.sigmaY));
     if (d <= rounding) return std::nullopt;
     const long double tau = input.tauYX;
@@ -145,7 +145,8 @@ TEST_P(StressInvariantsTest, MohrCircleIdentitiesHold) {
         ASSERT_FALSE(principal.degenerate);
         const long double diameter = 2 * static_cast<long double>(r.R);
         EXPECT_LE(std::fabs(principal.result.SigmaX1 - static_cast<long double>(r.SigmaMax)),
-                  allowed + diameter * *turn * *turn) << "SigmaMax on the principal plane";
+                  allowed + diameter * *turn * *turn)
+            << "SigmaMax on the principal plane";
         EXPECT_LE(std::fabs(principal.result.TauY1X1), allowed + diameter * *turn) << "no shear on the principal plane";
     }
     // Nearly every state of the table is a true circle, and most have a principal angle (wide ranges draw

@@ -143,11 +143,13 @@ TEST(StressSolverTest, DegenerateTestReadsTheStoredExtremes) {
     EXPECT_TRUE(std::isfinite(moved.result.AlfaSM));
 }
 
-struct OverflowCase { StressInput input; };
+struct OverflowCase {
+    StressInput input;
+};
 
 void PrintTo(const OverflowCase& c, std::ostream* os) {
-    *os << "sigmaX " << c.input.sigmaX << ", sigmaY " << c.input.sigmaY << ", tauYX " << c.input.tauYX
-        << ", alfaDeg " << c.input.alfaDeg;
+    *os << "sigmaX " << c.input.sigmaX << ", sigmaY " << c.input.sigmaY << ", tauYX " << c.input.tauYX << ", alfaDeg "
+        << c.input.alfaDeg;
 }
 
 class StressSolverOverflowTest : public ::testing::TestWithParam<OverflowCase> {};

@@ -20,7 +20,10 @@ constexpr DisplaySettings Precision4{4, 2};
 ViewMapping Mapping(std::int32_t x0, std::int32_t y0, double sx, double sy) { return ViewMapping{x0, y0, sx, sy}; }
 
 // The status line, with the failure's message for the error box ("" when there is none).
-struct StatusLine { std::string text; std::string error; };
+struct StatusLine {
+    std::string text;
+    std::string error;
+};
 
 StatusLine MoveMouse(const ViewMapping& mapping, std::int32_t x, std::int32_t y) {
     const ReadoutLine line = CursorReadout::Line(x, y, mapping, Precision4);
@@ -75,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PixelMappingTest, ::testing::Values(
     PixelCase{"the largest double below 2^63", Axis::Sigma, 1, 5, 9223372036854774784.0L, -1019},
     PixelCase{"a product that underflows is 0", Axis::Sigma, 1e-300, 7, 1e-300L, 7}));
 
-struct PixelErrorCase { std::string_view what; double scale; long double value; };
+struct PixelErrorCase {
+    std::string_view what;
+    double scale;
+    long double value;
+};
 
 void PrintTo(const PixelErrorCase& c, std::ostream* os) {
     *os << c.what << ": " << static_cast<double>(c.value) << " at scale " << c.scale;

@@ -86,7 +86,12 @@ void AboutDialogsTest::AboutLooks() {
     CheckCentredOnTheScreen(dialog);
     QCOMPARE(dialog.font().pixelSize(), 11);
 
-    struct Look { QWidget* widget; QRect geometry; QColor colour; int pixelSize; };
+    struct Look {
+        QWidget* widget;
+        QRect geometry;
+        QColor colour;
+        int pixelSize;
+    };
     const std::vector<Look> looks{
         {dialog.StaticText3, {64, 24, 157, 41}, kPurple, 32},
         {dialog.StaticText4, {103, 67, 81, 20}, kPurple, 13},
@@ -122,8 +127,7 @@ void AboutDialogsTest::AboutLooks() {
     QCOMPARE(dialog.Edit1->palette().color(QPalette::Text), kBlue);
     QCOMPARE(dialog.Edit1->palette().color(QPalette::Base), QApplication::palette("QMenu").color(QPalette::Window));
     // The whole address shows in the field.
-    QVERIFY(QFontMetrics(dialog.Edit1->font()).horizontalAdvance(dialog.Edit1->text()) <
-            dialog.Edit1->width() - 4);
+    QVERIFY(QFontMetrics(dialog.Edit1->font()).horizontalAdvance(dialog.Edit1->text()) < dialog.Edit1->width() - 4);
 
     QCOMPARE(dialog.BitBtn1->geometry(), QRect(185, 189, 75, 25));
     QCOMPARE(dialog.BitBtn1->palette().color(QPalette::ButtonText), kBlack);
@@ -165,13 +169,15 @@ void AboutDialogsTest::MohrNoteFitsItsField() {
     QCOMPARE(lines[1], QString(28, QLatin1Char('-')));
     QVERIFY(lines[0].contains(QStringLiteral("Мор")));
     const QFontMetrics metrics(dialog.Memo1->font());
-    const int textWidth = dialog.Memo1->viewport()->width() - 2 * static_cast<int>(dialog.Memo1->document()->documentMargin());
+    const int textWidth =
+        dialog.Memo1->viewport()->width() - 2 * static_cast<int>(dialog.Memo1->document()->documentMargin());
     for (const QString& line : lines) {
         QVERIFY2(line.size() <= 48, qPrintable(line));
         QVERIFY2(!line.isEmpty(), "no empty lines");
         // Without wrapping, every line must fit beside the scroll bar.
-        QVERIFY2(metrics.horizontalAdvance(line) <= textWidth,
-                 qPrintable(QStringLiteral("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(textWidth).arg(line)));
+        QVERIFY2(
+            metrics.horizontalAdvance(line) <= textWidth,
+            qPrintable(QStringLiteral("%1 > %2: %3").arg(metrics.horizontalAdvance(line)).arg(textWidth).arg(line)));
     }
     for (const char* year : {"1835", "1918", "1868", "1873", "1882"}) {
         QVERIFY2(dialog.Memo1->toPlainText().contains(QLatin1String(year)), year);

@@ -31,8 +31,8 @@ void ActivationTrackerTest::FiresWhenTheMainWindowTakesOverFromAnotherForm_data(
     QTest::newRow("start-up after nothing had the focus") << FocusSteps{None, Main} << Firings{false, true};
     QTest::newRow("focus reported twice") << FocusSteps{Main, Main} << Firings{true, false};
     QTest::newRow("message box closes") << FocusSteps{Main, Box, Main} << Firings{true, false, false};
-    QTest::newRow("error box after error box") << FocusSteps{Main, Box, Main, Box, None, Main}
-                                               << Firings{true, false, false, false, false, false};
+    QTest::newRow("error box after error box")
+        << FocusSteps{Main, Box, Main, Box, None, Main} << Firings{true, false, false, false, false, false};
     QTest::newRow("dialog closes") << FocusSteps{Main, Dialog, Main} << Firings{true, false, true};
     QTest::newRow("dialog closes through no window")
         << FocusSteps{Main, Dialog, None, Main} << Firings{true, false, false, true};
@@ -41,12 +41,13 @@ void ActivationTrackerTest::FiresWhenTheMainWindowTakesOverFromAnotherForm_data(
         << FocusSteps{Main, Dialog, Box, Main} << Firings{true, false, false, true};
     QTest::newRow("message box over a dialog, back to the dialog")
         << FocusSteps{Main, Dialog, Box, Dialog, Main} << Firings{true, false, false, false, true};
-    QTest::newRow("dialog from a dialog") << FocusSteps{Main, Dialog, Dialog, Main} << Firings{true, false, false, true};
+    QTest::newRow("dialog from a dialog")
+        << FocusSteps{Main, Dialog, Dialog, Main} << Firings{true, false, false, true};
     QTest::newRow("other program while a dialog is open")
         << FocusSteps{Main, Dialog, None, Dialog, Main} << Firings{true, false, false, false, true};
     QTest::newRow("message box before the main window") << FocusSteps{Box, Main} << Firings{false, true};
-    QTest::newRow("two dialogs in turn")
-        << FocusSteps{Main, Dialog, Main, Dialog, Main} << Firings{true, false, true, false, true};
+    QTest::newRow("two dialogs in turn") << FocusSteps{Main, Dialog, Main, Dialog, Main}
+                                         << Firings{true, false, true, false, true};
 }
 
 void ActivationTrackerTest::FiresWhenTheMainWindowTakesOverFromAnotherForm() {

@@ -13,10 +13,10 @@
 
 #include "core/number_text.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/widgets/paint_area.h"
 #include "ui/un_more.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/widgets/paint_area.h"
 
 using namespace tensora;
 
@@ -43,7 +43,10 @@ class DiagramMouseTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
+    template <typename T>
+    T* Find(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
     PaintArea* Area() { return Find<PaintArea>("PB"); }
     QStringList ReportTexts() { return ReportLines(*m_window); }
     void OpenWindow(char32_t separator) {
@@ -121,17 +124,17 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QString>("alfaText");
-        QTest::addColumn<QPoint>("movedMarker");   // the centre of the dragged purple marker afterwards
-        QTest::newRow("first marker to above the centre") << uint(',') << QPoint(161, 19) << QPoint(210, 74)
-                                                          << QStringLiteral("21,3") << QPoint(210, 11);
-        QTest::newRow("second marker to above the centre") << uint(',') << QPoint(259, 329) << QPoint(210, 74)
-                                                           << QStringLiteral("-68,7") << QPoint(210, 11);
-        QTest::newRow("first marker onto the Y point") << uint(',') << QPoint(161, 19) << QPoint(100, 294)
-                                                       << QStringLiteral("90") << QPoint(100, 294);
-        QTest::newRow("outline to left of the centre") << uint(',') << QPoint(129, 33) << QPoint(110, 174)
-                                                       << QStringLiteral("66,3") << QPoint(47, 174);
-        QTest::newRow("point separator") << uint('.') << QPoint(161, 19) << QPoint(210, 74)
-                                         << QStringLiteral("21.3") << QPoint(210, 11);
+        QTest::addColumn<QPoint>("movedMarker");  // the centre of the dragged purple marker afterwards
+        QTest::newRow("first marker to above the centre")
+            << uint(',') << QPoint(161, 19) << QPoint(210, 74) << QStringLiteral("21,3") << QPoint(210, 11);
+        QTest::newRow("second marker to above the centre")
+            << uint(',') << QPoint(259, 329) << QPoint(210, 74) << QStringLiteral("-68,7") << QPoint(210, 11);
+        QTest::newRow("first marker onto the Y point")
+            << uint(',') << QPoint(161, 19) << QPoint(100, 294) << QStringLiteral("90") << QPoint(100, 294);
+        QTest::newRow("outline to left of the centre")
+            << uint(',') << QPoint(129, 33) << QPoint(110, 174) << QStringLiteral("66,3") << QPoint(47, 174);
+        QTest::newRow("point separator") << uint('.') << QPoint(161, 19) << QPoint(210, 74) << QStringLiteral("21.3")
+                                         << QPoint(210, 11);
     }
     void dragTurnsAlfa() {
         QFETCH(uint, separator);
@@ -158,8 +161,8 @@ private slots:
         OpenWindow(U',');
         QTest::mouseMove(Area(), QPoint(161, 19));
         QTest::mouseMove(Area(), QPoint(210, 74));
-        Drag(QPoint(250, 120), QPoint(210, 74));   // inside the circle, on no marker
-        Drag(QPoint(600, 300), QPoint(210, 74));   // outside the circle
+        Drag(QPoint(250, 120), QPoint(210, 74));  // inside the circle, on no marker
+        Drag(QPoint(600, 300), QPoint(210, 74));  // outside the circle
         QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
         QCOMPARE(ReportTexts().value(19), AlfaLine(QStringLiteral("30")));
     }
@@ -168,7 +171,7 @@ private slots:
         OpenWindow(U',');
         QTest::mouseMove(Area(), QPoint(161, 19));
         QCOMPARE(Area()->cursor().shape(), Qt::OpenHandCursor);
-        QTest::mouseMove(Area(), QPoint(129, 33));   // the outline
+        QTest::mouseMove(Area(), QPoint(129, 33));  // the outline
         QCOMPARE(Area()->cursor().shape(), Qt::OpenHandCursor);
         QTest::mouseMove(Area(), QPoint(250, 120));
         QCOMPARE(Area()->cursor().shape(), Qt::ArrowCursor);
@@ -185,7 +188,7 @@ private slots:
         QCOMPARE(ReportTexts().value(19), AlfaLine(QStringLiteral("31")));
         TurnWheel(-240);
         QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("29"));
-        TurnWheel(60);   // half a notch does nothing yet
+        TurnWheel(60);  // half a notch does nothing yet
         QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("29"));
         TurnWheel(60);
         QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("30"));
@@ -236,12 +239,12 @@ private slots:
         QTest::addColumn<QString>("shear");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("pole") << QStringLiteral("120") << QPoint(100, 54)
-                              << QStringLiteral("Полюс\nσ = 80;  τ = 120");
-        QTest::newRow("edge of the pole's marker") << QStringLiteral("120") << QPoint(105, 59)
-                                                   << QStringLiteral("Полюс\nσ = 80;  τ = 120");
-        QTest::newRow("first inclined plane") << QStringLiteral("120") << QPoint(161, 19)
-                                              << QStringLiteral("Наклонная площадка X1 (α = 30°)\nσ = 141,1;  τ = 155,3");
+        QTest::newRow("pole") << QStringLiteral("120") << QPoint(100, 54) << QStringLiteral("Полюс\nσ = 80;  τ = 120");
+        QTest::newRow("edge of the pole's marker")
+            << QStringLiteral("120") << QPoint(105, 59) << QStringLiteral("Полюс\nσ = 80;  τ = 120");
+        QTest::newRow("first inclined plane")
+            << QStringLiteral("120") << QPoint(161, 19)
+            << QStringLiteral("Наклонная площадка X1 (α = 30°)\nσ = 141,1;  τ = 155,3");
         QTest::newRow("centre") << QStringLiteral("120") << QPoint(210, 174)
                                 << QStringLiteral("Центр круга\nσ = 190;  τ = 0");
         QTest::newRow("no shear: pole, σmin and Y plane on one spot")

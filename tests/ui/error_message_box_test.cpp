@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/qtcore/application_title.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/qtcore/application_title.h"
 
 using namespace tensora;
 
@@ -169,12 +169,11 @@ void ErrorMessageBoxTest::FitsTheScreen() {
     const SeenBox seen = ShowTheErrorBox(screenIndex, message);
     QVERIFY(seen.found);
     QCOMPARE(seen.screen, QGuiApplication::screens().at(screenIndex));
-    QVERIFY2(seen.available.contains(seen.frame),
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                            .arg(seen.frame.x())
-                            .arg(seen.frame.y())
-                            .arg(seen.frame.width())
-                            .arg(seen.frame.height())));
+    QVERIFY2(seen.available.contains(seen.frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                                 .arg(seen.frame.x())
+                                                                 .arg(seen.frame.y())
+                                                                 .arg(seen.frame.width())
+                                                                 .arg(seen.frame.height())));
     QCOMPARE(seen.shownLabels.size(), 1);
     QVERIFY(seen.shownTextFits);
 }
@@ -195,12 +194,8 @@ void ErrorMessageBoxTest::ShowsTheWholeMessageOrBothItsEnds() {
         QCOMPARE(seen.shownLabels, QStringList{QStringLiteral("qt_msgbox_label")});
         QCOMPARE(seen.shownText, plain.shownText);
         return;
-    case Shown::Whole:
-        QCOMPARE(drawn, whole);
-        return;
-    case Shown::Elided:
-        QVERIFY(cut > 0);
-        break;
+    case Shown::Whole: QCOMPARE(drawn, whole); return;
+    case Shown::Elided: QVERIFY(cut > 0); break;
     case Shown::WholeOrElided:
         if (cut < 0) {
             QCOMPARE(drawn, whole);

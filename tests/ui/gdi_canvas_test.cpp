@@ -92,7 +92,10 @@ QStringList Art(const QImage& image) {
         QString row;
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            row += pixel == kPen ? QChar('#') : pixel == kBrush ? QChar('o') : pixel == kBackground ? QChar('.') : QChar('?');
+            row += pixel == kPen          ? QChar('#')
+                   : pixel == kBrush      ? QChar('o')
+                   : pixel == kBackground ? QChar('.')
+                                          : QChar('?');
         }
         rows << row;
     }
@@ -185,8 +188,8 @@ std::vector<DrawOp> DefaultDrawing() {
     point(Purple, 161, 19, "(141,1;  155,3)");
     point(Purple, 259, 329, "(238,9;  -155,3)");
     ops.insert(ops.end(), {MoveTo(161, 19), LineTo(100, 54), LineTo(259, 329)});
-    ops.insert(ops.end(), {SetPen(Navy), MoveTo(0, 174), LineTo(739, 174), Text(669, 179, "+Sigma"),
-                           Text(10, 159, "0"), MoveTo(20, 349), LineTo(20, 0), Text(25, 5, "+Tau"), SetPen(Black)});
+    ops.insert(ops.end(), {SetPen(Navy), MoveTo(0, 174), LineTo(739, 174), Text(669, 179, "+Sigma"), Text(10, 159, "0"),
+                           MoveTo(20, 349), LineTo(20, 0), Text(25, 5, "+Tau"), SetPen(Black)});
     return ops;
 }
 
@@ -316,7 +319,8 @@ void GdiCanvasTest::lineMatchesRule() {
             const bool expected = OnReferenceLine(from.x(), from.y(), to.x(), to.y(), x, y);
             const QRgb pixel = scene.image.pixel(x, y);
             QVERIFY2(pixel == (expected ? kPen : kBackground),
-                     qPrintable(QStringLiteral("pixel %1,%2 should be %3").arg(x).arg(y).arg(expected ? "pen" : "untouched")));
+                     qPrintable(
+                         QStringLiteral("pixel %1,%2 should be %3").arg(x).arg(y).arg(expected ? "pen" : "untouched")));
             drawn += expected ? 1 : 0;
         }
     }
@@ -352,6 +356,8 @@ void GdiCanvasTest::lineStartsAtCurrentPosition() {
 void GdiCanvasTest::rectangle_data() {
     QTest::addColumn<QRect>("corners");  // x1, y1, x2, y2 kept as left, top, right, bottom of a QRect
     QTest::addColumn<QStringList>("art");
+    // A picture of the pixels, one row to a line.
+    // clang-format off
     const QStringList box{
         "............",
         "............",
@@ -362,6 +368,7 @@ void GdiCanvasTest::rectangle_data() {
         "............",
         "............",
     };
+    // clang-format on
     const auto corners = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
     QTest::newRow("top-left first") << corners(2, 2, 7, 6) << box;
     QTest::newRow("bottom-right first") << corners(7, 6, 2, 2) << box;
@@ -383,24 +390,21 @@ void GdiCanvasTest::rectangle_data() {
     QTest::newRow("no width") << corners(3, 1, 3, 5) << nothing;
     QTest::newRow("no height") << corners(1, 3, 6, 3) << nothing;
     QTest::newRow("a point") << corners(4, 4, 4, 4) << nothing;
-    QTest::newRow("over the top-left corner") << corners(-3, -2, 3, 3)
-                                               << QStringList{"oo#.........", "oo#.........", "###.........",
-                                                              "............", "............", "............",
-                                                              "............", "............"};
-    QTest::newRow("over the bottom-right corner") << corners(9, 5, 20, 20)
-                                                   << QStringList{"............", "............", "............",
-                                                                  "............", "............", ".........###",
-                                                                  ".........#oo", ".........#oo"};
+    QTest::newRow("over the top-left corner")
+        << corners(-3, -2, 3, 3) << QStringList{"oo#.........", "oo#.........", "###.........", "............",
+                                                "............", "............", "............", "............"};
+    QTest::newRow("over the bottom-right corner")
+        << corners(9, 5, 20, 20) << QStringList{"............", "............", "............", "............",
+                                                "............", ".........###", ".........#oo", ".........#oo"};
     QTest::newRow("all of int") << corners(kMin, kMin, kMax, kMax) << QStringList(8, QStringLiteral("oooooooooooo"));
-    QTest::newRow("all of int, reversed") << corners(kMax, kMax, kMin, kMin)
-                                          << QStringList(8, QStringLiteral("oooooooooooo"));
+    QTest::newRow("all of int, reversed")
+        << corners(kMax, kMax, kMin, kMin) << QStringList(8, QStringLiteral("oooooooooooo"));
     QTest::newRow("band across int") << corners(kMax, 3, kMin, 6)
                                      << QStringList{"............", "............", "............", "############",
                                                     "oooooooooooo", "############", "............", "............"};
-    QTest::newRow("right edge at int's end") << corners(kMax, 1, 10, 4)
-                                             << QStringList{"............", "..........##", "..........#o",
-                                                            "..........##", "............", "............",
-                                                            "............", "............"};
+    QTest::newRow("right edge at int's end")
+        << corners(kMax, 1, 10, 4) << QStringList{"............", "..........##", "..........#o", "..........##",
+                                                  "............", "............", "............", "............"};
 }
 
 void GdiCanvasTest::rectangle() {
@@ -483,7 +487,8 @@ void GdiCanvasTest::ellipseShape() {
     for (const auto& corners : {std::tuple{right, bottom, left, top}, std::tuple{left, bottom, right, top},
                                 std::tuple{right, top, left, bottom}}) {
         Scene other(width + 2 * margin, height + 2 * margin);
-        other.canvas.Apply(Ellipse(std::get<0>(corners), std::get<1>(corners), std::get<2>(corners), std::get<3>(corners)));
+        other.canvas.Apply(
+            Ellipse(std::get<0>(corners), std::get<1>(corners), std::get<2>(corners), std::get<3>(corners)));
         QCOMPARE(Art(other.image), art);
     }
     Scene transposed(height + 2 * margin, width + 2 * margin);
@@ -511,8 +516,10 @@ void GdiCanvasTest::ellipseShape() {
             if (first < 0) first = x;
             QVERIFY2(last < 0 || last == x - 1, qPrintable(art.join('\n')));  // one run per row
             last = x;
-            const bool allNeighbours = at(x - 1, y) != '.' && at(x + 1, y) != '.' && at(x, y - 1) != '.' && at(x, y + 1) != '.';
-            QVERIFY2(allNeighbours == (c == 'o'), qPrintable(QStringLiteral("pixel %1,%2 in\n%3").arg(x).arg(y).arg(art.join('\n'))));
+            const bool allNeighbours =
+                at(x - 1, y) != '.' && at(x + 1, y) != '.' && at(x, y - 1) != '.' && at(x, y + 1) != '.';
+            QVERIFY2(allNeighbours == (c == 'o'),
+                     qPrintable(QStringLiteral("pixel %1,%2 in\n%3").arg(x).arg(y).arg(art.join('\n'))));
             if (c == '#') outline.emplace_back(x, y);
         }
         QVERIFY2((first >= 0) == (y >= top && y < bottom), qPrintable(art.join('\n')));
@@ -558,21 +565,21 @@ void GdiCanvasTest::hugeEllipses_data() {
     QTest::newRow("all of int") << corners(kMin, kMin, kMax, kMax) << inside;
     QTest::newRow("all of int, reversed") << corners(kMax, kMax, kMin, kMin) << inside;
     // A two-billion-pixel ellipse whose left end lies at column 4: there it is straight to far below a pixel.
-    QTest::newRow("left end at column 4") << corners(4, -1000000000, 2000000004, 1000000000)
-                                          << QStringList(6, QStringLiteral("....#ooooooo"));
-    QTest::newRow("right end at column 7") << corners(-2000000000 + 8, 1000000003, 8, -999999997)
-                                           << QStringList(6, QStringLiteral("ooooooo#...."));
+    QTest::newRow("left end at column 4")
+        << corners(4, -1000000000, 2000000004, 1000000000) << QStringList(6, QStringLiteral("....#ooooooo"));
+    QTest::newRow("right end at column 7")
+        << corners(-2000000000 + 8, 1000000003, 8, -999999997) << QStringList(6, QStringLiteral("ooooooo#...."));
     // The top of a four-billion-pixel ellipse at row 2: its flat top runs far beyond the image.
     QTest::newRow("top at row 2") << corners(-2000000000, 2, 2000000000, kMax)
-                                  << QStringList{"............", "............", "############", "oooooooooooo",
-                                                 "oooooooooooo", "oooooooooooo"};
+                                  << QStringList{"............", "............", "############",
+                                                 "oooooooooooo", "oooooooooooo", "oooooooooooo"};
     QTest::newRow("bottom at row 3") << corners(kMin, kMin, kMax, 4)
-                                     << QStringList{"oooooooooooo", "oooooooooooo", "oooooooooooo", "############",
-                                                    "............", "............"};
+                                     << QStringList{"oooooooooooo", "oooooooooooo", "oooooooooooo",
+                                                    "############", "............", "............"};
     QTest::newRow("far away") << corners(kMin, kMin, -5, -5) << QStringList(6, QStringLiteral("............"));
     QTest::newRow("thin and long") << corners(kMin, 2, kMax, 4)
-                                   << QStringList{"............", "............", "############", "############",
-                                                  "............", "............"};
+                                   << QStringList{"............", "............", "############",
+                                                  "############", "............", "............"};
 }
 
 void GdiCanvasTest::hugeEllipses() {
@@ -768,8 +775,12 @@ void GdiCanvasTest::defaultDrawing() {
     // is in the black the pen had before the drawing, symmetric about the middle of the box 47..372.
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(100));
     const int leftSide = static_cast<int>(std::find_if(row + 21, row + 719, [&](QRgb p) { return p != face; }) - row);
-    const int rightSide = static_cast<int>(std::find_if(std::make_reverse_iterator(row + 719), std::make_reverse_iterator(row),
-                                                        [&](QRgb p) { return p != face; }).base() - row) - 1;
+    const int rightSide =
+        static_cast<int>(std::find_if(std::make_reverse_iterator(row + 719), std::make_reverse_iterator(row),
+                                      [&](QRgb p) { return p != face; })
+                             .base() -
+                         row) -
+        1;
     QVERIFY(leftSide > 47 && leftSide < 100);
     QCOMPARE(rightSide, 47 + 372 - leftSide);
     QCOMPARE(image.pixel(leftSide, 100), qRgb(0, 0, 0));

@@ -34,9 +34,7 @@ void Press(QWidget* widget, const KeyStrokes& strokes) {
 }
 
 // Stands for text that reaches the field without the key filter, as pasting does.
-void SetText(IntSpinEdit* spin, const QString& text) {
-    spin->findChild<QLineEdit*>()->setText(text);
-}
+void SetText(IntSpinEdit* spin, const QString& text) { spin->findChild<QLineEdit*>()->setText(text); }
 
 // Exposes where the style puts the arrow buttons.
 class SpinWithButtons : public IntSpinEdit {
@@ -116,10 +114,8 @@ void IntSpinEditTest::KeysEditTheText_data() {
     QTest::newRow("Delete with its X11 text")
         << U',' << "12" << KeyStrokes{Plain(Qt::Key_Home), Plain(Qt::Key_Delete, "\x7f")} << "2";
     QTest::newRow("Left, then a digit") << U',' << "12" << KeyStrokes{Plain(Qt::Key_Left), Typed('7')} << "172";
-    QTest::newRow("Ctrl+A as QTest sends it")
-        << U',' << "12" << KeyStrokes{Ctrl(Qt::Key_A, "a"), Typed('3')} << "3";
-    QTest::newRow("Ctrl+A as X11 sends it")
-        << U',' << "12" << KeyStrokes{Ctrl(Qt::Key_A, "\x01"), Typed('3')} << "3";
+    QTest::newRow("Ctrl+A as QTest sends it") << U',' << "12" << KeyStrokes{Ctrl(Qt::Key_A, "a"), Typed('3')} << "3";
+    QTest::newRow("Ctrl+A as X11 sends it") << U',' << "12" << KeyStrokes{Ctrl(Qt::Key_A, "\x01"), Typed('3')} << "3";
     QTest::newRow("Ctrl+Z undoes") << U',' << "12" << KeyStrokes{Typed('3'), Ctrl(Qt::Key_Z, "z")} << "12";
     QTest::newRow("Up steps by one") << U',' << "12" << KeyStrokes{Plain(Qt::Key_Up)} << "13";
     QTest::newRow("Down steps by one") << U',' << "0" << KeyStrokes{Plain(Qt::Key_Down)} << "-1";
@@ -299,7 +295,8 @@ void IntSpinEditTest::ChangedOncePerChangeOfText() {
     QCOMPARE(changed.count(), 1);
     QTest::keyClick(&spin, Qt::Key_1);  // "71"
     QCOMPARE(changed.count(), 2);
-    Press(&spin, {Typed('a'), Plain(Qt::Key_Return, "\r"), Plain(Qt::Key_Left), Plain(Qt::Key_End)});  // refused or moving only
+    Press(&spin, {Typed('a'), Plain(Qt::Key_Return, "\r"), Plain(Qt::Key_Left),
+                  Plain(Qt::Key_End)});  // refused or moving only
     QCOMPARE(changed.count(), 2);
     QTest::keyClick(&spin, Qt::Key_Backspace);  // "7"
     QCOMPARE(changed.count(), 3);
@@ -323,15 +320,24 @@ void IntSpinEditTest::FocusLossBringsIntegersIntoTheRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("above") << 0 << 20 << "25" << "20";
-    QTest::newRow("below") << 0 << 20 << "-3" << "0";
-    QTest::newRow("hex above") << 0 << 20 << "$1F" << "20";
-    QTest::newRow("inside keeps its spelling") << 0 << 20 << "+07" << "+07";
-    QTest::newRow("letters unchanged") << 0 << 20 << "abc" << "abc";
-    QTest::newRow("empty unchanged") << 0 << 20 << "" << "";
-    QTest::newRow("lone minus unchanged") << 0 << 20 << "-" << "-";
-    QTest::newRow("decimal unchanged") << 0 << 20 << "1,5" << "1,5";
-    QTest::newRow("no limits") << 0 << 0 << "99999" << "99999";
+    QTest::newRow("above") << 0 << 20 << "25"
+                           << "20";
+    QTest::newRow("below") << 0 << 20 << "-3"
+                           << "0";
+    QTest::newRow("hex above") << 0 << 20 << "$1F"
+                               << "20";
+    QTest::newRow("inside keeps its spelling") << 0 << 20 << "+07"
+                                               << "+07";
+    QTest::newRow("letters unchanged") << 0 << 20 << "abc"
+                                       << "abc";
+    QTest::newRow("empty unchanged") << 0 << 20 << ""
+                                     << "";
+    QTest::newRow("lone minus unchanged") << 0 << 20 << "-"
+                                          << "-";
+    QTest::newRow("decimal unchanged") << 0 << 20 << "1,5"
+                                       << "1,5";
+    QTest::newRow("no limits") << 0 << 0 << "99999"
+                               << "99999";
 }
 
 void IntSpinEditTest::FocusLossBringsIntegersIntoTheRange() {

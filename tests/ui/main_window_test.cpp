@@ -8,15 +8,15 @@
 #include <QtTest>
 
 #include "core/number_text.h"
-#include "ui/qtcore/system_locale.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/widgets/paint_area.h"
+#include "ui/qtcore/system_locale.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_more.h"
 #include "ui/un_options.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/widgets/paint_area.h"
 
 using namespace tensora;
 
@@ -44,7 +44,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
+    template <typename T>
+    T* Find(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
     QImage Picture() { return Find<PaintArea>("PB")->Picture(); }
     QStringList ReportTexts() { return ReportLines(*m_window); }
     void TypeKey(QWidget* field, Qt::Key key, const QString& text) {
@@ -52,7 +55,8 @@ private:
     }
 
     // Runs the menu item and, once its dialog is up, answers it; returns the dialog as it was seen.
-    template <typename Dialog, typename Answer> QPointer<Dialog> RunMenuDialog(const char* item, Answer answer) {
+    template <typename Dialog, typename Answer>
+    QPointer<Dialog> RunMenuDialog(const char* item, Answer answer) {
         QPointer<Dialog> seen;
         QTimer::singleShot(0, [&] {
             seen = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -172,7 +176,7 @@ private slots:
 
     void emptiedFieldAndDrawButtonShowTheConversionError() {
         Find<QLineEdit>("edSigmaX")->clear();
-        QCOMPARE(m_boxes.errors, QStringList{});   // an empty field does not redraw by itself
+        QCOMPARE(m_boxes.errors, QStringList{});  // an empty field does not redraw by itself
         Find<QPushButton>("BitBtn1")->click();
         QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("'' is not a valid floating point value.")});
         // The diagram is cleared; the report stays.
@@ -188,7 +192,7 @@ private slots:
         const QStringList information = m_boxes.TakeInformation();
         QCOMPARE(information.size(), 1);
         QCOMPARE(information[0], QStringLiteral("Случай всестороннего растяжения (сжатия)! Круг Мора "
-                                                         "вырождается в точку. \r SigmaMax = SigmaMin = Sigma0"));
+                                                "вырождается в точку. \r SigmaMax = SigmaMin = Sigma0"));
         QCOMPARE(m_boxes.errors, QStringList{});
     }
 
@@ -234,7 +238,7 @@ private slots:
             options.BitBtn1->click();
         });
         QCOMPARE(m_dialogsAnswered, 1);
-        QVERIFY(dialog.isNull());   // freed on closing
+        QVERIFY(dialog.isNull());  // freed on closing
         QCOMPARE(m_window->State().settings.precision, 6);
         QCOMPARE(ReportTexts()[7], QStringLiteral("SigmaMax = 352,788;  SigmaMin = 27,2118"));
         // The label "(352,788;  0)" now runs further right than "(352,8;  0)" did.
@@ -426,7 +430,7 @@ private slots:
         QCOMPARE(leftPanel->width(), leftWidth);
         QCOMPARE(Find<PaintArea>("PB")->size(), QSize(819, 399));
         QCOMPARE(Picture().size(), QSize(819, 399));
-        QCOMPARE(Picture().pixelColor(818, 199), Navy);   // redrawn at the new size: y0 = 399 div 2
+        QCOMPARE(Picture().pixelColor(818, 199), Navy);  // redrawn at the new size: y0 = 399 div 2
     }
 };
 

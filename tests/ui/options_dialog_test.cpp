@@ -13,9 +13,9 @@
 #include "core/number_text.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/font_choice.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/un_options.h"
+#include "ui/widgets/int_spin_edit.h"
 
 using namespace tensora;
 
@@ -121,7 +121,12 @@ void OptionsDialogTest::LayoutAsDesigned() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-    struct Place { QWidget* widget; QWidget* parent; QRect geometry; QString text; };
+    struct Place {
+        QWidget* widget;
+        QWidget* parent;
+        QRect geometry;
+        QString text;
+    };
     const std::vector<Place> places{
         {dialog.GroupBox1, &dialog, {0, 0, 234, 57}, QStringLiteral("Отображение численных значений")},
         {dialog.SEprc1, dialog.GroupBox1, {80, 22, 57, 22}, QStringLiteral("4")},
@@ -153,9 +158,9 @@ void OptionsDialogTest::LayoutAsDesigned() {
     QCOMPARE(dialog.ComboBox1->itemText(0), QStringLiteral("График"));
     QCOMPARE(dialog.ComboBox1->itemText(1), QStringLiteral("Результаты"));
     // Each name is the control's object name too.
-    for (QObject* control : std::initializer_list<QObject*>{dialog.GroupBox1, dialog.Label1, dialog.SEprc1, dialog.SEprc2,
-                                                          dialog.GroupBox2, dialog.ComboBox1, dialog.BitBtn3,
-                                                          dialog.BitBtn1, dialog.BitBtn2}) {
+    for (QObject* control : std::initializer_list<QObject*>{dialog.GroupBox1, dialog.Label1, dialog.SEprc1,
+                                                            dialog.SEprc2, dialog.GroupBox2, dialog.ComboBox1,
+                                                            dialog.BitBtn3, dialog.BitBtn1, dialog.BitBtn2}) {
         QCOMPARE(dialog.findChild<QObject*>(control->objectName()), control);
     }
     QCOMPARE(dialog.SEprc1->objectName(), QStringLiteral("SEprc1"));

@@ -26,7 +26,8 @@ void Scribble(PaintArea& area) {
     area.Clear();
     QImage& picture = const_cast<QImage&>(area.Picture());
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) % 256));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) % 256));
     }
 }
 

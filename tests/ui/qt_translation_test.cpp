@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/qt_translation.h"
-#include "ui/qtcore/application_title.h"
 #include "ui/font_choice.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/qtcore/application_title.h"
 #include "ui/un_more.h"
 #include "ui/un_options.h"
 
@@ -58,7 +58,8 @@ struct SeenBox {
     QStringList buttons;
 };
 
-template <typename Show> SeenBox LookAtTheBox(Show show) {
+template <typename Show>
+SeenBox LookAtTheBox(Show show) {
     SeenBox seen;
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -86,10 +87,10 @@ public:
     void ApplyFont(const FontChoice&) override {}
 };
 
-const QStringList kLineEditCommands{
-    QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"), QStringLiteral("&Вырезать"),
-    QStringLiteral("&Копировать"), QStringLiteral("В&ставить"), QStringLiteral("Удалить"),
-    QStringLiteral("Выделить всё")};
+const QStringList kLineEditCommands{QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"),
+                                    QStringLiteral("&Вырезать"),          QStringLiteral("&Копировать"),
+                                    QStringLiteral("В&ставить"),          QStringLiteral("Удалить"),
+                                    QStringLiteral("Выделить всё")};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ QStringList Contents(const QTextEdit& pane) {
         QString shown = block.charFormat().foreground().color().name() + ":";
         for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextCharFormat format = piece.fragment().charFormat();
-            shown += QStringLiteral(" [%1 %2 %3]").arg(piece.fragment().text(), format.foreground().color().name())
+            shown += QStringLiteral(" [%1 %2 %3]")
+                         .arg(piece.fragment().text(), format.foreground().color().name())
                          .arg(format.properties().size());
         }
         blocks << shown;
@@ -29,8 +30,10 @@ QStringList Contents(const QTextEdit& pane) {
 }
 
 Lines Report(const QString& firstValue, Colour second = Colours::Red) {
-    return {{"Given:", Colours::Green}, {("SigmaX = " + firstValue).toStdString(), Colours::Green}, {"", Colours::Green},
-            {"Extremes:", second}, {"SigmaMax = 352,8", second}, {"", Colours::Black}, {"end", Colours::Purple}};
+    return {{"Given:", Colours::Green},   {("SigmaX = " + firstValue).toStdString(), Colours::Green},
+            {"", Colours::Green},         {"Extremes:", second},
+            {"SigmaMax = 352,8", second}, {"", Colours::Black},
+            {"end", Colours::Purple}};
 }
 
 }  // namespace

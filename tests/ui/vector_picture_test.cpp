@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/widgets/picture_view.h"
 #include "ui/picture/vector_picture.h"
 #include "ui/picture/vector_picture_recorder.h"
+#include "ui/widgets/picture_view.h"
 
 using namespace tensora;
 
@@ -156,13 +156,15 @@ private slots:
 
     void whatTheFormCannotHoldIsNamed() {
         QString unsupported;
-        Record([](QPainter& painter) {
-            QLinearGradient gradient(0, 0, 100, 0);
-            painter.fillRect(QRectF(0, 0, 100, 50), gradient);
-            painter.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32));
-            painter.setOpacity(0.5);
-            painter.drawLine(0, 0, 10, 10);
-        }, &unsupported);
+        Record(
+            [](QPainter& painter) {
+                QLinearGradient gradient(0, 0, 100, 0);
+                painter.fillRect(QRectF(0, 0, 100, 50), gradient);
+                painter.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32));
+                painter.setOpacity(0.5);
+                painter.drawLine(0, 0, 10, 10);
+            },
+            &unsupported);
         QCOMPARE(unsupported, QStringLiteral("gradients and patterns, images, opacity"));
     }
 

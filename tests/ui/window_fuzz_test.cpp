@@ -20,13 +20,13 @@
 
 #include "core/number_text.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/widgets/int_spin_edit.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/widgets/paint_area.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_more.h"
 #include "ui/un_options.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/widgets/paint_area.h"
 
 using namespace tensora;
 
@@ -82,7 +82,9 @@ public:
 
 private:
     std::uint64_t Below(std::uint64_t n) { return m_bits() % n; }
-    QChar Pick(const QString& pool) { return pool[static_cast<qsizetype>(Below(static_cast<std::uint64_t>(pool.size())))]; }
+    QChar Pick(const QString& pool) {
+        return pool[static_cast<qsizetype>(Below(static_cast<std::uint64_t>(pool.size())))];
+    }
     QString Repeat(const QString& pool, std::uint64_t length) {
         QString text;
         for (std::uint64_t i = 0; i < length; ++i) text += Pick(pool);
@@ -107,23 +109,50 @@ private:
     QString Long() {
         const std::uint64_t length = 1000 + Below(20000);
         switch (Below(4)) {
-        case 0: return QStringLiteral("1,") + QString(static_cast<qsizetype>(length), QLatin1Char('0')) + QStringLiteral("1");
-        case 1: return QStringLiteral("0,") + QString(static_cast<qsizetype>(length), QLatin1Char('0')) + QStringLiteral("7");
+        case 0:
+            return QStringLiteral("1,") + QString(static_cast<qsizetype>(length), QLatin1Char('0')) +
+                   QStringLiteral("1");
+        case 1:
+            return QStringLiteral("0,") + QString(static_cast<qsizetype>(length), QLatin1Char('0')) +
+                   QStringLiteral("7");
         case 2: return Repeat(QStringLiteral("0123456789"), length);
         default: return Repeat(Mixed(), length);
         }
     }
     QString Special() {
-        static const QStringList texts = {
-            QStringLiteral("1E4000"), QStringLiteral("-1E4000"), QStringLiteral("1E-4000"), QStringLiteral("1E499"),
-            QStringLiteral("1E500"), QStringLiteral("1,7976931348623157E308"), QStringLiteral("1E308"),
-            QStringLiteral("-1E308"), QStringLiteral("4,9E-324"), QStringLiteral("1E-320"), QStringLiteral("-"),
-            QString(), QStringLiteral(","), QStringLiteral("-,"), QStringLiteral("0"), QStringLiteral("-0"),
-            QStringLiteral("0,0"), QStringLiteral("1E"), QStringLiteral("+"), QStringLiteral("NaN"),
-            QStringLiteral("INF"), QStringLiteral("٫"), QStringLiteral("１２３"), QStringLiteral("1\u00002"),
-            QStringLiteral("\U0001F600"), QStringLiteral("2147483648"), QStringLiteral("-2147483649"),
-            QStringLiteral("$7FFFFFFF"), QStringLiteral("0x80000000"), QStringLiteral("1E19"),
-            QStringLiteral("9223372036854775807"), QStringLiteral("300"), QStringLiteral("50")};
+        static const QStringList texts = {QStringLiteral("1E4000"),
+                                          QStringLiteral("-1E4000"),
+                                          QStringLiteral("1E-4000"),
+                                          QStringLiteral("1E499"),
+                                          QStringLiteral("1E500"),
+                                          QStringLiteral("1,7976931348623157E308"),
+                                          QStringLiteral("1E308"),
+                                          QStringLiteral("-1E308"),
+                                          QStringLiteral("4,9E-324"),
+                                          QStringLiteral("1E-320"),
+                                          QStringLiteral("-"),
+                                          QString(),
+                                          QStringLiteral(","),
+                                          QStringLiteral("-,"),
+                                          QStringLiteral("0"),
+                                          QStringLiteral("-0"),
+                                          QStringLiteral("0,0"),
+                                          QStringLiteral("1E"),
+                                          QStringLiteral("+"),
+                                          QStringLiteral("NaN"),
+                                          QStringLiteral("INF"),
+                                          QStringLiteral("٫"),
+                                          QStringLiteral("１２３"),
+                                          QStringLiteral("1\u00002"),
+                                          QStringLiteral("\U0001F600"),
+                                          QStringLiteral("2147483648"),
+                                          QStringLiteral("-2147483649"),
+                                          QStringLiteral("$7FFFFFFF"),
+                                          QStringLiteral("0x80000000"),
+                                          QStringLiteral("1E19"),
+                                          QStringLiteral("9223372036854775807"),
+                                          QStringLiteral("300"),
+                                          QStringLiteral("50")};
         return texts[static_cast<qsizetype>(Below(static_cast<std::uint64_t>(texts.size())))];
     }
 
@@ -136,7 +165,10 @@ class WindowFuzzTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) { return FindChild<T>(*m_window, name); }
+    template <typename T>
+    T* Find(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
 
     // The line edit that takes a paste: the field itself, or the text part of a spin field.
     QLineEdit* Editor(const char* name) {
@@ -148,15 +180,18 @@ private:
     }
 
     // One user action: at most one box, each with one of the program's messages.
-    template <typename Action> void Act(const QString& what, Action action) {
+    template <typename Action>
+    void Act(const QString& what, Action action) {
         m_boxes.ofAction = 0;
         const qsizetype seen = m_boxes.messages.size();
         action();
         QCoreApplication::processEvents();
         for (qsizetype i = seen; i < m_boxes.messages.size(); ++i) {
-            QVERIFY2(IsProgramMessage(m_boxes.messages[i]), qPrintable(what + QStringLiteral(": ") + m_boxes.messages[i].left(200)));
+            QVERIFY2(IsProgramMessage(m_boxes.messages[i]),
+                     qPrintable(what + QStringLiteral(": ") + m_boxes.messages[i].left(200)));
         }
-        QVERIFY2(m_boxes.ofAction <= 1, qPrintable(what + QStringLiteral(": ") + QString::number(m_boxes.ofAction) + " boxes"));
+        QVERIFY2(m_boxes.ofAction <= 1,
+                 qPrintable(what + QStringLiteral(": ") + QString::number(m_boxes.ofAction) + " boxes"));
         ++m_actions;
     }
 
@@ -184,7 +219,8 @@ private:
     }
 
     // Opens the menu item's dialog and answers it once it is up; closing it recalculates the window.
-    template <typename Dialog, typename Answer> void RunDialog(const char* item, Answer answer) {
+    template <typename Dialog, typename Answer>
+    void RunDialog(const char* item, Answer answer) {
         bool answered = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());

@@ -51,7 +51,8 @@ inline void VerifyNoUnexpectedBoxes(const RecordingBoxes& boxes) {
 }
 
 // A named child of window; a missing one ends the test program, since every later step would fail.
-template <typename T> T* FindChild(const QWidget& window, const char* name) {
+template <typename T>
+T* FindChild(const QWidget& window, const char* name) {
     T* child = window.findChild<T*>(QLatin1String(name));
     if (child == nullptr) qFatal("no child %s", name);
     return child;

@@ -51,7 +51,8 @@ public:
     }
 
 private:
-    template <typename T> T Take() {
+    template <typename T>
+    T Take() {
         T value{};
         if (m_failed || Left() < static_cast<qsizetype>(sizeof value)) {
             m_failed = true;
@@ -117,19 +118,19 @@ std::optional<QPainterPath> ReadPath(ByteReader& in) {
         const quint8 type = in.U8();
         const qreal x = in.F32(), y = in.F32();
         switch (type) {
-            case QPainterPath::MoveToElement: path.moveTo(x, y); break;
-            case QPainterPath::LineToElement: path.lineTo(x, y); break;
-            case QPainterPath::CurveToElement: {
-                // A curve is its first control point followed by two data elements.
-                if (i + 2 >= count || in.U8() != QPainterPath::CurveToDataElement) return std::nullopt;
-                const qreal x2 = in.F32(), y2 = in.F32();
-                if (in.U8() != QPainterPath::CurveToDataElement) return std::nullopt;
-                const qreal x3 = in.F32(), y3 = in.F32();
-                path.cubicTo(x, y, x2, y2, x3, y3);
-                i += 2;
-                break;
-            }
-            default: return std::nullopt;
+        case QPainterPath::MoveToElement: path.moveTo(x, y); break;
+        case QPainterPath::LineToElement: path.lineTo(x, y); break;
+        case QPainterPath::CurveToElement: {
+            // A curve is its first control point followed by two data elements.
+            if (i + 2 >= count || in.U8() != QPainterPath::CurveToDataElement) return std::nullopt;
+            const qreal x2 = in.F32(), y2 = in.F32();
+            if (in.U8() != QPainterPath::CurveToDataElement) return std::nullopt;
+            const qreal x3 = in.F32(), y3 = in.F32();
+            path.cubicTo(x, y, x2, y2, x3, y3);
+            i += 2;
+            break;
+        }
+        default: return std::nullopt;
         }
     }
     if (in.Failed()) return std::nullopt;

@@ -103,18 +103,18 @@ int VectorPictureRecorder::metric(PaintDeviceMetric metric) const {
     const int width = static_cast<int>(std::ceil(std::clamp(m_frame.width(), 0.0, Largest)));
     const int height = static_cast<int>(std::ceil(std::clamp(m_frame.height(), 0.0, Largest)));
     switch (metric) {
-        case PdmWidth: return width;
-        case PdmHeight: return height;
-        case PdmWidthMM: return static_cast<int>(std::lround(width * MillimetresPerInch / Dpi));
-        case PdmHeightMM: return static_cast<int>(std::lround(height * MillimetresPerInch / Dpi));
-        case PdmNumColors: return 0;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return Dpi;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    case PdmWidth: return width;
+    case PdmHeight: return height;
+    case PdmWidthMM: return static_cast<int>(std::lround(width * MillimetresPerInch / Dpi));
+    case PdmHeightMM: return static_cast<int>(std::lround(height * MillimetresPerInch / Dpi));
+    case PdmNumColors: return 0;
+    case PdmDepth: return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return Dpi;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
     }
     return 0;
 }

@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/qtcore/application_title.h"
 #include "ui/platform/text_lines.h"
+#include "ui/qtcore/application_title.h"
 
 namespace tensora {
 namespace {

@@ -9,9 +9,9 @@ namespace {
 
 // Editing shortcuts act on the field's text and selection; they are not characters typed into it.
 bool IsEditingShortcut(const QKeyEvent& event) {
-    for (const QKeySequence::StandardKey shortcut : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
-                                                     QKeySequence::Copy, QKeySequence::Paste,
-                                                     QKeySequence::SelectAll}) {
+    for (const QKeySequence::StandardKey shortcut :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+          QKeySequence::SelectAll}) {
         if (event.matches(shortcut)) return true;
     }
     return false;

@@ -79,7 +79,8 @@ std::int64_t FirstWhere(std::int64_t from, std::int64_t to, Predicate holds) {
 // had for any single row, and with a, b < 2^31 every term stays below 2^126.
 class QuadrantReach {
 public:
-    QuadrantReach(std::int64_t a, std::int64_t b) : m_a(static_cast<std::uint64_t>(a)), m_b(static_cast<std::uint64_t>(b)) {}
+    QuadrantReach(std::int64_t a, std::int64_t b)
+        : m_a(static_cast<std::uint64_t>(a)), m_b(static_cast<std::uint64_t>(b)) {}
 
     // The rows of a drawing come in order and each asks for its own reach and the next one's, so two
     // remembered rows spare half the square roots; the one further from the new row gives way.
@@ -108,7 +109,9 @@ private:
         return static_cast<std::int64_t>(std::max(byColumns, byRows));
     }
 
-    struct Remembered { std::int64_t row, reach; };
+    struct Remembered {
+        std::int64_t row, reach;
+    };
     static std::uint64_t Distance(std::int64_t from, std::int64_t to) {
         return from < to ? static_cast<std::uint64_t>(to - from) : static_cast<std::uint64_t>(from - to);
     }
@@ -201,8 +204,7 @@ void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
     }
 }
 
-void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip,
-                   SpanSink& sink) {
+void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
     const std::int64_t left = std::min(x1, x2), right = std::int64_t{std::max(x1, x2)} - 1;
     const std::int64_t top = std::min(y1, y2), bottom = std::int64_t{std::max(y1, y2)} - 1;
     if (right < left || bottom < top) return;
@@ -218,8 +220,7 @@ void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     }
 }
 
-void DrawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip,
-                 SpanSink& sink) {
+void DrawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
     const std::int64_t left = std::min(x1, x2), right = std::int64_t{std::max(x1, x2)} - 1;
     const std::int64_t top = std::min(y1, y2), bottom = std::int64_t{std::max(y1, y2)} - 1;
     if (right < left || bottom < top) return;

@@ -17,7 +17,9 @@ public:
 };
 
 // The image: columns 0..width-1, rows 0..height-1.
-struct ClipSize { std::int32_t width = 0, height = 0; };
+struct ClipSize {
+    std::int32_t width = 0, height = 0;
+};
 
 // A line from (x1, y1) towards (x2, y2): the first pixel drawn, the last not. Each column (x-major) or row
 // (y-major) gets the pixel nearest the true line; a tie goes to the upper pixel on x-major lines and to
@@ -26,13 +28,11 @@ void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 
 // The box left..right-1, top..bottom-1 of the normalised corners: a 1-pixel outline in the pen, the
 // inside in the brush. A box with no width or no height draws nothing.
-void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip,
-                   SpanSink& sink);
+void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink);
 
 // The ellipse inscribed in the same box, touching its four sides: a 1-pixel 8-connected outline in the
 // pen, the inside in the brush. A box one or two pixels wide or high is a bar in the pen; a box with no
 // width or no height draws nothing.
-void DrawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip,
-                 SpanSink& sink);
+void DrawEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink);
 
 }  // namespace tensora::Raster

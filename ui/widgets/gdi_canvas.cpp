@@ -52,11 +52,8 @@ QImage* DrawableImage(QImage* image) {
     switch (image->format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        break;
-    default:
-        image->convertTo(QImage::Format_ARGB32);
-        break;
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: image->convertTo(QImage::Format_ARGB32); break;
     }
     return image;
 }
@@ -83,12 +80,8 @@ QColor GdiCanvas::PenColour() const { return m_penColour; }
 
 void GdiCanvas::Apply(const DrawOp& op) {
     switch (op.kind) {
-    case DrawOp::Kind::SetPen:
-        m_penColour = ToQColor(op.colour);
-        break;
-    case DrawOp::Kind::MoveTo:
-        m_position = QPoint(op.x1, op.y1);
-        break;
+    case DrawOp::Kind::SetPen: m_penColour = ToQColor(op.colour); break;
+    case DrawOp::Kind::MoveTo: m_position = QPoint(op.x1, op.y1); break;
     case DrawOp::Kind::LineTo: {
         const QPoint from = m_position;
         m_position = QPoint(op.x1, op.y1);
@@ -110,9 +103,7 @@ void GdiCanvas::Apply(const DrawOp& op) {
             Raster::DrawEllipse(op.x1, op.y1, op.x2, op.y2, ClipOf(*image), sink);
         }
         break;
-    case DrawOp::Kind::Text:
-        DrawText(op.x1, op.y1, op.text);
-        break;
+    case DrawOp::Kind::Text: DrawText(op.x1, op.y1, op.text); break;
     }
 }
 

@@ -70,9 +70,7 @@ void IntSpinEdit::SetRange(std::int32_t minValue, std::int32_t maxValue) {
     m_maxValue = maxValue;
 }
 
-bool IntSpinEdit::HasRange() const {
-    return m_minValue != m_maxValue;
-}
+bool IntSpinEdit::HasRange() const { return m_minValue != m_maxValue; }
 
 // Below the minimum gives the minimum, otherwise above the maximum gives the maximum; tested in this
 // order, so a range whose minimum exceeds its maximum still gives one definite answer.
@@ -117,13 +115,9 @@ void IntSpinEdit::stepBy(int steps) {
 }
 
 // Both directions stay enabled at the bounds too: a step there just leaves the value where it is.
-QAbstractSpinBox::StepEnabled IntSpinEdit::stepEnabled() const {
-    return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled IntSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
-QValidator::State IntSpinEdit::validate(QString&, int&) const {
-    return QValidator::Acceptable;
-}
+QValidator::State IntSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
 
 void IntSpinEdit::fixup(QString&) const {}
 
@@ -139,8 +133,7 @@ void IntSpinEdit::keyPressEvent(QKeyEvent* event) {
         stepBy(-1);
         event->accept();
         return;
-    default:
-        break;
+    default: break;
     }
     if (JudgeKey(*event) == KeyVerdict::Refuse) {
         QApplication::beep();

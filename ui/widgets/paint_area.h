@@ -56,7 +56,7 @@ private:
     QImage m_picture;
     GdiCanvas m_canvas;
     QColor m_textColour;
-    int m_wheelEighths = 0;   // wheel turn not yet making a whole notch, in eighths of a degree
+    int m_wheelEighths = 0;  // wheel turn not yet making a whole notch, in eighths of a degree
 };
 
 }  // namespace tensora

@@ -19,9 +19,10 @@ VectorPicture ResourcePicture(const QString& name) {
     const QResource resource(name);
     if (!resource.isValid()) return {};
     // Stored uncompressed, the data is read in place from the program's image.
-    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
-                                : resource.uncompressedData();
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+            : resource.uncompressedData();
     return VectorPicture::FromData(data).value_or(VectorPicture{});
 }
 
