@@ -77,6 +77,53 @@ void RoundDigits(DecimalDigits::Expansion& number, std::size_t count) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
+// Reads a decimal text from left to right; any part that is not there is taken as absent.
+class DecimalReader {
+public:
+    explicit DecimalReader(std::string_view text) : m_text(text) {}
+
+    void SkipBlanks() {
+        while (m_pos < m_text.size() && m_text[m_pos] == ' ') ++m_pos;
+    }
+    bool AtEnd() const { return m_pos == m_text.size(); }
+
+    bool Take(std::string_view prefix) {
+        if (!m_text.substr(m_pos).starts_with(prefix)) return false;
+        m_pos += prefix.size();
+        return true;
+    }
+
+    // An optional '+' or '-'; true for '-'.
+    bool TakeSign() {
+        if (Take("-")) return true;
+        Take("+");
+        return false;
+    }
+
+    // Appends the digits that follow to digits and says how many there were.
+    std::int64_t TakeDigits(std::string& digits) {
+        std::int64_t count = 0;
+        for (; m_pos < m_text.size() && IsDigit(m_text[m_pos]); ++m_pos, ++count) digits.push_back(m_text[m_pos]);
+        return count;
+    }
+
+    // An optional "E" or "e" with a sign and digits; an exponent that reaches the limit is no number.
+    std::int64_t TakeExponent() {
+        if (!Take("E") && !Take("e")) return 0;
+        const bool negative = TakeSign();
+        std::int64_t exponent = 0;
+        for (; m_pos < m_text.size() && IsDigit(m_text[m_pos]); ++m_pos) {
+            exponent = exponent * 10 + (m_text[m_pos] - '0');
+            if (exponent >= ExponentLimit) RaiseNotDecimal(m_text);
+        }
+        return negative ? -exponent : exponent;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
 std::string WriteUnsigned(std::uint64_t magnitude) {
     std::string reversed;
     do {
@@ -96,49 +143,19 @@ std::string DecimalSeparatorText() { return Utf8(g_separator); }
 // then blanks. The value is the integer of all mantissa digits × 10^(exponent − fraction digits),
 // rounded once to the nearest extended value.
 long double ParseDecimal(std::string_view text) {
-    const std::string separator = DecimalSeparatorText();
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    DecimalReader reader(text);
+    reader.SkipBlanks();
+    const bool negative = reader.TakeSign();
 
     std::string mantissa;
-    bool accepted = false;
-    while (pos < text.size() && IsDigit(text[pos])) {
-        mantissa.push_back(text[pos++]);
-        accepted = true;
-    }
-    std::int64_t fractionDigits = 0;
-    if (text.substr(pos).starts_with(separator)) {
-        pos += separator.size();
-        accepted = true;
-        while (pos < text.size() && IsDigit(text[pos])) {
-            mantissa.push_back(text[pos++]);
-            ++fractionDigits;
-        }
-    }
-    if (!accepted) RaiseNotDecimal(text);
+    const std::int64_t integerDigits = reader.TakeDigits(mantissa);
+    const bool separator = reader.Take(DecimalSeparatorText());
+    const std::int64_t fractionDigits = separator ? reader.TakeDigits(mantissa) : 0;
+    if (integerDigits == 0 && !separator) RaiseNotDecimal(text);
 
-    std::int64_t exponent = 0;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        bool exponentNegative = false;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            exponentNegative = text[pos] == '-';
-            ++pos;
-        }
-        while (pos < text.size() && IsDigit(text[pos])) {
-            exponent = exponent * 10 + (text[pos++] - '0');
-            if (exponent >= ExponentLimit) RaiseNotDecimal(text);
-        }
-        if (exponentNegative) exponent = -exponent;
-    }
-
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    if (pos != text.size()) RaiseNotDecimal(text);
+    const std::int64_t exponent = reader.TakeExponent();
+    reader.SkipBlanks();
+    if (!reader.AtEnd()) RaiseNotDecimal(text);
 
     const std::optional<long double> magnitude = DecimalDigits::ToLongDouble(mantissa, exponent - fractionDigits);
     if (!magnitude) RaiseNotDecimal(text);

@@ -380,7 +380,7 @@ void TForm1::RecalculateQuietly() {
 // the status line follows the diagram under a resting cursor.
 std::exception_ptr TForm1::RunRecalculation() {
     m_readoutBoxArmed = true;
-    const std::exception_ptr error = RunCaught([&] { Recalculate(m_state, *this); });
+    std::exception_ptr error = RunCaught([&] { Recalculate(m_state, *this); });
     FollowCursor();
     return error;
 }

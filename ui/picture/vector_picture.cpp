@@ -163,7 +163,7 @@ std::optional<VectorShape> ReadShape(ByteReader& in) {
 
 }  // namespace
 
-std::optional<VectorPicture> VectorPicture::FromData(QByteArray data) {
+std::optional<VectorPicture> VectorPicture::FromData(const QByteArray& data) {
     ByteReader in(data);
     const quint32 magic = in.U32();
     const qreal width = in.F32(), height = in.F32();

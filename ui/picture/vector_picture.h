@@ -31,7 +31,7 @@ class VectorPicture {
 public:
     VectorPicture() = default;
     // nullopt when data does not start like a picture of this form.
-    static std::optional<VectorPicture> FromData(QByteArray data);
+    static std::optional<VectorPicture> FromData(const QByteArray& data);
 
     QSizeF Frame() const { return m_frame; }
     // Draws the frame stretched over target, without keeping its proportions. False when the data ends

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace tensora::Raster {
 namespace {
@@ -120,74 +121,106 @@ private:
     Remembered m_slots[2] = {{-2, -1}, {-2, -1}};  // row -2 is never asked for
 };
 
-}  // namespace
+// A line in its own axes: it advances one pixel along the major axis per step, and its minor coordinate
+// at step i (0 <= i < length) is round(i * minorDelta / length), a half rounded down:
+// floor((2 i minorDelta + length - 1) / (2 length)).
+struct MajorMinorLine {
+    bool xMajor = true;
+    std::int64_t majorStart = 0, minorStart = 0, minorDelta = 0, majorSize = 0, minorSize = 0;
+    std::int64_t length = 0, step = 1;
 
-void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
+    std::int64_t Denominator() const { return 2 * length; }
+    Int128 NumeratorAt(std::int64_t i) const { return Int128{i} * 2 * minorDelta + (length - 1); }
+    std::int64_t MinorAt(std::int64_t i) const { return minorStart + FloorDiv(NumeratorAt(i), Denominator()); }
+    std::int64_t MajorAt(std::int64_t i) const { return majorStart + step * i; }
+};
+
+MajorMinorLine InOwnAxes(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip) {
     const std::int64_t dx = std::int64_t{x2} - x1, dy = std::int64_t{y2} - y1;
-    if ((dx == 0 && dy == 0) || clip.width <= 0 || clip.height <= 0) return;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t majorStart = xMajor ? x1 : y1, minorStart = xMajor ? y1 : x1;
-    const std::int64_t majorDelta = xMajor ? dx : dy, minorDelta = xMajor ? dy : dx;
-    const std::int64_t majorSize = xMajor ? clip.width : clip.height, minorSize = xMajor ? clip.height : clip.width;
-    const std::int64_t length = std::abs(majorDelta), step = majorDelta > 0 ? 1 : -1;
+    MajorMinorLine line;
+    line.xMajor = std::abs(dx) >= std::abs(dy);
+    line.majorStart = line.xMajor ? x1 : y1;
+    line.minorStart = line.xMajor ? y1 : x1;
+    const std::int64_t majorDelta = line.xMajor ? dx : dy;
+    line.minorDelta = line.xMajor ? dy : dx;
+    line.majorSize = line.xMajor ? clip.width : clip.height;
+    line.minorSize = line.xMajor ? clip.height : clip.width;
+    line.length = std::abs(majorDelta);
+    line.step = majorDelta > 0 ? 1 : -1;
+    return line;
+}
 
-    // Pixel i (0 <= i < length) steps i along the major axis and round(i * minorDelta / length) along the
-    // minor one, a half rounded down: floor((2 i minorDelta + length - 1) / (2 length)).
-    const std::int64_t denominator = 2 * length;
-    const auto numeratorAt = [&](std::int64_t i) { return Int128{2 * i} * minorDelta + (length - 1); };
-    const auto minorAt = [&](std::int64_t i) { return minorStart + FloorDiv(numeratorAt(i), denominator); };
-
-    // The pixels whose major coordinate lies in the image, found directly, so that a line from far away
-    // costs no more than one across the image.
+// The steps [begin, end) whose pixels lie in the image, found directly, so that a line from far away costs no
+// more than one across the image; begin >= end when there are none.
+std::pair<std::int64_t, std::int64_t> VisibleSteps(const MajorMinorLine& line) {
+    // First the steps whose major coordinate lies in the image.
     std::int64_t first = 0, last = 0;
-    if (step > 0) {
-        first = std::max<std::int64_t>(0, -majorStart);
-        last = std::min(length - 1, majorSize - 1 - majorStart);
+    if (line.step > 0) {
+        first = std::max<std::int64_t>(0, -line.majorStart);
+        last = std::min(line.length - 1, line.majorSize - 1 - line.majorStart);
     } else {
-        first = std::max<std::int64_t>(0, majorStart - (majorSize - 1));
-        last = std::min(length - 1, majorStart);
+        first = std::max<std::int64_t>(0, line.majorStart - (line.majorSize - 1));
+        last = std::min(line.length - 1, line.majorStart);
     }
-    if (first > last) return;
+    if (first > last) return {0, 0};
     // Of those, the ones whose minor coordinate does too; it changes monotonically along the line.
+    const auto minorAt = [&line](std::int64_t i) { return line.MinorAt(i); };
     std::int64_t begin = 0, end = 0;
-    if (minorDelta >= 0) {
+    if (line.minorDelta >= 0) {
         begin = FirstWhere(first, last + 1, [&](std::int64_t i) { return minorAt(i) >= 0; });
-        end = FirstWhere(begin, last + 1, [&](std::int64_t i) { return minorAt(i) >= minorSize; });
+        end = FirstWhere(begin, last + 1, [&](std::int64_t i) { return minorAt(i) >= line.minorSize; });
     } else {
-        begin = FirstWhere(first, last + 1, [&](std::int64_t i) { return minorAt(i) < minorSize; });
+        begin = FirstWhere(first, last + 1, [&](std::int64_t i) { return minorAt(i) < line.minorSize; });
         end = FirstWhere(begin, last + 1, [&](std::int64_t i) { return minorAt(i) < 0; });
     }
-    if (begin >= end) return;
-    if (xMajor && minorDelta == 0) {  // a horizontal line, such as the sigma axis: one run
-        const std::int64_t from = majorStart + step * begin, to = majorStart + step * (end - 1);
-        sink.Fill(Paint::Pen, static_cast<std::int32_t>(minorStart), static_cast<std::int32_t>(std::min(from, to)),
-                  static_cast<std::int32_t>(std::max(from, to)));
-        return;
+    return {begin, end};
+}
+
+// Collects the pixels of an x-major line into runs along a row and sends each run once it is complete.
+class RowRuns {
+public:
+    explicit RowRuns(SpanSink& sink) : m_sink(sink) {}
+
+    void Add(std::int64_t row, std::int64_t x) {
+        if (m_open && row == m_row) {
+            m_left = std::min(m_left, x);
+            m_right = std::max(m_right, x);
+            return;
+        }
+        Finish();
+        m_open = true;
+        m_row = row;
+        m_left = m_right = x;
     }
 
-    // Walk the visible pixels, carrying the remainder of the division above.
-    const Int128 numerator = numeratorAt(begin);
+    void Finish() {
+        if (!m_open) return;
+        m_sink.Fill(Paint::Pen, static_cast<std::int32_t>(m_row), static_cast<std::int32_t>(m_left),
+                    static_cast<std::int32_t>(m_right));
+        m_open = false;
+    }
+
+private:
+    SpanSink& m_sink;
+    bool m_open = false;
+    std::int64_t m_row = 0, m_left = 0, m_right = 0;
+};
+
+// Walks the steps [begin, end), carrying the remainder of the division instead of dividing at each step.
+void SendSteps(const MajorMinorLine& line, std::int64_t begin, std::int64_t end, SpanSink& sink) {
+    const std::int64_t denominator = line.Denominator();
+    const Int128 numerator = line.NumeratorAt(begin);
     std::int64_t offset = FloorDiv(numerator, denominator);
     std::int64_t remainder = static_cast<std::int64_t>(numerator - Int128{offset} * denominator);
-    const std::int64_t increment = 2 * minorDelta;  // |increment| <= denominator
-    bool runOpen = false;
-    std::int64_t runRow = 0, runLeft = 0, runRight = 0;  // an x-major line goes out row by row
+    const std::int64_t increment = 2 * line.minorDelta;  // |increment| <= denominator
+    RowRuns runs(sink);
     for (std::int64_t i = begin; i < end; ++i) {
-        const std::int64_t major = majorStart + step * i, minor = minorStart + offset;
-        if (!xMajor) {
+        const std::int64_t major = line.MajorAt(i), minor = line.minorStart + offset;
+        if (line.xMajor) {
+            runs.Add(minor, major);
+        } else {
             sink.Fill(Paint::Pen, static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor),
                       static_cast<std::int32_t>(minor));
-        } else if (runOpen && minor == runRow) {
-            runLeft = std::min(runLeft, major);
-            runRight = std::max(runRight, major);
-        } else {
-            if (runOpen) {
-                sink.Fill(Paint::Pen, static_cast<std::int32_t>(runRow), static_cast<std::int32_t>(runLeft),
-                          static_cast<std::int32_t>(runRight));
-            }
-            runOpen = true;
-            runRow = minor;
-            runLeft = runRight = major;
         }
         remainder += increment;
         if (remainder >= denominator) {
@@ -198,10 +231,23 @@ void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
             --offset;
         }
     }
-    if (runOpen) {
-        sink.Fill(Paint::Pen, static_cast<std::int32_t>(runRow), static_cast<std::int32_t>(runLeft),
-                  static_cast<std::int32_t>(runRight));
+    runs.Finish();
+}
+
+}  // namespace
+
+void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
+    if ((x1 == x2 && y1 == y2) || clip.width <= 0 || clip.height <= 0) return;
+    const MajorMinorLine line = InOwnAxes(x1, y1, x2, y2, clip);
+    const auto [begin, end] = VisibleSteps(line);
+    if (begin >= end) return;
+    if (line.xMajor && line.minorDelta == 0) {  // a horizontal line, such as the sigma axis: one run
+        const std::int64_t from = line.MajorAt(begin), to = line.MajorAt(end - 1);
+        sink.Fill(Paint::Pen, static_cast<std::int32_t>(line.minorStart), static_cast<std::int32_t>(std::min(from, to)),
+                  static_cast<std::int32_t>(std::max(from, to)));
+        return;
     }
+    SendSteps(line, begin, end, sink);
 }
 
 void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
