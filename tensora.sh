@@ -3,6 +3,7 @@
 #   ./tensora.sh run             build and start Tensora
 #   ./tensora.sh test            build and run every test
 #   ./tensora.sh test-sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+# Further arguments go to CMake, e.g. ./tensora.sh test -DTENSORA_WARNINGS_AS_ERRORS=ON
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,21 +29,23 @@ build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-case "${1:-}" in
+command=${1:-}
+shift || true
+case "$command" in
     run)
         install_packages
         # Only the program and its libraries: the tests and benchmarks are for the test command.
-        build build -DBUILD_TESTING=OFF -DTENSORA_BUILD_BENCH=OFF
+        build build -DBUILD_TESTING=OFF -DTENSORA_BUILD_BENCH=OFF "$@"
         exec ./build/app/Tensora
         ;;
     test)
         install_packages
-        build build -DBUILD_TESTING=ON -DTENSORA_BUILD_BENCH=ON
+        build build -DBUILD_TESTING=ON -DTENSORA_BUILD_BENCH=ON "$@"
         ctest --test-dir build --output-on-failure --parallel "$(nproc)"
         ;;
     test-sanitize)
         install_packages
-        build build-sanitize -DTENSORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON
+        build build-sanitize -DTENSORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON "$@"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
         ;;
