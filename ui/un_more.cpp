@@ -316,6 +316,7 @@ void TForm1::ConnectHandlers() {
     connect(PB, &PaintArea::WheelTurned, this, &TForm1::PBMouseWheel);
     connect(PB, &PaintArea::ContextMenuRequested, this, &TForm1::PBContextPopup);
     connect(PB, &PaintArea::ToolTipRequested, this, &TForm1::PBHint);
+    connect(PB, &PaintArea::ResolutionChanged, this, [this] { Redraw(RedrawGate::Cause::Window); });
     connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
     connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);

@@ -135,8 +135,8 @@ struct MajorMinorLine {
     std::int64_t MajorAt(std::int64_t i) const { return majorStart + step * i; }
 };
 
-MajorMinorLine InOwnAxes(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip) {
-    const std::int64_t dx = std::int64_t{x2} - x1, dy = std::int64_t{y2} - y1;
+MajorMinorLine InOwnAxes(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, ClipSize clip) {
+    const std::int64_t dx = x2 - x1, dy = y2 - y1;
     MajorMinorLine line;
     line.xMajor = std::abs(dx) >= std::abs(dy);
     line.majorStart = line.xMajor ? x1 : y1;
@@ -236,7 +236,7 @@ void SendSteps(const MajorMinorLine& line, std::int64_t begin, std::int64_t end,
 
 }  // namespace
 
-void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink) {
+void TraceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, ClipSize clip, SpanSink& sink) {
     if ((x1 == x2 && y1 == y2) || clip.width <= 0 || clip.height <= 0) return;
     const MajorMinorLine line = InOwnAxes(x1, y1, x2, y2, clip);
     const auto [begin, end] = VisibleSteps(line);

@@ -24,7 +24,8 @@ struct ClipSize {
 // A line from (x1, y1) towards (x2, y2): the first pixel drawn, the last not. Each column (x-major) or row
 // (y-major) gets the pixel nearest the true line; a tie goes to the upper pixel on x-major lines and to
 // the left one on y-major lines, whichever way the line runs. A line of length zero draws nothing.
-void TraceLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, ClipSize clip, SpanSink& sink);
+// Coordinates may reach ±2^40, beyond 32 bits, for drawings at a device's resolution.
+void TraceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, ClipSize clip, SpanSink& sink);
 
 // The box left..right-1, top..bottom-1 of the normalised corners: a 1-pixel outline in the pen, the
 // inside in the brush. A box with no width or no height draws nothing.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -65,6 +66,48 @@ std::int32_t Saturate(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// Where the logical pixels of the drawing lie on an image of a higher (or lower) resolution: logical column x
+// covers device columns [Device(x), Device(x + 1)), and a line or an outline one logical pixel wide is the
+// ratio rounded to whole device pixels wide (at least one).
+class DeviceScale {
+public:
+    explicit DeviceScale(qreal ratio)
+        : m_ratio(std::clamp<qreal>(ratio, kSmallestRatio, kLargestRatio)),
+          m_penWidth(std::max<std::int64_t>(1, std::llround(m_ratio))) {}
+
+    // |logical| < 2^31 and the ratio at most 16 keep the product below 2^35.
+    std::int64_t Device(std::int64_t logical) const {
+        return static_cast<std::int64_t>(std::floor(static_cast<qreal>(logical) * m_ratio));
+    }
+    std::int64_t PenWidth() const { return m_penWidth; }
+
+private:
+    static constexpr qreal kSmallestRatio = 0.25, kLargestRatio = 16;
+    qreal m_ratio;
+    std::int64_t m_penWidth;
+};
+
+// The box of a rectangle or an ellipse on the device, corners normalised: left and top inside it, right and
+// bottom just past it.
+struct DeviceBox {
+    std::int64_t left, top, right, bottom;
+};
+
+DeviceBox DeviceBoxOf(const DrawOp& op, const DeviceScale& scale) {
+    return {scale.Device(std::min(op.x1, op.x2)), scale.Device(std::min(op.y1, op.y2)),
+            scale.Device(std::max(op.x1, op.x2)), scale.Device(std::max(op.y1, op.y2))};
+}
+
+// A shape drawn with an outline of the pen's width: the whole box in the pen, then the shape of the box
+// inset by all but one of those pixels in the pen and brush, which leaves a ring of the pen's width.
+template <class DrawShape>
+void DrawWideOutline(DeviceBox box, std::int64_t penWidth, ScanlineSink& penOnly, ScanlineSink& sink,
+                     DrawShape drawShape) {
+    if (penWidth > 1) drawShape(box, penOnly);
+    const std::int64_t inset = penWidth - 1;
+    drawShape(DeviceBox{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset}, sink);
+}
+
 }  // namespace
 
 void GdiCanvas::SetImage(QImage* image) { m_image = image; }
@@ -85,26 +128,61 @@ void GdiCanvas::Apply(const DrawOp& op) {
     case DrawOp::Kind::LineTo: {
         const QPoint from = m_position;
         m_position = QPoint(op.x1, op.y1);
-        if (QImage* image = DrawableImage(m_image)) {
-            ScanlineSink sink(*image, m_penColour, m_brushColour);
-            Raster::TraceLine(from.x(), from.y(), op.x1, op.y1, ClipOf(*image), sink);
-        }
+        if (QImage* image = DrawableImage(m_image)) DrawLine(*image, from, m_position);
         break;
     }
     case DrawOp::Kind::Rectangle:
-        if (QImage* image = DrawableImage(m_image)) {
-            ScanlineSink sink(*image, m_penColour, m_brushColour);
-            Raster::DrawRectangle(op.x1, op.y1, op.x2, op.y2, ClipOf(*image), sink);
-        }
-        break;
     case DrawOp::Kind::Ellipse:
-        if (QImage* image = DrawableImage(m_image)) {
-            ScanlineSink sink(*image, m_penColour, m_brushColour);
-            Raster::DrawEllipse(op.x1, op.y1, op.x2, op.y2, ClipOf(*image), sink);
-        }
+        if (QImage* image = DrawableImage(m_image)) DrawBoxShape(*image, op);
         break;
     case DrawOp::Kind::Text: DrawText(op.x1, op.y1, op.text); break;
     }
+}
+
+// At a ratio of 1 the Windows rules as they are; at another, the same rules at the device's resolution, the
+// line drawn as parallel lines side by side across its direction, as wide as the pen.
+void GdiCanvas::DrawLine(QImage& image, QPoint from, QPoint to) {
+    ScanlineSink sink(image, m_penColour, m_brushColour);
+    if (image.devicePixelRatio() == 1) {
+        Raster::TraceLine(from.x(), from.y(), to.x(), to.y(), ClipOf(image), sink);
+        return;
+    }
+    const DeviceScale scale(image.devicePixelRatio());
+    const std::int64_t x1 = scale.Device(from.x()), y1 = scale.Device(from.y());
+    const std::int64_t x2 = scale.Device(to.x()), y2 = scale.Device(to.y());
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    for (std::int64_t k = 0; k < scale.PenWidth(); ++k) {
+        const std::int64_t dx = xMajor ? 0 : k, dy = xMajor ? k : 0;
+        Raster::TraceLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy, ClipOf(image), sink);
+    }
+}
+
+// Rectangles and ellipses keep their logical boxes; at another ratio than 1 the box and the outline's width
+// are taken to the device. The ellipse's rasteriser takes 32-bit boxes, to which a box far beyond the image
+// is held.
+void GdiCanvas::DrawBoxShape(QImage& image, const DrawOp& op) {
+    const bool ellipse = op.kind == DrawOp::Kind::Ellipse;
+    ScanlineSink sink(image, m_penColour, m_brushColour);
+    if (image.devicePixelRatio() == 1) {
+        if (ellipse) {
+            Raster::DrawEllipse(op.x1, op.y1, op.x2, op.y2, ClipOf(image), sink);
+        } else {
+            Raster::DrawRectangle(op.x1, op.y1, op.x2, op.y2, ClipOf(image), sink);
+        }
+        return;
+    }
+    const DeviceScale scale(image.devicePixelRatio());
+    ScanlineSink penOnly(image, m_penColour, m_penColour);
+    const auto drawShape = [&](DeviceBox box, ScanlineSink& into) {
+        const std::int32_t left = Saturate(box.left), top = Saturate(box.top);
+        const std::int32_t right = Saturate(box.right), bottom = Saturate(box.bottom);
+        if (ellipse) {
+            Raster::DrawEllipse(left, top, right, bottom, ClipOf(image), into);
+        } else {
+            Raster::DrawRectangle(left, top, right, bottom, ClipOf(image), into);
+        }
+    };
+    DrawWideOutline(DeviceBoxOf(op, scale), scale.PenWidth(), penOnly, sink, drawShape);
 }
 
 // The text cell, x..x+advance-1 by y..y+height-1, is filled with the brush and the glyphs are drawn on it
@@ -118,9 +196,16 @@ void GdiCanvas::DrawText(std::int32_t x, std::int32_t y, const std::string& text
     m_position = QPoint(Saturate(std::int64_t{x} + advance), y);
     if (image == nullptr) return;
 
+    // The cell on the device; at a ratio of 1 the device is the drawing's own pixels.
+    const DeviceScale scale(image->devicePixelRatio());
     const std::int64_t width = image->width(), imageHeight = image->height();
-    const std::int64_t left = std::max<std::int64_t>(x, 0), right = std::min(std::int64_t{x} + advance, width) - 1;
-    const std::int64_t top = std::max<std::int64_t>(y, 0), bottom = std::min(std::int64_t{y} + height, imageHeight) - 1;
+    // Image sizes are far inside 32 bits.
+    const auto logicalWidth = static_cast<std::int64_t>(std::ceil(image->deviceIndependentSize().width()));
+    const auto logicalHeight = static_cast<std::int64_t>(std::ceil(image->deviceIndependentSize().height()));
+    const std::int64_t left = std::max<std::int64_t>(scale.Device(x), 0);
+    const std::int64_t right = std::min(scale.Device(std::int64_t{x} + advance), width) - 1;
+    const std::int64_t top = std::max<std::int64_t>(scale.Device(y), 0);
+    const std::int64_t bottom = std::min(scale.Device(std::int64_t{y} + height), imageHeight) - 1;
     if (left <= right) {
         ScanlineSink sink(*image, m_penColour, m_brushColour);
         for (std::int64_t row = top; row <= bottom; ++row) {
@@ -130,8 +215,8 @@ void GdiCanvas::DrawText(std::int32_t x, std::int32_t y, const std::string& text
     }
     // Glyphs may overhang their cell a little; a text more than a cell height away from the image is not
     // drawn, which also keeps the painter's coordinates far inside int.
-    if (std::int64_t{x} + advance + height < 0 || std::int64_t{x} - height >= width ||
-        std::int64_t{y} + 2 * height < 0 || std::int64_t{y} - height >= imageHeight) {
+    if (std::int64_t{x} + advance + height < 0 || std::int64_t{x} - height >= logicalWidth ||
+        std::int64_t{y} + 2 * height < 0 || std::int64_t{y} - height >= logicalHeight) {
         return;
     }
     QPainter painter(image);

@@ -12,7 +12,9 @@ namespace tensora {
 // A Canvas that draws into a QImage by the Windows raster rules the diagram's pixels are laid out for:
 // rectangles and ellipses exclude their right and bottom edges, lines exclude their end pixel, and
 // any 32-bit coordinate lands on its true path. Qt's own line and ellipse differ by a pixel, so
-// everything but the glyphs is rasterised here.
+// everything but the glyphs is rasterised here. An image with a device pixel ratio other than 1 gets the
+// same drawing at its own resolution: every position stays logical, lines and outlines one logical pixel
+// wide, texts in the same font.
 class GdiCanvas final : public Canvas {
 public:
     // The image to draw into (Format_RGB32 or Format_ARGB32); it may be replaced between drawings.
@@ -27,6 +29,8 @@ public:
     void Apply(const DrawOp& op) override;
 
 private:
+    void DrawLine(QImage& image, QPoint from, QPoint to);
+    void DrawBoxShape(QImage& image, const DrawOp& op);
     void DrawText(std::int32_t x, std::int32_t y, const std::string& text);
 
     QImage* m_image = nullptr;

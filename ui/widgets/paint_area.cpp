@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <cmath>
 #include <cstdint>
 
 namespace tensora {
@@ -18,10 +19,16 @@ PaintArea::PaintArea(QWidget* parent) : QWidget(parent), m_textColour(palette().
 
 QColor PaintArea::BackgroundColour() const { return palette().color(QPalette::Window); }
 
+// The picture has the screen's own resolution: the area's size times the device pixel ratio, rounded up.
 void PaintArea::Clear() {
-    const QSize area = size();
-    if (m_picture.size() != area) m_picture = QImage(area, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+    }
     m_picture.fill(BackgroundColour());
+    m_resolutionChangeSent = false;
     m_canvas.SetImage(&m_picture);
     m_canvas.SetFont(font(), m_textColour);
     m_canvas.SetBrushColour(BackgroundColour());
@@ -34,16 +41,25 @@ void PaintArea::SetTextFont(const QFont& textFont, const QColor& colour) {
 }
 
 // Only the asked-for part is drawn, and only what the picture does not cover (after a resize, before the
-// recalculation) takes the background.
+// recalculation) takes the background. A picture made for another resolution (the window moved to a screen
+// with another ratio) is shown stretched once more and asked to be drawn anew.
 void PaintArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect picture(QPoint(0, 0), m_picture.size());
+    const qreal ratio = m_picture.devicePixelRatio();
+    const QRect picture(QPoint(0, 0), (QSizeF(m_picture.size()) / ratio).toSize());
     for (const QRect& uncovered : QRegion(event->rect()).subtracted(picture)) {
         painter.fillRect(uncovered, BackgroundColour());
     }
-    // Drawn at its own size; on a scaled screen the pixels are enlarged without smoothing.
     const QRect shown = event->rect() & picture;
-    if (!shown.isEmpty()) painter.drawImage(shown, m_picture, shown);
+    if (!shown.isEmpty()) {
+        const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio);
+        painter.drawImage(QRectF(shown), m_picture, source);
+    }
+    if (!m_picture.isNull() && ratio != devicePixelRatioF() && !m_resolutionChangeSent) {
+        m_resolutionChangeSent = true;
+        // Not from inside the paint event: the redraw paints again.
+        QMetaObject::invokeMethod(this, &PaintArea::ResolutionChanged, Qt::QueuedConnection);
+    }
 }
 
 void PaintArea::mouseMoveEvent(QMouseEvent* event) {

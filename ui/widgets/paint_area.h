@@ -10,7 +10,8 @@
 namespace tensora {
 
 // The diagram's paint area. The drawing goes into a backing image that the paint event shows, so the
-// picture survives being covered and uncovered; a recalculation clears it before drawing anew.
+// picture survives being covered and uncovered; a recalculation clears it before drawing anew. The image has
+// the screen's resolution (its device pixel ratio); every position the area reports stays logical.
 class PaintArea : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ signals:
     void ContextMenuRequested(const QPoint& globalPosition);
     // A tooltip is due for the point (x, y); the receiver shows one or none.
     void ToolTipRequested(int x, int y, const QPoint& globalPosition);
+    // The area now shows on a screen of another device pixel ratio than its picture's: draw it anew.
+    void ResolutionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -56,7 +59,8 @@ private:
     QImage m_picture;
     GdiCanvas m_canvas;
     QColor m_textColour;
-    int m_wheelEighths = 0;  // wheel turn not yet making a whole notch, in eighths of a degree
+    int m_wheelEighths = 0;
+    bool m_resolutionChangeSent = false;  // wheel turn not yet making a whole notch, in eighths of a degree
 };
 
 }  // namespace tensora
