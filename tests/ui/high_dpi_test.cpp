@@ -2,6 +2,7 @@
 // to 1.5 in two runs (2 when it is not set). Every position the window takes or reports stays logical; the
 // diagram's picture has the device's pixels.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -137,6 +138,15 @@ private slots:
         QCOMPARE(picture.pixelColor(left + PenWidth() - 1, top + PenWidth() - 1), colour);
         QCOMPARE(picture.pixelColor(left + PenWidth() + 1, top + PenWidth() + 1), background);
         QCOMPARE(picture.pixelColor(left - 1, top - 1), background);
+    }
+
+    // A paste is as sharp as the screen: the copy has the device's pixels.
+    void copyHasTheDevicesPixels() {
+        QApplication::clipboard()->clear();
+        Find<QAction>("miCopyPicture")->trigger();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), Area()->Picture().size());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), Area()->Picture().convertToFormat(QImage::Format_RGB32));
     }
 
     // The mouse speaks logical pixels, as at factor 1. (QTest's mouse moves of Qt 6.4 miss their point on a
