@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QtTest>
@@ -216,6 +217,9 @@ int main(int argc, char* argv[]) {
         if (!message.contains(QLatin1String("propagateSizeHints"))) qtHandler(type, context, message);
     });
     QApplication application(argc, argv);
+    // QT_SCALE_FACTOR=2 measures a scaled screen; the report's header says which was measured.
+    benchmark::AddCustomContext("device pixel ratio",
+                                QString::number(QGuiApplication::primaryScreen()->devicePixelRatio()).toStdString());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
