@@ -227,6 +227,9 @@ private slots:
     void withoutImageOnlyStateChanges();
     void otherImageFormatIsConverted();
     void defaultDrawing();
+    void ratioTwoWidensLinesAndOutlines_data();
+    void ratioTwoWidensLinesAndOutlines();
+    void ratioTwoLineBeyondThirtyTwoBits();
 };
 
 void GdiCanvasTest::lineTiesAndEnds_data() {
@@ -786,6 +789,44 @@ void GdiCanvasTest::defaultDrawing() {
     QCOMPARE(image.pixel(leftSide, 100), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(rightSide, 100), qRgb(0, 0, 0));
     QCOMPARE(canvas.PenColour(), QColor(Qt::black));
+}
+
+// On an image of device pixel ratio 2 logical pixel (x, y) is the device block (2x..2x+1, 2y..2y+1); lines and
+// outlines are two device pixels wide.
+void GdiCanvasTest::ratioTwoWidensLinesAndOutlines_data() {
+    QTest::addColumn<QList<DrawOp>>("ops");
+    QTest::addColumn<QStringList>("art");
+    QTest::newRow("line") << QList<DrawOp>{MoveTo(1, 1), LineTo(5, 1)}
+                          << QStringList{"............", "............", "..########..", "..########..",
+                                         "............", "............", "............", "............"};
+    QTest::newRow("rectangle") << QList<DrawOp>{Rectangle(1, 1, 5, 4)}
+                               << QStringList{"............", "............", "..########..", "..########..",
+                                              "..##oooo##..", "..##oooo##..", "..########..", "..########.."};
+    QTest::newRow("rectangle corners reversed")
+        << QList<DrawOp>{Rectangle(5, 4, 1, 1)}
+        << QStringList{"............", "............", "..########..", "..########..",
+                       "..##oooo##..", "..##oooo##..", "..########..", "..########.."};
+}
+
+void GdiCanvasTest::ratioTwoWidensLinesAndOutlines() {
+    QFETCH(QList<DrawOp>, ops);
+    QFETCH(QStringList, art);
+    Scene scene(12, 8);
+    scene.image.setDevicePixelRatio(2);
+    for (const DrawOp& op : ops) scene.canvas.Apply(op);
+    QCOMPARE(Art(scene.image), art);
+}
+
+// Two billion logical pixels at ratio 2 are four billion device pixels: the line still lies on its true path.
+void GdiCanvasTest::ratioTwoLineBeyondThirtyTwoBits() {
+    Scene scene(12, 8);
+    scene.image.setDevicePixelRatio(2);
+    scene.canvas.Apply(MoveTo(-2000000000, -2000000000));
+    scene.canvas.Apply(LineTo(2000000000, 2000000000));
+    QStringList expected;
+    for (int x = 0; x < 8; ++x) expected << QStringLiteral("%1,%2").arg(x).arg(x);
+    for (int x = 0; x < 7; ++x) expected << QStringLiteral("%1,%2").arg(x).arg(x + 1);
+    QCOMPARE(Describe(PixelsOf(scene.image, kPen)), Describe(ParsePixels(expected.join(' '))));
 }
 
 QTEST_MAIN(GdiCanvasTest)
