@@ -139,14 +139,10 @@ void GdiCanvas::Apply(const DrawOp& op) {
     }
 }
 
-// At a ratio of 1 the Windows rules as they are; at another, the same rules at the device's resolution, the
-// line drawn as parallel lines side by side across its direction, as wide as the pen.
+// The Windows rules at the device's resolution (at a ratio of 1, the drawing's own pixels); a line wider than
+// one device pixel is drawn as parallel lines side by side across its direction.
 void GdiCanvas::DrawLine(QImage& image, QPoint from, QPoint to) {
     ScanlineSink sink(image, m_penColour, m_brushColour);
-    if (image.devicePixelRatio() == 1) {
-        Raster::TraceLine(from.x(), from.y(), to.x(), to.y(), ClipOf(image), sink);
-        return;
-    }
     const DeviceScale scale(image.devicePixelRatio());
     const std::int64_t x1 = scale.Device(from.x()), y1 = scale.Device(from.y());
     const std::int64_t x2 = scale.Device(to.x()), y2 = scale.Device(to.y());
@@ -157,20 +153,12 @@ void GdiCanvas::DrawLine(QImage& image, QPoint from, QPoint to) {
     }
 }
 
-// Rectangles and ellipses keep their logical boxes; at another ratio than 1 the box and the outline's width
-// are taken to the device. The ellipse's rasteriser takes 32-bit boxes, to which a box far beyond the image
-// is held.
+// Rectangles and ellipses keep their logical boxes, taken to the device with the outline's width. The
+// rasteriser takes 32-bit boxes, to which a box far beyond the image is held: at a ratio above 1 an ellipse
+// whose box reaches beyond about a billion logical pixels is drawn as the ellipse of the held box.
 void GdiCanvas::DrawBoxShape(QImage& image, const DrawOp& op) {
     const bool ellipse = op.kind == DrawOp::Kind::Ellipse;
     ScanlineSink sink(image, m_penColour, m_brushColour);
-    if (image.devicePixelRatio() == 1) {
-        if (ellipse) {
-            Raster::DrawEllipse(op.x1, op.y1, op.x2, op.y2, ClipOf(image), sink);
-        } else {
-            Raster::DrawRectangle(op.x1, op.y1, op.x2, op.y2, ClipOf(image), sink);
-        }
-        return;
-    }
     const DeviceScale scale(image.devicePixelRatio());
     ScanlineSink penOnly(image, m_penColour, m_penColour);
     const auto drawShape = [&](DeviceBox box, ScanlineSink& into) {
