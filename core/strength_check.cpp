@@ -1,0 +1,88 @@
+#include "core/strength_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/checked_math.h"
+#include "core/checked_number.h"
+
+namespace tensora {
+namespace {
+
+using Checked::Number;
+using Checked::Sqrt;
+using Checked::StoreDouble;
+
+// The utilisation is formed from the stored σэкв, so that a row's three numbers agree with one another:
+// σэкв equal to [σ] gives exactly 1, and holds.
+TheoryVerdict Verdict(StrengthTheory theory, Number equivalent, double allowable) {
+    TheoryVerdict verdict;
+    verdict.theory = theory;
+    verdict.equivalentStress = StoreDouble(equivalent);
+    verdict.allowableStress = allowable;
+    verdict.utilisation = StoreDouble(Number(verdict.equivalentStress) / allowable);
+    verdict.holds = verdict.utilisation <= 1;
+    return verdict;
+}
+
+// Tension and compression are each held against their own limit; the row shows the one nearer to it,
+// tension on a tie. The tension ratio is a step of its own, so that it raises its message first.
+TheoryVerdict MaxNormalStress(double sigma1, double sigma3, const MaterialLimits& limits) {
+    const Number tensionRatio = Number(sigma1) / limits.allowableTension;
+    const Number compressionRatio = -Number(sigma3) / limits.allowableCompression;
+    if (tensionRatio.Value() >= compressionRatio.Value()) {
+        return Verdict(StrengthTheory::MaxNormalStress, sigma1, limits.allowableTension);
+    }
+    return Verdict(StrengthTheory::MaxNormalStress, -Number(sigma3), limits.allowableCompression);
+}
+
+// The differences are taken of the stresses divided by the largest magnitude, so the squares are at most 4
+// and only the final store can overflow, whatever the range of the extended type: σэкв itself never exceeds
+// σ1 − σ3.
+Number DistortionEnergy(double sigma1, double sigma2, double sigma3) {
+    const double largest = std::max({std::fabs(sigma1), std::fabs(sigma2), std::fabs(sigma3)});
+    if (largest == 0) return 0;  // no stress, and nothing to divide by
+    const Number a = Number(sigma1) / largest;
+    const Number b = Number(sigma2) / largest;
+    const Number c = Number(sigma3) / largest;
+    const Number ab = a - b;
+    const Number bc = b - c;
+    const Number ca = c - a;
+    return Sqrt((ab * ab + bc * bc + ca * ca) * 0.5L) * largest;
+}
+
+}  // namespace
+
+// The principal stresses come from the solver as doubles. Every formula is evaluated in extended precision
+// from those doubles and stored as a double, as the solver stores its results, so that the same entries
+// always give the same numbers. Sums and products of doubles stay far inside the extended range: the stores
+// raise the overflows and the divisions by the limits a zero limit, in the order of the statements.
+StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits) {
+    // The stress normal to the plane is zero and takes its place among the principal stresses: with both
+    // in-plane stresses of one sign it is σ1 or σ3.
+    std::array<double, 3> principal{result.SigmaMax, result.SigmaMin, 0.0};
+    std::ranges::sort(principal, std::greater<>());
+
+    StrengthCheck check;
+    check.sigma1 = principal[0];
+    check.sigma2 = principal[1];
+    check.sigma3 = principal[2];
+    const Number sigma1 = check.sigma1;
+    const Number sigma2 = check.sigma2;
+    const Number sigma3 = check.sigma3;
+    check.tauAbsMax = StoreDouble((sigma1 - sigma3) * 0.5L);
+
+    const double tension = limits.allowableTension;
+    check.verdicts[0] = MaxNormalStress(check.sigma1, check.sigma3, limits);
+    check.verdicts[1] =
+        Verdict(StrengthTheory::MaxLinearStrain, sigma1 - Number(limits.poissonRatio) * (sigma2 + sigma3), tension);
+    check.verdicts[2] = Verdict(StrengthTheory::MaxShearStress, sigma1 - sigma3, tension);
+    check.verdicts[3] =
+        Verdict(StrengthTheory::DistortionEnergy, DistortionEnergy(check.sigma1, check.sigma2, check.sigma3), tension);
+    const Number k = Number(tension) / limits.allowableCompression;
+    check.verdicts[4] = Verdict(StrengthTheory::Mohr, sigma1 - k * sigma3, tension);
+    return check;
+}
+
+}  // namespace tensora
