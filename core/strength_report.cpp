@@ -1,0 +1,90 @@
+#include "core/strength_report.h"
+
+#include "core/checked_math.h"
+#include "core/errors.h"
+
+namespace tensora::StrengthReport {
+namespace {
+
+constexpr long double kLargestPoissonRatio = 0.5L;
+
+// A field's value as a double, or nullopt when its text is no number or no double holds it.
+std::optional<double> ReadNumber(const std::string& text) {
+    try {
+        return Checked::StoreDouble(NumberText::ParseDecimal(text));
+    } catch (const ConversionError&) {
+    } catch (const ArithmeticError&) {}
+    return std::nullopt;
+}
+
+std::string PoissonRange() {
+    return "от 0 до " + NumberText::WriteGeneral(kLargestPoissonRatio, DefaultDisplaySettings);
+}
+
+}  // namespace
+
+LimitTexts DefaultLimitTexts() { return {"160", "160", "0" + NumberText::DecimalSeparatorText() + "3"}; }
+
+LimitsReading ReadLimits(const LimitTexts& texts) {
+    LimitsReading reading;
+    const auto fail = [&reading](LimitField field, std::string message) {
+        reading.badField = field;
+        reading.message = std::move(message);
+        return reading;
+    };
+    const std::optional<double> tension = ReadNumber(texts.allowableTension);
+    if (!tension || !(*tension > 0)) {
+        return fail(LimitField::AllowableTension, "[σр] должно быть числом больше 0");
+    }
+    const std::optional<double> compression = ReadNumber(texts.allowableCompression);
+    if (!compression || !(*compression > 0)) {
+        return fail(LimitField::AllowableCompression, "[σс] должно быть числом больше 0");
+    }
+    const std::optional<double> poisson = ReadNumber(texts.poissonRatio);
+    if (!poisson || !(*poisson >= 0 && *poisson <= kLargestPoissonRatio)) {
+        return fail(LimitField::PoissonRatio, "μ должен быть числом " + PoissonRange());
+    }
+    reading.limits = MaterialLimits{*tension, *compression, *poisson};
+    return reading;
+}
+
+std::string TheoryName(StrengthTheory theory) {
+    switch (theory) {
+    case StrengthTheory::MaxNormalStress: return "I (наибольших нормальных напряжений)";
+    case StrengthTheory::MaxLinearStrain: return "II (наибольших линейных деформаций)";
+    case StrengthTheory::MaxShearStress: return "III (наибольших касательных напряжений)";
+    case StrengthTheory::DistortionEnergy: return "IV (энергетическая)";
+    case StrengthTheory::Mohr: return "Мора";
+    }
+    return {};
+}
+
+std::string Formula(StrengthTheory theory) {
+    switch (theory) {
+    case StrengthTheory::MaxNormalStress: return "σ1 или |σ3|";
+    case StrengthTheory::MaxLinearStrain: return "σ1 − μ(σ2 + σ3)";
+    case StrengthTheory::MaxShearStress: return "σ1 − σ3";
+    case StrengthTheory::DistortionEnergy: return "√(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²])";
+    case StrengthTheory::Mohr: return "σ1 − kσ3";
+    }
+    return {};
+}
+
+std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings& settings) {
+    const auto write = [&settings](long double value) { return NumberText::WriteGeneral(value, settings); };
+    std::vector<StrengthRow> rows;
+    for (const TheoryVerdict& verdict : check.verdicts) {
+        StrengthRow row;
+        row.theory = TheoryName(verdict.theory);
+        row.formula = Formula(verdict.theory);
+        row.equivalentStress = write(verdict.equivalentStress);
+        row.allowableStress = write(verdict.allowableStress);
+        row.utilisationPercent = write(Checked::StoreDouble(Checked::Multiply(verdict.utilisation, 100.0L)));
+        row.holds = verdict.holds;
+        row.verdict = verdict.holds ? "выполняется" : "не выполняется";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace tensora::StrengthReport

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/strength_check.h"
+
+namespace tensora {
+
+enum class LimitField { AllowableTension, AllowableCompression, PoissonRatio };
+
+// The material's three fields as the user typed them.
+struct LimitTexts {
+    std::string allowableTension, allowableCompression, poissonRatio;
+};
+
+// The limits the fields give, or the first field that gives none and what is wrong with it.
+struct LimitsReading {
+    std::optional<MaterialLimits> limits;
+    std::optional<LimitField> badField;
+    std::string message;
+};
+
+// One theory's row of the strength check as the window shows it.
+struct StrengthRow {
+    std::string theory, formula, equivalentStress, allowableStress, utilisationPercent, verdict;
+    bool holds = false;
+};
+
+namespace StrengthReport {
+// 160, 160 and 0.3, written with the current decimal separator.
+LimitTexts DefaultLimitTexts();
+// The fields read with the program's number rules; [σр] and [σс] must be above 0 and μ within 0 … 0.5.
+LimitsReading ReadLimits(const LimitTexts& texts);
+
+std::string TheoryName(StrengthTheory theory);
+std::string Formula(StrengthTheory theory);
+// The five rows in the order of StrengthTheory; the numbers in the program's format, the utilisation in per
+// cent. Throws ArithmeticError where the per cent overflows.
+std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings& settings);
+}  // namespace StrengthReport
+
+}  // namespace tensora

@@ -1,0 +1,96 @@
+#include "core/strength_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/stress_solver.h"
+#include "tests/core/separator_scope.h"
+
+namespace tensora {
+namespace {
+
+TEST(StrengthReportTest, DefaultLimitsFollowTheDecimalSeparator) {
+    {
+        const SeparatorScope comma{U','};
+        const LimitTexts texts = StrengthReport::DefaultLimitTexts();
+        EXPECT_EQ(texts.allowableTension, "160");
+        EXPECT_EQ(texts.allowableCompression, "160");
+        EXPECT_EQ(texts.poissonRatio, "0,3");
+        const LimitsReading reading = StrengthReport::ReadLimits(texts);
+        ASSERT_TRUE(reading.limits.has_value());
+        EXPECT_EQ(reading.limits->poissonRatio, 0.3);
+    }
+    const SeparatorScope point{U'.'};
+    EXPECT_EQ(StrengthReport::DefaultLimitTexts().poissonRatio, "0.3");
+}
+
+struct LimitsCase {
+    std::string_view name;
+    LimitTexts texts;
+    std::optional<LimitField> badField;  // nullopt: the limits are read
+};
+
+class ReadLimitsTest : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(ReadLimitsTest, ReadsOrNamesTheFirstBadField) {
+    const SeparatorScope comma{U','};
+    const LimitsReading reading = StrengthReport::ReadLimits(GetParam().texts);
+    EXPECT_EQ(reading.badField, GetParam().badField) << GetParam().name;
+    EXPECT_EQ(reading.limits.has_value(), !GetParam().badField.has_value());
+    EXPECT_EQ(reading.message.empty(), !GetParam().badField.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadLimitsTest, ::testing::Values(
+    LimitsCase{"defaults", {"160", "160", "0,3"}, std::nullopt},
+    LimitsCase{"unequal limits, blanks and an exponent", {" 2,4E2 ", "80", "0"}, std::nullopt},
+    LimitsCase{"the largest ratio", {"1", "1", "0,5"}, std::nullopt},
+    LimitsCase{"tension not a number", {"abc", "160", "0,3"}, LimitField::AllowableTension},
+    LimitsCase{"tension empty", {"", "160", "0,3"}, LimitField::AllowableTension},
+    LimitsCase{"tension zero", {"0", "160", "0,3"}, LimitField::AllowableTension},
+    LimitsCase{"tension beyond a double", {"1E400", "160", "0,3"}, LimitField::AllowableTension},
+    LimitsCase{"a point where the comma is meant", {"160", "1.5", "0,3"}, LimitField::AllowableCompression},
+    LimitsCase{"compression negative", {"160", "-160", "0,3"}, LimitField::AllowableCompression},
+    LimitsCase{"ratio above a half", {"160", "160", "0,6"}, LimitField::PoissonRatio},
+    LimitsCase{"ratio below zero", {"160", "160", "-0,1"}, LimitField::PoissonRatio},
+    LimitsCase{"the first of two bad fields", {"160", "x", "9"}, LimitField::AllowableCompression}));
+
+TEST(StrengthReportTest, MessagesSayWhatIsWrong) {
+    const SeparatorScope comma{U','};
+    EXPECT_EQ(StrengthReport::ReadLimits({"0", "160", "0,3"}).message, "[σр] должно быть числом больше 0");
+    EXPECT_EQ(StrengthReport::ReadLimits({"160", "abc", "0,3"}).message, "[σс] должно быть числом больше 0");
+    EXPECT_EQ(StrengthReport::ReadLimits({"160", "160", "1"}).message, "μ должен быть числом от 0 до 0,5");
+}
+
+// The default state (σx = 300, σy = 80, τyx = 120): σ1 = 352,8, σ2 = 27,21, σ3 = 0, against 160, 100 and 0,3.
+TEST(StrengthReportTest, RowsOfTheDefaultState) {
+    const SeparatorScope comma{U','};
+    const StressResult result = StressSolver::Solve({300, 80, 120, 30}).result;
+    const StrengthCheck check = CheckStrength(result, {160, 100, 0.3});
+    const std::vector<StrengthRow> rows = StrengthReport::Rows(check, DefaultDisplaySettings);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].theory, "I (наибольших нормальных напряжений)");
+    EXPECT_EQ(rows[0].equivalentStress, "352,8");
+    EXPECT_EQ(rows[0].allowableStress, "160");
+    EXPECT_EQ(rows[0].utilisationPercent, "220,5");
+    EXPECT_EQ(rows[0].verdict, "не выполняется");
+    EXPECT_FALSE(rows[0].holds);
+    EXPECT_EQ(rows[1].formula, "σ1 − μ(σ2 + σ3)");
+    EXPECT_EQ(rows[1].equivalentStress, "344,6");  // 352,8 − 0,3 · 27,21
+    EXPECT_EQ(rows[4].theory, "Мора");
+    EXPECT_EQ(rows[4].formula, "σ1 − kσ3");
+    EXPECT_EQ(rows[4].equivalentStress, "352,8");  // σ3 = 0
+}
+
+TEST(StrengthReportTest, AStateWithinTheLimitsHolds) {
+    const SeparatorScope point{U'.'};
+    const StrengthCheck check = CheckStrength(StressSolver::Solve({50, 0, 0, 0}).result, {160, 160, 0.3});
+    for (const StrengthRow& row : StrengthReport::Rows(check, DefaultDisplaySettings)) {
+        EXPECT_TRUE(row.holds) << row.theory;
+        EXPECT_EQ(row.verdict, "выполняется");
+        EXPECT_EQ(row.utilisationPercent, "31.25") << row.theory;  // 50 / 160
+    }
+}
+
+}  // namespace
+}  // namespace tensora
