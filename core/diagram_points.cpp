@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/checked_math.h"
+#include "core/checked_number.h"
+#include "core/strength_check.h"
 
 namespace tensora::DiagramPoints {
 namespace {
@@ -13,9 +15,9 @@ DiagramPoint Point(DiagramPointKind kind, double sigma, double tau, Colour colou
 
 }  // namespace
 
-std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& settings) {
+std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& settings, DiagramOptions options) {
     const std::string alfa = " (α = " + NumberText::WriteGeneral(Checked::Degrees(r.Alfa), settings) + "°)";
-    return {
+    std::vector<DiagramPoint> points{
         Point(DiagramPointKind::PlaneX, r.SigmaX, r.TauYX, Colours::Green, "Площадка X"),
         Point(DiagramPointKind::PlaneY, r.SigmaY, r.TauXY, Colours::Green, "Площадка Y"),
         Point(DiagramPointKind::SigmaMax, r.SigmaMax, 0, Colours::Red, "σmax"),
@@ -27,6 +29,17 @@ std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& set
         Point(DiagramPointKind::PlaneX1, r.SigmaX1, r.TauY1X1, Colours::Purple, "Наклонная площадка X1" + alfa),
         Point(DiagramPointKind::PlaneY1, r.SigmaY1, r.TauX1Y1, Colours::Purple, "Наклонная площадка Y1" + alfa),
     };
+    // Painted after the in-plane drawing, so on top of any marker it covers.
+    if (options.threeCircles) points.push_back(TauAbsMaxPoint(r));
+    return points;
+}
+
+// The centre and the radius are stored as doubles like the other points' values, so that the label, the
+// tooltip and the strength check's τmax абс show the same numbers.
+DiagramPoint TauAbsMaxPoint(const StressResult& r) {
+    const PrincipalStresses principal = OrderPrincipalStresses(r);
+    const double centre = Checked::StoreDouble((Checked::Number(principal.sigma1) + principal.sigma3) * 0.5L);
+    return Point(DiagramPointKind::TauAbsMax, centre, principal.tauAbsMax, Colours::Gray, "τmax абс");
 }
 
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings) {

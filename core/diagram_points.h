@@ -12,7 +12,25 @@
 
 namespace tensora {
 
-enum class DiagramPointKind { PlaneX, PlaneY, SigmaMax, SigmaMin, Centre, TauMax, TauMin, Pole, PlaneX1, PlaneY1 };
+enum class DiagramPointKind {
+    PlaneX,
+    PlaneY,
+    SigmaMax,
+    SigmaMin,
+    Centre,
+    TauMax,
+    TauMin,
+    Pole,
+    PlaneX1,
+    PlaneY1,
+    TauAbsMax,  // listed with the three circles only
+};
+
+// What the diagram shows besides the in-plane circle; the default is the in-plane circle alone.
+struct DiagramOptions {
+    // The other two of the three circles of the plane state, through σ = 0, and the top of the largest.
+    bool threeCircles = false;
+};
 
 // One labelled marker of the Mohr circle drawing, with the name the user is shown for it.
 struct DiagramPoint {
@@ -31,7 +49,12 @@ inline constexpr std::int32_t LabelOffset = MarkerHalfSize + 1;
 
 // The markers of a complete result in the order the drawing paints them, so later ones lie on top.
 // The inclined planes carry α in degrees in their names; throws ArithmeticError.
-std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings);
+std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings,
+                               DiagramOptions options = {});
+
+// "τmax абс": the top of the largest of the three circles, σ = (σ1 + σ3) / 2, τ = (σ1 − σ3) / 2, in grey.
+// Throws ArithmeticError.
+DiagramPoint TauAbsMaxPoint(const StressResult& result);
 
 // "(300;  120)": the label the drawing writes beside the marker of (σ, τ).
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings);

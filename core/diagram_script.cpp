@@ -1,7 +1,10 @@
 #include "core/diagram_script.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/checked_math.h"
+#include "core/checked_number.h"
 #include "core/diagram_points.h"
 #include "core/pixel_arithmetic.h"
 
@@ -42,6 +45,15 @@ public:
         Send(DrawOp::Kind::Text, x, y, 0, 0, std::move(text));
     }
 
+    // A circle in the box of its diameter's ends on the σ axis and ±radius; with sx ≠ sy an ellipse.
+    void Circle(long double low, long double high, long double radius) {
+        const std::int32_t left = X(low);
+        const std::int32_t bottom = Y(-radius);
+        const std::int32_t right = X(high);
+        const std::int32_t top = Y(radius);
+        Ellipse(left, bottom, right, top);
+    }
+
     // A marker 8 pixels square centred on the point, labelled "(σ;  τ)" below and to its right.
     void DrawPoint(Colour colour, long double sigma, long double tau) {
         SetPen(colour);
@@ -70,24 +82,39 @@ private:
     Canvas& m_canvas;
 };
 
+// The circle on the diameter from σ = 0 to `end`, with the radius stored as tauAbsMax is, so that the largest
+// circle's top is the row of the τmax абс marker.
+void CircleThroughZero(Painter& p, double end) {
+    const double low = std::min(end, 0.0), high = std::max(end, 0.0);
+    const double radius = Checked::StoreDouble((Checked::Number(high) - low) * 0.5L);
+    p.Circle(low, high, radius);
+}
+
+// The in-plane circle is σmax…σmin; the other two of the three circles pass through σ = 0 (the zero stress
+// normal to the plane): the one to σmax, then the one to σmin. A principal stress of zero makes one of them a
+// point. Then the top of the largest circle, marked like the other points; the pen ends black as the
+// in-plane drawing leaves it, since it carries into the next drawing.
+void DrawThreeCircles(Painter& p, const StressResult& r) {
+    p.SetPen(Colours::Gray);
+    CircleThroughZero(p, r.SigmaMax);
+    CircleThroughZero(p, r.SigmaMin);
+    const DiagramPoint top = DiagramPoints::TauAbsMaxPoint(r);
+    p.DrawPoint(top.colour, top.sigma, top.tau);
+    p.SetPen(Colours::Black);
+}
+
 }  // namespace
 
 // The order matters: later items are painted over earlier ones, and the pen colour carries from
 // one item to the next, and from the end of one drawing (or the point where it stopped) into the
 // circle of the next.
 void Draw(const StressResult& r, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
-          const DisplaySettings& settings, Canvas& canvas) {
+          const DisplaySettings& settings, Canvas& canvas, DiagramOptions options) {
     Painter p(mapping, settings, canvas);
     const std::int32_t x0 = mapping.x0, y0 = mapping.y0;
 
-    // The circle, in the box of the extreme normal stresses and ±R; with sx ≠ sy an ellipse.
-    {
-        const std::int32_t left = p.X(r.SigmaMin);
-        const std::int32_t bottom = p.Y(-static_cast<long double>(r.R));
-        const std::int32_t right = p.X(r.SigmaMax);
-        const std::int32_t top = p.Y(r.R);
-        p.Ellipse(left, bottom, right, top);
-    }
+    // The circle, in the box of the extreme normal stresses and ±R.
+    p.Circle(r.SigmaMin, r.SigmaMax, r.R);
 
     p.DrawPoint(Colours::Green, r.SigmaX, r.TauYX);
     // The diameter through the points of the given stresses.
@@ -124,6 +151,10 @@ void Draw(const StressResult& r, const ViewMapping& mapping, std::int32_t width,
     p.LineTo(x0, 0);
     p.Text(Offset(x0, 5), 5, "+Tau");
     p.SetPen(Colours::Black);
+
+    // Only a completed in-plane drawing gets the three circles: one that stops part-way (a fault) shows none
+    // of them, and neither does the degenerate state, for which nothing is drawn.
+    if (options.threeCircles) DrawThreeCircles(p, r);
 }
 
 }  // namespace tensora::DiagramScript

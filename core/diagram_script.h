@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/colours.h"
+#include "core/diagram_points.h"
 #include "core/number_text.h"
 #include "core/stress_solver.h"
 #include "core/view_mapping.h"
@@ -31,8 +32,9 @@ public:
 
 namespace DiagramScript {
 // Sends the drawing of the Mohr circle step by step; a failure part-way leaves the operations already sent.
+// With the three circles, their operations follow the whole of the in-plane drawing.
 void Draw(const StressResult& result, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
-          const DisplaySettings& settings, Canvas& canvas);  // throws ArithmeticError
+          const DisplaySettings& settings, Canvas& canvas, DiagramOptions options = {});  // throws ArithmeticError
 }  // namespace DiagramScript
 
 }  // namespace tensora

@@ -53,20 +53,24 @@ long double ThreeDigitsDown(long double scale) {
 
 }  // namespace
 
-// With the centre on column cx and row cy, a point lies at cx + (σ − Sigma0) × s, cy − τ × s; its marker
+// With the centre on column cx and row cy, a point lies at cx + (σ − centre) × s, cy − τ × s; its marker
 // spans −4 … +3 pixels about it and its label +5 … +5 + size − 1, all of which must stay within
 // MarginPx of the edges.
+// The centre is Sigma0, or with the three circles that of the largest, σ1…σ3, whose top is the listed
+// τmax абс. Its bottom and an end at σ = 0 carry no marker and need no bound of their own: with the circle
+// centred they have at least the room of its top and of its other end, which do.
 std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const StressResult& result,
                               const DisplaySettings& settings, const LabelMetrics& labels, std::int32_t width,
-                              std::int32_t height) {
+                              std::int32_t height, DiagramOptions options) {
     const std::int64_t cx = width / 2, cy = height / 2;
     const std::int64_t lastColumn = std::int64_t{width} - 1 - MarginPx, lastRow = std::int64_t{height} - 1 - MarginPx;
     const std::int64_t beforeMarker = MarkerHalfSize + RoundingSlackPx;
     const std::int64_t labelBelow = std::max<std::int64_t>(MarkerHalfSize - 1, LabelOffset - 1 + labels.heightPx);
+    const double centre = options.threeCircles ? DiagramPoints::TauAbsMaxPoint(result).sigma : result.Sigma0;
 
     ScaleBound bound;
     for (const DiagramPoint& point : points) {
-        const long double dSigma = Subtract(point.sigma, result.Sigma0);
+        const long double dSigma = Subtract(point.sigma, centre);
         const long double dTau = point.tau;
         const std::int64_t labelRight = std::max<std::int64_t>(
             MarkerHalfSize - 1, LabelOffset - 1 + labels.widthPx(DiagramPoints::Label(point, settings)));
@@ -82,7 +86,7 @@ std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const Str
     view.scaleText = NumberText::WriteGeneral(ThreeDigitsDown(*largest), ScaleDigits);
     // The origin is placed with the scale as the recalculation will read it back from the text.
     const double scale = StoreDouble(NumberText::ParseDecimal(view.scaleText));
-    const std::int64_t centreColumn = RoundToInt64(Multiply(result.Sigma0, scale));
+    const std::int64_t centreColumn = RoundToInt64(Multiply(centre, scale));
     if (centreColumn > cx - std::numeric_limits<std::int32_t>::min() ||
         centreColumn < cx - std::numeric_limits<std::int32_t>::max())
         RaiseOverflow();

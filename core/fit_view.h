@@ -32,10 +32,12 @@ inline constexpr std::int32_t MarginPx = 10;
 // One scale for σ and τ, the largest with 3 significant digits at which every marker of `points` and
 // its label lie inside a width × height area with the margin, the circle's centre on the area's
 // centre (column width div 2, row height div 2). None when the area is too small for the labels.
+// With the three circles the circle is the largest of them, σ1…σ3; `points` are then those listed with
+// the same options, which give its top.
 // Throws ArithmeticError when the scale or the origin column cannot be held (Floating point overflow).
 std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const StressResult& result,
                               const DisplaySettings& settings, const LabelMetrics& labels, std::int32_t width,
-                              std::int32_t height);
+                              std::int32_t height, DiagramOptions options = {});
 
 }  // namespace FitView
 }  // namespace tensora

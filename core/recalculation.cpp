@@ -62,8 +62,9 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
     state.mapping.sx = ReadValue(window, TextField::ScaleX);
     state.mapping.sy = ReadValue(window, TextField::ScaleY);
 
+    // The degenerate state has returned above: it draws nothing, with or without the three circles.
     DiagramScript::Draw(state.results, state.mapping, window.PaintWidth(), window.PaintHeight(), state.settings,
-                        window.PaintCanvas());
+                        window.PaintCanvas(), DiagramOptions{state.threeCircles});
     state.diagramShown = true;
 }
 

@@ -18,6 +18,8 @@ struct ProgramState {
     StressResult results;
     ViewMapping mapping;
     DisplaySettings settings;
+    // The diagram also shows the other two of the three circles of the plane state (DiagramOptions).
+    bool threeCircles = false;
     // The last recalculation solved completely, so `results` are those of the fields (its report was
     // written), whether or not the scales and the drawing then succeeded.
     bool solved = false;

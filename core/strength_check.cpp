@@ -54,24 +54,34 @@ Number DistortionEnergy(double sigma1, double sigma2, double sigma3) {
 
 }  // namespace
 
-// The principal stresses come from the solver as doubles. Every formula is evaluated in extended precision
-// from those doubles and stored as a double, as the solver stores its results, so that the same entries
-// always give the same numbers. Sums and products of doubles stay far inside the extended range: the stores
-// raise the overflows and the divisions by the limits a zero limit, in the order of the statements.
-StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits) {
+PrincipalStresses OrderPrincipalStresses(const StressResult& result) {
     // The stress normal to the plane is zero and takes its place among the principal stresses: with both
     // in-plane stresses of one sign it is σ1 or σ3.
     std::array<double, 3> principal{result.SigmaMax, result.SigmaMin, 0.0};
     std::ranges::sort(principal, std::greater<>());
 
+    PrincipalStresses stresses;
+    stresses.sigma1 = principal[0];
+    stresses.sigma2 = principal[1];
+    stresses.sigma3 = principal[2];
+    stresses.tauAbsMax = StoreDouble((Number(stresses.sigma1) - stresses.sigma3) * 0.5L);
+    return stresses;
+}
+
+// The principal stresses come from the solver as doubles. Every formula is evaluated in extended precision
+// from those doubles and stored as a double, as the solver stores its results, so that the same entries
+// always give the same numbers. Sums and products of doubles stay far inside the extended range: the stores
+// raise the overflows and the divisions by the limits a zero limit, in the order of the statements.
+StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits) {
+    const PrincipalStresses principal = OrderPrincipalStresses(result);
     StrengthCheck check;
-    check.sigma1 = principal[0];
-    check.sigma2 = principal[1];
-    check.sigma3 = principal[2];
+    check.sigma1 = principal.sigma1;
+    check.sigma2 = principal.sigma2;
+    check.sigma3 = principal.sigma3;
+    check.tauAbsMax = principal.tauAbsMax;
     const Number sigma1 = check.sigma1;
     const Number sigma2 = check.sigma2;
     const Number sigma3 = check.sigma3;
-    check.tauAbsMax = StoreDouble((sigma1 - sigma3) * 0.5L);
 
     const double tension = limits.allowableTension;
     check.verdicts[0] = MaxNormalStress(check.sigma1, check.sigma3, limits);

@@ -30,6 +30,15 @@ struct TheoryVerdict {
 
 // σ1 ≥ σ2 ≥ σ3 are SigmaMax, SigmaMin and the zero stress normal to the plane in algebraic order;
 // tauAbsMax = (σ1 − σ3) / 2.
+struct PrincipalStresses {
+    double sigma1 = 0, sigma2 = 0, sigma3 = 0, tauAbsMax = 0;
+};
+
+// Reads only SigmaMax and SigmaMin, as the check does, so that the diagram's largest circle is the one the
+// check reports. Throws ArithmeticError where tauAbsMax cannot be held.
+PrincipalStresses OrderPrincipalStresses(const StressResult& result);
+
+// sigma1 … tauAbsMax as OrderPrincipalStresses gives them.
 struct StrengthCheck {
     double sigma1 = 0, sigma2 = 0, sigma3 = 0, tauAbsMax = 0;
     std::array<TheoryVerdict, 5> verdicts{};  // in the order of StrengthTheory

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/diagram_script.h"
+#include "core/strength_check.h"
+#include "core/stress_solver.h"
 #include "tests/core/default_result.h"
 #include "tests/core/recording_canvas.h"
 #include "tests/core/separator_scope.h"
@@ -156,6 +158,75 @@ TEST(DiagramPointsTest, MarkersAtTheEndsOfThePixelRangeDoNotWrapOntoTheCursor) {
     EXPECT_TRUE(DiagramPoints::At(points, m, INT32_MIN, 54, 2).empty());
     EXPECT_EQ(KindsOf(points, DiagramPoints::At(points, m, INT32_MAX - 220, 54, 0)),
               std::vector<DiagramPointKind>{DiagramPointKind::Pole});
+}
+
+// The pen, marker and label of every point as the list says the drawing paints them.
+std::vector<DrawOp> MarkersOf(const std::vector<DiagramPoint>& points, const ViewMapping& m) {
+    std::vector<DrawOp> ops;
+    for (const DiagramPoint& p : points) {
+        const std::int32_t x = m.SigmaToX(p.sigma), y = m.TauToY(p.tau);
+        ops.push_back(Ops::SetPen(p.colour));
+        ops.push_back(Ops::Rectangle(x - 4, y - 4, x + 4, y + 4));
+        ops.push_back(Ops::Text(x + 5, y + 5, DiagramPoints::Label(p, Precision4)));
+    }
+    return ops;
+}
+
+constexpr DiagramOptions ThreeCircles{true};
+
+// With the three circles the list gains τmax абс last, as the drawing paints it last, on the largest circle's
+// top; without them it is the in-plane list as it was.
+struct TauAbsMaxCase {
+    std::string_view what;
+    StressInput input;
+    std::string_view description;
+};
+
+void PrintTo(const TauAbsMaxCase& c, std::ostream* os) { *os << c.what; }
+
+class TauAbsMaxPointTest : public ::testing::TestWithParam<TauAbsMaxCase> {};
+
+TEST_P(TauAbsMaxPointTest, IsListedAndDrawnOnlyWithTheThreeCircles) {
+    const SeparatorScope comma{U','};
+    const StressResult r = StressSolver::Solve(GetParam().input).result;
+    const std::vector<DiagramPoint> inPlane = DiagramPoints::List(r, Precision4);
+    const std::vector<DiagramPoint> points = DiagramPoints::List(r, Precision4, ThreeCircles);
+    ASSERT_EQ(inPlane.size(), 10u);
+    ASSERT_EQ(points.size(), 11u);
+    for (std::size_t i = 0; i < inPlane.size(); ++i) {
+        EXPECT_EQ(points[i].kind, inPlane[i].kind);
+        EXPECT_EQ(DiagramPoints::Description(points[i], Precision4),
+                  DiagramPoints::Description(inPlane[i], Precision4));
+    }
+    const DiagramPoint& top = points.back();
+    EXPECT_EQ(top.kind, DiagramPointKind::TauAbsMax);
+    EXPECT_EQ(top.colour, Colours::Gray);
+    EXPECT_EQ(DiagramPoints::Description(top, Precision4), GetParam().description);
+    // The number the strength check reports as τmax абс.
+    EXPECT_EQ(top.tau, OrderPrincipalStresses(r).tauAbsMax);
+
+    RecordingCanvas canvas;
+    DiagramScript::Draw(r, DefaultMapping(), 719, 349, Precision4, canvas, ThreeCircles);
+    std::vector<DrawOp> drawn;
+    for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
+        if (canvas.ops[i].kind != DrawOp::Kind::Rectangle) continue;
+        drawn.insert(drawn.end(), canvas.ops.begin() + static_cast<std::ptrdiff_t>(i) - 1,
+                     canvas.ops.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    }
+    EXPECT_EQ(MarkersOf(points, DefaultMapping()), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TauAbsMaxPointTest, ::testing::Values(
+    TauAbsMaxCase{"default input", {300, 80, 120, 30}, "τmax абс\nσ = 176,4;  τ = 176,4"},
+    TauAbsMaxCase{"both signs", {80, -40, 80, 30}, "τmax абс\nσ = 20;  τ = 100"},
+    TauAbsMaxCase{"compression", {-300, -80, -120, -30}, "τmax абс\nσ = -176,4;  τ = 176,4"}));
+
+// With both signs τmax абс is τmax, painted over it: the tooltip names both, the grey one first.
+TEST(DiagramPointsTest, TauAbsMaxOnTauMaxComesFirst) {
+    const StressResult r = StressSolver::Solve(StressInput{80, -40, 80, 30}).result;
+    const std::vector<DiagramPoint> points = DiagramPoints::List(r, Precision4, ThreeCircles);
+    EXPECT_EQ(KindsOf(points, DiagramPoints::At(points, DefaultMapping(), 40, 74, 0)),
+              (std::vector<DiagramPointKind>{DiagramPointKind::TauAbsMax, DiagramPointKind::TauMax}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/checked_math.h"
 #include "core/errors.h"
+#include "core/stress_solver.h"
 #include "tests/core/default_result.h"
 #include "tests/core/recording_canvas.h"
 #include "tests/core/separator_scope.h"
@@ -55,6 +56,22 @@ std::vector<DrawOp> DefaultDrawing() {
     };
     // clang-format on
 }
+
+// What the three circles add to it: the circle from 0 to σmax (radius 176,4), the one from 0 to σmin (13,61),
+// and τmax абс at the top of the first, the largest; numbered on from DefaultDrawing().
+std::vector<DrawOp> DefaultThreeCircles() {
+    // clang-format off
+    return {
+        SetPen(Colours::Gray),                                                                             // 22
+        Ellipse(20, 350, 373, -2),                                                                         // 23
+        Ellipse(20, 188, 47, 160),                                                                         // 24
+        SetPen(Colours::Gray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),                // 25
+        SetPen(Colours::Black),                                                                            // 26
+    };
+    // clang-format on
+}
+
+constexpr DiagramOptions ThreeCircles{true};
 
 std::vector<DrawOp> Prefix(std::size_t count) {
     std::vector<DrawOp> ops = DefaultDrawing();
@@ -215,6 +232,121 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiagramStopTest, ::testing::Values(
     StopCase{"TauMin", &StressResult::TauMin, -1e300, 22, Colours::Blue},
     StopCase{"SigmaX1", &StressResult::SigmaX1, 1e300, 31, Colours::Purple},
     StopCase{"TauX1Y1", &StressResult::TauX1Y1, -1e300, 34, Colours::Purple}));
+
+TEST(DiagramScriptTest, ThreeCirclesFollowTheDefaultDrawing) {
+    const SeparatorScope comma{U','};
+    RecordingCanvas canvas;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, Precision4, canvas, ThreeCircles);
+    std::vector<DrawOp> expected = DefaultDrawing();
+    for (const DrawOp& op : DefaultThreeCircles()) expected.push_back(op);
+    EXPECT_EQ(canvas.ops, expected);
+    EXPECT_EQ(canvas.pen, Colours::Black);
+}
+
+// The in-plane drawing is the same with or without them; they are added after it, the circle through σmax
+// first, whichever of the three circles is the largest.
+struct ThreeCirclesCase {
+    std::string_view what;
+    StressInput input;
+    double sy;
+    std::vector<DrawOp> added;
+};
+
+void PrintTo(const ThreeCirclesCase& c, std::ostream* os) { *os << c.what; }
+
+class ThreeCirclesTest : public ::testing::TestWithParam<ThreeCirclesCase> {};
+
+TEST_P(ThreeCirclesTest, FollowTheInPlaneDrawing) {
+    const SeparatorScope comma{U','};
+    const SolveOutcome outcome = StressSolver::Solve(GetParam().input);
+    ASSERT_FALSE(outcome.degenerate);
+    ViewMapping m = DefaultMapping();
+    m.sy = GetParam().sy;
+    std::vector<DrawOp> expected = Draw(outcome.result, m).ops;
+    for (const DrawOp& op : GetParam().added) expected.push_back(op);
+
+    RecordingCanvas canvas;
+    DiagramScript::Draw(outcome.result, m, Width, Height, Precision4, canvas, ThreeCircles);
+    EXPECT_EQ(canvas.ops, expected);
+    EXPECT_EQ(canvas.pen, Colours::Black);
+}
+
+// Principal stresses 352,8, 27,21 and 0 for the default input; 120, 0, −80 with both signs, where the largest
+// is the in-plane circle and τmax абс lies on τmax; 0, −27,21, −352,8 in compression; 100, 0, 0 where the
+// circle to σmin is a point.
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesTest, ::testing::Values(
+    ThreeCirclesCase{"default input, sy = 2", {300, 80, 120, 30}, 2, {
+        SetPen(Colours::Gray), Ellipse(20, 527, 373, -179), Ellipse(20, 201, 47, 147),
+        SetPen(Colours::Gray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
+        SetPen(Colours::Black)}},
+    ThreeCirclesCase{"both signs", {80, -40, 80, 30}, 1, {
+        SetPen(Colours::Gray), Ellipse(20, 234, 140, 114), Ellipse(-60, 214, 20, 134),
+        SetPen(Colours::Gray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
+        SetPen(Colours::Black)}},
+    ThreeCirclesCase{"compression", {-300, -80, -120, -30}, 1, {
+        SetPen(Colours::Gray), Ellipse(-7, 188, 20, 160), Ellipse(-333, 350, 20, -2),
+        SetPen(Colours::Gray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
+        SetPen(Colours::Black)}},
+    ThreeCirclesCase{"a zero principal stress", {100, 0, 0, 0}, 1, {
+        SetPen(Colours::Gray), Ellipse(20, 224, 120, 124), Ellipse(20, 174, 20, 174),
+        SetPen(Colours::Gray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
+        SetPen(Colours::Black)}}));
+
+class ThreeCirclesStopTest : public ::testing::TestWithParam<StopCase> {};
+
+// An in-plane drawing that stops part-way sends none of the three circles.
+TEST_P(ThreeCirclesStopTest, InPlaneDrawingThatStopsSendsNoneOfThem) {
+    const SeparatorScope comma{U','};
+    StressResult r = DefaultResult();
+    r.*GetParam().field = GetParam().value;
+    RecordingCanvas canvas;
+    EXPECT_THROW(DiagramScript::Draw(r, DefaultMapping(), Width, Height, Precision4, canvas, ThreeCircles),
+                 ArithmeticError);
+    EXPECT_EQ(canvas.ops, Prefix(GetParam().opsSent));
+    EXPECT_EQ(canvas.pen, GetParam().pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesStopTest, ::testing::Values(
+    StopCase{"SigmaMin", &StressResult::SigmaMin, -1e300, 0, Colours::Black},
+    StopCase{"TauYX", &StressResult::TauYX, -1e300, 2, Colours::Green},
+    StopCase{"TauX1Y1", &StressResult::TauX1Y1, -1e300, 34, Colours::Purple}));
+
+// At sy = 5,5E16 the in-plane drawing's rows stay below 2^63 (R = 162,8) but the top of the largest circle
+// (176,4) does not: the drawing stops at the circle that reaches it, with the pen grey.
+struct ThreeCirclesFaultCase {
+    std::string_view what;
+    StressInput input;
+    std::size_t addedSent;
+};
+
+void PrintTo(const ThreeCirclesFaultCase& c, std::ostream* os) { *os << c.what; }
+
+class ThreeCirclesFaultTest : public ::testing::TestWithParam<ThreeCirclesFaultCase> {};
+
+TEST_P(ThreeCirclesFaultTest, StopsAtTheCircleBeyondThePixelRange) {
+    const SeparatorScope comma{U','};
+    const StressResult r = StressSolver::Solve(GetParam().input).result;
+    ViewMapping m = DefaultMapping();
+    m.sy = 5.5e16;
+    const std::vector<DrawOp> inPlane = Draw(r, m).ops;
+
+    RecordingCanvas canvas;
+    try {
+        DiagramScript::Draw(r, m, Width, Height, Precision4, canvas, ThreeCircles);
+        ADD_FAILURE() << "the drawing did not stop";
+    } catch (const ArithmeticError& e) {
+        EXPECT_STREQ(e.what(), Checked::InvalidOperationMessage);
+    }
+    ASSERT_EQ(inPlane.size(), 48u);
+    ASSERT_EQ(canvas.ops.size(), 48 + GetParam().addedSent);
+    EXPECT_EQ(std::vector<DrawOp>(canvas.ops.begin(), canvas.ops.begin() + 48), inPlane);
+    EXPECT_EQ(canvas.ops[48], SetPen(Colours::Gray));
+    EXPECT_EQ(canvas.pen, Colours::Gray);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesFaultTest, ::testing::Values(
+    ThreeCirclesFaultCase{"the first circle is the largest", {300, 80, 120, 30}, 1},
+    ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 2}));
 
 }  // namespace
 }  // namespace tensora

@@ -7,11 +7,14 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/checked_math.h"
 #include "core/errors.h"
 #include "core/origin_row.h"
+#include "core/strength_check.h"
+#include "core/stress_solver.h"
 #include "tests/core/default_result.h"
 #include "tests/core/separator_scope.h"
 
@@ -155,6 +158,92 @@ TEST(FitViewTest, ScaleBeyondADoubleIsAnOverflow) {
     } catch (const ArithmeticError& e) {
         EXPECT_STREQ(e.what(), Checked::OverflowMessage);
     }
+}
+
+// With the three circles the fit is of the largest circle, σ1…σ3: its centre on the area's centre column, its
+// ends, top and bottom inside the margin as markers would be (at 0 and at the bottom there is none), and every
+// listed marker and label, τmax абс's included, inside it too.
+struct ThreeCirclesFitCase {
+    std::string_view what;
+    StressInput input;
+    std::int32_t width, height;
+    std::string_view scaleText;
+    std::int32_t centerX;
+};
+
+void PrintTo(const ThreeCirclesFitCase& c, std::ostream* os) {
+    *os << c.what << " on " << c.width << " × " << c.height;
+}
+
+class ThreeCirclesFitTest : public ::testing::TestWithParam<ThreeCirclesFitCase> {};
+
+std::vector<Box> PlacedThreeCircles(const StressResult& r, const FittedView& view, double scaleFactor,
+                                    std::int32_t height) {
+    ViewMapping m;
+    m.sx = m.sy = static_cast<double>(NumberText::ParseDecimal(view.scaleText)) * scaleFactor;
+    m.x0 = view.centerX;
+    m.y0 = OriginRow(height, view.centerY);
+    const LabelMetrics metrics = SixPixelsAByte();
+    std::vector<Box> boxes;
+    const auto marker = [&](double sigma, double tau) {
+        const std::int64_t x = m.SigmaToX(sigma), y = m.TauToY(tau);
+        boxes.push_back({x - 4, y - 4, x + 3, y + 3});
+        return std::pair{x, y};
+    };
+    for (const DiagramPoint& p : DiagramPoints::List(r, Precision4, DiagramOptions{true})) {
+        const auto [x, y] = marker(p.sigma, p.tau);
+        boxes.push_back(
+            {x + 5, y + 5, x + 4 + metrics.widthPx(DiagramPoints::Label(p, Precision4)), y + 4 + metrics.heightPx});
+    }
+    const PrincipalStresses principal = OrderPrincipalStresses(r);
+    const double centre = (principal.sigma1 + principal.sigma3) / 2;
+    marker(principal.sigma1, 0);
+    marker(principal.sigma3, 0);
+    marker(centre, principal.tauAbsMax);
+    marker(centre, -principal.tauAbsMax);
+    return boxes;
+}
+
+TEST_P(ThreeCirclesFitTest, FitsTheLargestCircle) {
+    const SeparatorScope comma{U','};
+    const ThreeCirclesFitCase& c = GetParam();
+    const StressResult r = StressSolver::Solve(c.input).result;
+    const std::optional<FittedView> view =
+        FitView::Fit(DiagramPoints::List(r, Precision4, DiagramOptions{true}), r, Precision4, SixPixelsAByte(), c.width,
+                     c.height, DiagramOptions{true});
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->scaleText, c.scaleText);
+    EXPECT_EQ(view->centerX, c.centerX);
+    EXPECT_EQ(view->centerY, 0);
+
+    for (const Box& b : PlacedThreeCircles(r, *view, 1, c.height))
+        EXPECT_TRUE(InsideMargin(b, c.width, c.height))
+            << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
+    bool pushedOut = false;
+    for (const Box& b : PlacedThreeCircles(r, *view, 1.1, c.height))
+        pushedOut = pushedOut || !InsideMargin(b, c.width, c.height);
+    EXPECT_TRUE(pushedOut);
+}
+
+// Worked by hand for the default input: the top of the largest circle, τ = 176,39 with its marker 5 pixels above,
+// leaves 174 − 5 − 10 = 159 pixels over the centre row: 159 / 176,39 = 0,9014, cut to 0,901; its centre
+// σ = 176,39 lands on column 359 with x0 = 359 − round(158,93) = 200. On the narrow area σmax's label leaves 68
+// pixels right of the centre: 68 / 176,39 = 0,3855. With both signs the largest circle is the in-plane one and
+// τmax абс lies on τmax with the same label: the fit is the in-plane fit, bound by τmin's label (149 / 100).
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesFitTest, ::testing::Values(
+    ThreeCirclesFitCase{"default input", {300, 80, 120, 30}, 719, 349, "0,901", 200},
+    ThreeCirclesFitCase{"default input, tall area", {300, 80, 120, 30}, 300, 700, "0,385", 82},
+    ThreeCirclesFitCase{"compression", {-300, -80, -120, -30}, 719, 349, "0,901", 518},
+    ThreeCirclesFitCase{"both signs", {80, -40, 80, 30}, 719, 349, "1,49", 329}));
+
+TEST(FitViewTest, WithBothSignsTheThreeCirclesFitAsTheInPlaneCircle) {
+    const SeparatorScope comma{U','};
+    const StressResult r = StressSolver::Solve(StressInput{80, -40, 80, 30}).result;
+    const std::optional<FittedView> inPlane =
+        FitView::Fit(DiagramPoints::List(r, Precision4), r, Precision4, SixPixelsAByte(), 719, 349);
+    ASSERT_TRUE(inPlane.has_value());
+    EXPECT_EQ(inPlane->scaleText, "1,49");
+    EXPECT_EQ(inPlane->centerX, 329);
 }
 
 }  // namespace

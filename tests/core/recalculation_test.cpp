@@ -239,5 +239,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, OriginRowTest, ::testing::Values(
     OriginCase{0, 0, 0}, OriginCase{1, 0, 0}, OriginCase{349, INT32_MIN, -2147483474},
     OriginCase{0, INT32_MIN, INT32_MIN}, OriginCase{349, INT32_MAX, -2147483473}));
 
+// With the three circles on, their seven operations follow a completed in-plane drawing only.
+struct ThreeCirclesRunCase {
+    std::string_view what;
+    Edits edits;
+    std::string_view error;
+    std::size_t opsDrawn;
+    Colour pen;
+    bool shown;
+};
+
+void PrintTo(const ThreeCirclesRunCase& c, std::ostream* os) { *os << c.what; }
+
+class RecalculationThreeCirclesTest : public RecalculationTest,
+                                      public ::testing::WithParamInterface<ThreeCirclesRunCase> {};
+
+TEST_P(RecalculationThreeCirclesTest, DrawsThemAfterACompletedDrawing) {
+    const ThreeCirclesRunCase& c = GetParam();
+    state.threeCircles = true;
+    for (const auto& [field, text] : c.edits) window.fields[field] = text;
+
+    EXPECT_EQ(RunGuarded(state, window), c.error);
+    ASSERT_EQ(window.canvas.ops.size(), c.opsDrawn);
+    if (c.opsDrawn > FullDrawing) {
+        EXPECT_EQ(window.canvas.ops[FullDrawing - 1], Ops::SetPen(Colours::Black));
+        EXPECT_EQ(window.canvas.ops[FullDrawing], Ops::SetPen(Colours::Gray));
+    }
+    EXPECT_EQ(window.canvas.pen, c.pen);
+    EXPECT_EQ(state.diagramShown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecalculationThreeCirclesTest, ::testing::Values(
+    ThreeCirclesRunCase{"default input", {}, "", FullDrawing + 7, Colours::Black, true},
+    ThreeCirclesRunCase{"degenerate state: nothing drawn",
+                        {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}}, "", 0,
+                        Colours::Black, false},
+    ThreeCirclesRunCase{"in-plane drawing stopped part-way", ExtremePartWay(), Checked::InvalidOperationMessage,
+                        StopsAtSecondInclinedPoint, Colours::Purple, false},
+    // The in-plane rows stay below 2^63 at this scale (R = 162,8), the largest circle's top (176,4) does not.
+    ThreeCirclesRunCase{"largest circle beyond the pixel range", {{TextField::ScaleY, "5,5E16"}},
+                        Checked::InvalidOperationMessage, FullDrawing + 1, Colours::Gray, false}));
+
 }  // namespace
 }  // namespace tensora
