@@ -29,6 +29,7 @@
 #include "ui/platform/typed_character.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/qtcore/system_locale.h"
+#include "ui/strength_window.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_options.h"
@@ -276,6 +277,10 @@ void TForm1::BuildMenu() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     N3 = bar->addAction(QStringLiteral("Настройки"));
     N3->setObjectName(QStringLiteral("N3"));
+    QMenu* analysis = bar->addMenu(QStringLiteral("Анализ"));
+    analysis->menuAction()->setObjectName(QStringLiteral("miAnalysis"));
+    miStrengthCheck = analysis->addAction(QStringLiteral("Проверка прочности…"));
+    miStrengthCheck->setObjectName(QStringLiteral("miStrengthCheck"));
     QMenu* help = bar->addMenu(QStringLiteral("Справка"));
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
@@ -318,6 +323,7 @@ void TForm1::ConnectHandlers() {
     connect(PB, &PaintArea::ToolTipRequested, this, &TForm1::PBHint);
     connect(PB, &PaintArea::ResolutionChanged, this, [this] { Redraw(RedrawGate::Cause::Window); });
     connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
+    connect(miStrengthCheck, &QAction::triggered, this, &TForm1::miStrengthCheckClick);
     connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -383,7 +389,26 @@ std::exception_ptr TForm1::RunRecalculation() {
     m_readoutBoxArmed = true;
     std::exception_ptr error = RunCaught([&] { Recalculate(m_state, *this); });
     FollowCursor();
+    // A degenerate state ends the recalculation without a failure and with its principal stresses known.
+    m_principalStressesKnown = m_state.solved || error == nullptr;
+    UpdateStrengthWindow();
     return error;
+}
+
+void TForm1::UpdateStrengthWindow() {
+    if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &m_state.results : nullptr, m_state.settings);
+}
+
+// Made when first asked for, beside the main window; later it is shown again where the user left it.
+void TForm1::miStrengthCheckClick() {
+    if (!fmStrength) {
+        fmStrength = new StrengthWindow(this);
+        fmStrength->move(frameGeometry().topRight() + QPoint(8, 0));
+        UpdateStrengthWindow();
+    }
+    fmStrength->show();
+    fmStrength->raise();
+    fmStrength->activateWindow();
 }
 
 void TForm1::RunWaitingRedraw() {

@@ -30,6 +30,7 @@ class IntSpinEdit;
 class NextUserAction;
 class PaintArea;
 class PictureView;
+class StrengthWindow;
 class TfmAbout;
 class TfmAboutMohr;
 class TfmOptions;
@@ -64,6 +65,7 @@ public:
     void PBHint(int x, int y, const QPoint& globalPosition);
     void miFitCircleClick();
     void miCopyPictureClick();
+    void miStrengthCheckClick();
     void N3Click();
     void N2Click();
     void N5Click();
@@ -97,6 +99,8 @@ private:
     void WriteReadout(int x, int y, ReadoutBox box);
     // The status line for the resting cursor, after the mapping or the diagram changed under it.
     void FollowCursor();
+    // The strength check window, when open, shows the principal stresses of the last recalculation.
+    void UpdateStrengthWindow();
     // The inclined point a press at (x, y) would take hold of; none while no whole diagram is shown.
     std::optional<AlfaDrag::Grip> GripUnder(int x, int y);
     void DragAlfaTo(int x, int y);
@@ -159,10 +163,14 @@ private:
     QMenu* pmDiagram = nullptr;
     QAction* miFitCircle = nullptr;
     QAction* miCopyPicture = nullptr;
+    QAction* miStrengthCheck = nullptr;
 
     QPointer<TfmOptions> fmOptions;
     QPointer<TfmAbout> fmAbout;
     QPointer<TfmAboutMohr> fmAboutMohr;
+    QPointer<StrengthWindow> fmStrength;
+    // The last recalculation solved, or found the degenerate state, whose principal stresses are known too.
+    bool m_principalStressesKnown = false;
 
     std::unique_ptr<FontTarget> m_diagramFont;
     std::unique_ptr<FontTarget> m_reportFont;

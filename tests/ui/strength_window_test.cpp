@@ -1,0 +1,160 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "core/number_text.h"
+#include "core/recalculation.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/platform/form_activation_watcher.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/strength_window.h"
+#include "ui/un_more.h"
+
+using namespace tensora;
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor BadField(255, 200, 200);
+
+}  // namespace
+
+// The strength check window beside the main window with the default input (σx = 300, σy = 80, τyx = 120):
+// σ1 = 352,8, σ2 = 27,21, σ3 = 0.
+class StrengthWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T* InMain(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
+    StrengthWindow* Open() {
+        InMain<QAction>("miStrengthCheck")->trigger();
+        return FindChild<StrengthWindow>(*m_window, "StrengthWindow");
+    }
+    QString Cell(StrengthWindow* window, int row, int column) {
+        const QTableWidgetItem* item = FindChild<QTableWidget>(*window, "twTheories")->item(row, column);
+        return item != nullptr ? item->text() : QString();
+    }
+    QString Principal(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbPrincipal")->text(); }
+    QString Message(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbMessage")->text(); }
+    // The fields set without their own redraws, then one recalculation by the draw button.
+    void Draw(const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
+        for (const auto& [name, text] : {std::pair{"edSigmaX", sigmaX}, {"edSigmaY", sigmaY}, {"edTauYX", tauYX}}) {
+            auto* field = InMain<QLineEdit>(name);
+            const QSignalBlocker quiet(field);
+            field->setText(text);
+        }
+        InMain<QPushButton>("BitBtn1")->click();
+    }
+
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+
+private slots:
+    void init() {
+        NumberText::SetDecimalSeparator(U',');
+        SetMessageBoxes(&m_boxes);
+        m_boxes = {};
+        m_window = std::make_unique<TForm1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCoreApplication::processEvents();
+    }
+    void cleanup() {
+        VerifyNoUnexpectedBoxes(m_boxes);
+        m_window.reset();
+        SetMessageBoxes(nullptr);
+    }
+
+    void opensOnceAsAToolWindowOfTheMainWindow() {
+        QVERIFY(m_window->findChild<StrengthWindow*>() == nullptr);  // made when first opened
+        StrengthWindow* window = Open();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowType(), Qt::Tool);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Проверка прочности"));
+        QVERIFY(!window->isModal());
+        QCOMPARE(Open(), window);
+        QCOMPARE(m_window->findChildren<StrengthWindow*>().size(), 1);
+        QCOMPARE(FindChild<QLineEdit>(*window, "edAllowableTension")->text(), QStringLiteral("160"));
+        QCOMPARE(FindChild<QLineEdit>(*window, "edAllowableCompression")->text(), QStringLiteral("160"));
+        QCOMPARE(FindChild<QLineEdit>(*window, "edPoissonRatio")->text(), QStringLiteral("0,3"));
+        // Going back from it to the main window is no return from another form.
+        QCOMPARE(FormActivationWatcher::Classify(window->windowHandle(), m_window.get()),
+                 ActivationTracker::FormKind::None);
+    }
+
+    void showsTheStressesAndTheVerdicts() {
+        StrengthWindow* window = Open();
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4"));
+        QCOMPARE(Cell(window, 2, 0), QStringLiteral("III (наибольших касательных напряжений)"));
+        QCOMPARE(Cell(window, 2, 1), QStringLiteral("σ1 − σ3"));
+        QCOMPARE(Cell(window, 2, 2), QStringLiteral("352,8"));
+        QCOMPARE(Cell(window, 2, 3), QStringLiteral("160"));
+        QCOMPARE(Cell(window, 2, 4), QStringLiteral("220,5"));
+        QCOMPARE(Cell(window, 2, 5), QStringLiteral("не выполняется"));
+        auto* table = FindChild<QTableWidget>(*window, "twTheories");
+        QCOMPARE(table->item(2, 5)->foreground().color(), Red);
+
+        FindChild<QLineEdit>(*window, "edAllowableTension")->setText(QStringLiteral("400"));
+        QCOMPARE(Cell(window, 2, 3), QStringLiteral("400"));
+        QCOMPARE(Cell(window, 2, 5), QStringLiteral("выполняется"));
+        QCOMPARE(table->item(2, 5)->foreground().color(), Green);
+    }
+
+    void badInputIsSaidInTheWindow_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QByteArray("edAllowableTension") << QStringLiteral("abc")
+                                      << QStringLiteral("[σр] должно быть числом больше 0");
+        QTest::newRow("zero") << QByteArray("edAllowableCompression") << QStringLiteral("0")
+                              << QStringLiteral("[σс] должно быть числом больше 0");
+        QTest::newRow("ratio above a half") << QByteArray("edPoissonRatio") << QStringLiteral("0,7")
+                                            << QStringLiteral("μ должен быть числом от 0 до 0,5");
+    }
+    void badInputIsSaidInTheWindow() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        StrengthWindow* window = Open();
+        auto* edit = FindChild<QLineEdit>(*window, field.constData());
+        const QString good = edit->text();
+        edit->setText(text);
+        QCOMPARE(Message(window), message);
+        QCOMPARE(edit->palette().color(QPalette::Base), BadField);
+        QCOMPARE(Cell(window, 0, 2), QString());
+        QCOMPARE(Principal(window), QString());
+        edit->setText(good);
+        QCOMPARE(Message(window), QString());
+        QVERIFY(edit->palette().color(QPalette::Base) != BadField);
+        QCOMPARE(Cell(window, 0, 2), QStringLiteral("352,8"));
+        // cleanup() checks that no box came up.
+    }
+
+    void followsTheMainWindow() {
+        StrengthWindow* window = Open();
+        Draw(QStringLiteral("-100"), QStringLiteral("-40"), QStringLiteral("0"));
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 0;  σ2 = -40;  σ3 = -100;  τmax абс = 50"));
+
+        // The degenerate state: a point, whose principal stresses are known.
+        Draw(QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
+        QCOMPARE(m_boxes.TakeInformation().size(), 1);
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 50;  σ2 = 50;  σ3 = 0;  τmax абс = 25"));
+
+        // No solution: the main window's own error, and the table empty.
+        Draw(QString(), QStringLiteral("50"), QStringLiteral("0"));
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        QCOMPARE(Message(window), QStringLiteral("нет решения"));
+        QCOMPARE(Cell(window, 0, 2), QString());
+    }
+};
+
+QTEST_MAIN(StrengthWindowTest)
+
+#include "strength_window_test.moc"

@@ -1,0 +1,136 @@
+#include "ui/strength_window.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/colours.h"
+#include "core/errors.h"
+#include "ui/platform/qt_colours.h"
+#include "ui/platform/ui_fonts.h"
+
+namespace tensora {
+namespace {
+
+constexpr Colour kBadFieldBackground{255, 200, 200};
+const QStringList& ColumnTitles() {
+    static const QStringList titles{
+        QStringLiteral("Теория"), QStringLiteral("Формула"),          QStringLiteral("σэкв"),
+        QStringLiteral("[σ]"),    QStringLiteral("Использование, %"), QStringLiteral("Условие прочности")};
+    return titles;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLineEdit* MakeField(const char* name, const std::string& text, QWidget* parent) {
+    auto* field = new QLineEdit(Text(text), parent);
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
+}  // namespace
+
+StrengthWindow::StrengthWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool),
+      m_tensionField(MakeField("edAllowableTension", StrengthReport::DefaultLimitTexts().allowableTension, this)),
+      m_compressionField(
+          MakeField("edAllowableCompression", StrengthReport::DefaultLimitTexts().allowableCompression, this)),
+      m_poissonField(MakeField("edPoissonRatio", StrengthReport::DefaultLimitTexts().poissonRatio, this)),
+      m_principalLabel(new QLabel(this)),
+      m_messageLabel(new QLabel(this)),
+      m_table(new QTableWidget(5, static_cast<int>(ColumnTitles().size()), this)) {
+    setObjectName(QStringLiteral("StrengthWindow"));
+    setWindowTitle(QStringLiteral("Проверка прочности"));
+    setFont(DialogFont());
+    m_fieldPalette = m_tensionField->palette();
+    BuildLayout();
+    for (QLineEdit* field : {m_tensionField, m_compressionField, m_poissonField}) {
+        connect(field, &QLineEdit::textChanged, this, &StrengthWindow::Refresh);
+    }
+    Refresh();
+}
+
+void StrengthWindow::BuildLayout() {
+    m_principalLabel->setObjectName(QStringLiteral("lbPrincipal"));
+    m_messageLabel->setObjectName(QStringLiteral("lbMessage"));
+    SetPaletteColour(*m_messageLabel, QPalette::WindowText, ToQColor(Colours::Red));
+    m_table->setObjectName(QStringLiteral("twTheories"));
+    m_table->setHorizontalHeaderLabels(ColumnTitles());
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("[σр], допускаемое напряжение при растяжении:"), m_tensionField);
+    fields->addRow(QStringLiteral("[σс], допускаемое напряжение при сжатии:"), m_compressionField);
+    fields->addRow(QStringLiteral("μ, коэффициент Пуассона:"), m_poissonField);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_messageLabel);
+    layout->addWidget(m_principalLabel);
+    layout->addWidget(m_table);
+}
+
+void StrengthWindow::ShowState(const StressResult* result, const DisplaySettings& settings) {
+    m_result = result != nullptr ? std::optional<StressResult>(*result) : std::nullopt;
+    m_settings = settings;
+    Refresh();
+}
+
+void StrengthWindow::MarkField(QLineEdit* field, bool bad) {
+    QPalette palette = m_fieldPalette;
+    if (bad) palette.setColor(QPalette::Base, ToQColor(kBadFieldBackground));
+    field->setPalette(palette);
+}
+
+void StrengthWindow::ShowProblem(const QString& message) {
+    m_messageLabel->setText(message);
+    m_table->clearContents();
+}
+
+// The fields first: a bad one is marked and named, and the table stays empty; then the main window's state.
+void StrengthWindow::Refresh() {
+    const LimitsReading reading =
+        StrengthReport::ReadLimits({m_tensionField->text().toStdString(), m_compressionField->text().toStdString(),
+                                    m_poissonField->text().toStdString()});
+    MarkField(m_tensionField, reading.badField == LimitField::AllowableTension);
+    MarkField(m_compressionField, reading.badField == LimitField::AllowableCompression);
+    MarkField(m_poissonField, reading.badField == LimitField::PoissonRatio);
+    m_principalLabel->clear();
+    if (!reading.limits) return ShowProblem(Text(reading.message));
+    if (!m_result) return ShowProblem(QStringLiteral("нет решения"));
+
+    StrengthCheck check;
+    std::vector<StrengthRow> rows;
+    try {
+        check = CheckStrength(*m_result, *reading.limits);
+        rows = StrengthReport::Rows(check, m_settings);
+    } catch (const ArithmeticError& error) {
+        return ShowProblem(QString::fromUtf8(error.what()));
+    }
+    const auto write = [this](double value) { return Text(NumberText::WriteGeneral(value, m_settings)); };
+    m_principalLabel->setText(
+        QStringLiteral("σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4")
+            .arg(write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)));
+    m_messageLabel->clear();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const StrengthRow& cells = rows[static_cast<std::size_t>(row)];
+        const QStringList texts{Text(cells.theory),
+                                Text(cells.formula),
+                                Text(cells.equivalentStress),
+                                Text(cells.allowableStress),
+                                Text(cells.utilisationPercent),
+                                Text(cells.verdict)};
+        for (int column = 0; column < texts.size(); ++column) {
+            m_table->setItem(row, column, new QTableWidgetItem(texts[column]));
+        }
+        m_table->item(row, 5)->setForeground(ToQColor(cells.holds ? Colours::Green : Colours::Red));
+    }
+}
+
+}  // namespace tensora

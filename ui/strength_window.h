@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPalette>
+#include <QWidget>
+
+#include "core/number_text.h"
+#include "core/strength_report.h"
+#include "core/stress_solver.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace tensora {
+
+// The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
+// principal stresses of the plane state with the largest shear, and the verdict of the five strength theories.
+// A tool window of the main window, not modal; it follows the main window's recalculations and its own fields.
+// Bad input is said in the window itself, never in a box.
+class StrengthWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StrengthWindow(QWidget* mainWindow);
+
+    // The main window's principal stresses and display settings after a recalculation; nullptr when it has
+    // none ("нет решения").
+    void ShowState(const StressResult* result, const DisplaySettings& settings);
+
+private:
+    void BuildLayout();
+    void Refresh();
+    void ShowProblem(const QString& message);
+    void MarkField(QLineEdit* field, bool bad);
+
+    std::optional<StressResult> m_result;
+    DisplaySettings m_settings = DefaultDisplaySettings;
+    QPalette m_fieldPalette;
+
+    QLineEdit* m_tensionField;
+    QLineEdit* m_compressionField;
+    QLineEdit* m_poissonField;
+    QLabel* m_principalLabel;
+    QLabel* m_messageLabel;
+    QTableWidget* m_table;
+};
+
+}  // namespace tensora
