@@ -281,6 +281,9 @@ void TForm1::BuildMenu() {
     analysis->menuAction()->setObjectName(QStringLiteral("miAnalysis"));
     miStrengthCheck = analysis->addAction(QStringLiteral("Проверка прочности…"));
     miStrengthCheck->setObjectName(QStringLiteral("miStrengthCheck"));
+    miThreeCircles = analysis->addAction(QStringLiteral("Три круга Мора (σ3 = 0)"));
+    miThreeCircles->setObjectName(QStringLiteral("miThreeCircles"));
+    miThreeCircles->setCheckable(true);
     QMenu* help = bar->addMenu(QStringLiteral("Справка"));
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
@@ -299,6 +302,7 @@ void TForm1::BuildDiagramMenu() {
     miFitCircle->setObjectName(QStringLiteral("miFitCircle"));
     miCopyPicture = pmDiagram->addAction(QStringLiteral("Копировать рисунок"));
     miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
+    pmDiagram->addAction(miThreeCircles);
 }
 
 void TForm1::ConnectHandlers() {
@@ -324,6 +328,7 @@ void TForm1::ConnectHandlers() {
     connect(PB, &PaintArea::ResolutionChanged, this, [this] { Redraw(RedrawGate::Cause::Window); });
     connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
     connect(miStrengthCheck, &QAction::triggered, this, &TForm1::miStrengthCheckClick);
+    connect(miThreeCircles, &QAction::toggled, this, &TForm1::miThreeCirclesClick);
     connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -399,6 +404,11 @@ void TForm1::UpdateStrengthWindow() {
     if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &m_state.results : nullptr, m_state.settings);
 }
 
+void TForm1::miThreeCirclesClick(bool on) {
+    m_state.threeCircles = on;
+    BitBtn1Click();
+}
+
 // Made when first asked for, beside the main window; later it is shown again where the user left it.
 void TForm1::miStrengthCheckClick() {
     if (!fmStrength) {
@@ -460,7 +470,8 @@ std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
     std::optional<AlfaDrag::Grip> grip;
     if (!m_state.diagramShown) return grip;
     RunGuarded(this, [&] {
-        const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
+        const std::vector<DiagramPoint> points =
+            DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles});
         grip = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y);
     });
     return grip;
@@ -536,7 +547,8 @@ void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
     QRect marker;
     if (m_state.diagramShown) {
         RunGuarded(this, [&] {
-            const std::vector<DiagramPoint> points = DiagramPoints::List(m_state.results, m_state.settings);
+            const std::vector<DiagramPoint> points =
+                DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles});
             for (const std::size_t i : DiagramPoints::At(points, m_state.mapping, x, y, HintTolerancePx)) {
                 if (text.isEmpty()) {
                     // The tip stays up while the cursor is over the topmost marker, which lies within
@@ -568,8 +580,9 @@ void TForm1::miFitCircleClick() {
         const LabelMetrics labels{
             [&](const std::string& label) { return metrics.horizontalAdvance(QString::fromStdString(label)); },
             metrics.height()};
-        view = FitView::Fit(DiagramPoints::List(m_state.results, m_state.settings), m_state.results, m_state.settings,
-                            labels, PB->width(), PB->height());
+        view = FitView::Fit(
+            DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles}),
+            m_state.results, m_state.settings, labels, PB->width(), PB->height(), DiagramOptions{m_state.threeCircles});
     });
     if (!view) return;
     EdScaleX->setText(QString::fromStdString(view->scaleText));

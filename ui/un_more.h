@@ -66,6 +66,7 @@ public:
     void miFitCircleClick();
     void miCopyPictureClick();
     void miStrengthCheckClick();
+    void miThreeCirclesClick(bool on);
     void N3Click();
     void N2Click();
     void N5Click();
@@ -164,6 +165,7 @@ private:
     QAction* miFitCircle = nullptr;
     QAction* miCopyPicture = nullptr;
     QAction* miStrengthCheck = nullptr;
+    QAction* miThreeCircles = nullptr;
 
     QPointer<TfmOptions> fmOptions;
     QPointer<TfmAbout> fmAbout;

@@ -285,7 +285,8 @@ private slots:
             texts << action->text();
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(texts, (QStringList{QStringLiteral("Вписать круг"), QStringLiteral("Копировать рисунок")}));
+        QCOMPARE(texts, (QStringList{QStringLiteral("Вписать круг"), QStringLiteral("Копировать рисунок"),
+                                     QStringLiteral("Три круга Мора (σ3 = 0)")}));
         menu->close();
     }
 
@@ -306,7 +307,10 @@ private slots:
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 200), Area()->mapToGlobal(QPoint(400, 200)));
         QApplication::sendEvent(Area(), &menuEvent);
         auto* menu = Find<QMenu>("pmDiagram");
-        for (const QAction* action : menu->actions()) QVERIFY(!action->isEnabled());
+        // Fitting and copying need a diagram; the three circles' switch is a setting and stays.
+        QVERIFY(!Find<QAction>("miFitCircle")->isEnabled());
+        QVERIFY(!Find<QAction>("miCopyPicture")->isEnabled());
+        QVERIFY(Find<QAction>("miThreeCircles")->isEnabled());
         menu->close();
         QCOMPARE(m_boxes.errors, QStringList{});
     }

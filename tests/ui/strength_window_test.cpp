@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "ui/platform/message_boxes.h"
 #include "ui/strength_window.h"
 #include "ui/un_more.h"
+#include "ui/widgets/paint_area.h"
 
 using namespace tensora;
 
@@ -20,6 +22,15 @@ namespace {
 const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor BadField(255, 200, 200);
+const QColor Grey(128, 128, 128);
+
+int GreyPixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == Grey ? 1 : 0;
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -152,6 +163,40 @@ private slots:
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(Message(window), QStringLiteral("нет решения"));
         QCOMPARE(Cell(window, 0, 2), QString());
+    }
+
+    // The three circles of the plane state: off at start, drawn in grey when on, from the menu or the diagram's
+    // context menu (one action), and fitted whole by "Вписать круг".
+    void threeCirclesAreDrawnWhenOn() {
+        QAction* threeCircles = InMain<QAction>("miThreeCircles");
+        QVERIFY(threeCircles->isCheckable());
+        QVERIFY(!threeCircles->isChecked());
+        QVERIFY(InMain<QMenu>("pmDiagram")->actions().contains(threeCircles));
+        const QImage before = InMain<PaintArea>("PB")->Picture();
+        QVERIFY(before.pixelColor(20, 172) != Grey);
+
+        threeCircles->trigger();
+        QVERIFY(m_window->State().threeCircles);
+        QVERIFY(GreyPixels(InMain<PaintArea>("PB")->Picture()) > GreyPixels(before) + 500);
+        // The circle from 0 to σmax meets the τ axis at the origin's row.
+        QCOMPARE(InMain<PaintArea>("PB")->Picture().pixelColor(20, 172), Grey);
+
+        threeCircles->trigger();
+        QCOMPARE(InMain<PaintArea>("PB")->Picture(), before);
+    }
+
+    void fitTakesTheLargestCircleWhenOn() {
+        const int greyWithoutCircles = GreyPixels(InMain<PaintArea>("PB")->Picture());
+        InMain<QAction>("miFitCircle")->trigger();
+        const QString inPlane = InMain<QLineEdit>("EdScaleX")->text();
+        InMain<QAction>("miThreeCircles")->trigger();
+        InMain<QAction>("miFitCircle")->trigger();
+        // The circle from 0 to σ1 is larger than the one from σ2 to σ1: a smaller scale fits it.
+        QVERIFY2(NumberText::ParseDecimal(InMain<QLineEdit>("EdScaleX")->text().toStdString()) <
+                     NumberText::ParseDecimal(inPlane.toStdString()),
+                 qPrintable(inPlane + QStringLiteral(" / ") + InMain<QLineEdit>("EdScaleX")->text()));
+        // The three circles are drawn at the fitted scale.
+        QVERIFY(GreyPixels(InMain<PaintArea>("PB")->Picture()) > greyWithoutCircles + 500);
     }
 };
 
