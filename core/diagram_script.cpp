@@ -33,9 +33,6 @@ public:
         op.colour = colour;
         m_canvas.Apply(op);
     }
-    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-        Send(DrawOp::Kind::Ellipse, x1, y1, x2, y2);
-    }
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
         Send(DrawOp::Kind::Rectangle, x1, y1, x2, y2);
     }
@@ -46,12 +43,12 @@ public:
     }
 
     // A circle in the box of its diameter's ends on the σ axis and ±radius; with sx ≠ sy an ellipse.
-    void Circle(long double low, long double high, long double radius) {
+    void Circle(long double low, long double high, long double radius, DrawOp::Kind kind = DrawOp::Kind::Ellipse) {
         const std::int32_t left = X(low);
         const std::int32_t bottom = Y(-radius);
         const std::int32_t right = X(high);
         const std::int32_t top = Y(radius);
-        Ellipse(left, bottom, right, top);
+        Send(kind, left, bottom, right, top);
     }
 
     // A marker 8 pixels square centred on the point, labelled "(σ;  τ)" below and to its right.
@@ -87,7 +84,8 @@ private:
 void CircleThroughZero(Painter& p, double end) {
     const double low = std::min(end, 0.0), high = std::max(end, 0.0);
     const double radius = Checked::StoreDouble((Checked::Number(high) - low) * 0.5L);
-    p.Circle(low, high, radius);
+    // Only the outline: drawn over the finished diagram, a filled circle would hide what lies inside it.
+    p.Circle(low, high, radius, DrawOp::Kind::EllipseOutline);
 }
 
 // The in-plane circle is σmax…σmin; the other two of the three circles pass through σ = 0 (the zero stress

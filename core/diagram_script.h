@@ -14,7 +14,8 @@ namespace tensora {
 // One canvas operation, in paint-area pixels. Rectangles and ellipses exclude their right and
 // bottom edges, and their corners may come in any order.
 struct DrawOp {
-    enum class Kind { SetPen, Ellipse, Rectangle, MoveTo, LineTo, Text };
+    // EllipseOutline: the ellipse's outline only, its inside left as it is.
+    enum class Kind { SetPen, Ellipse, Rectangle, MoveTo, LineTo, Text, EllipseOutline };
     Kind kind = Kind::MoveTo;
     Colour colour;  // SetPen
     // Ellipse and Rectangle use all four; MoveTo, LineTo and Text use x1, y1.

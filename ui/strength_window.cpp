@@ -63,6 +63,8 @@ void StrengthWindow::BuildLayout() {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The window opens wide enough for the whole table.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("[σр], допускаемое напряжение при растяжении:"), m_tensionField);

@@ -63,8 +63,8 @@ std::vector<DrawOp> DefaultThreeCircles() {
     // clang-format off
     return {
         SetPen(Colours::Gray),                                                                             // 22
-        Ellipse(20, 350, 373, -2),                                                                         // 23
-        Ellipse(20, 188, 47, 160),                                                                         // 24
+        EllipseOutline(20, 350, 373, -2),                                                                  // 23
+        EllipseOutline(20, 188, 47, 160),                                                                  // 24
         SetPen(Colours::Gray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),                // 25
         SetPen(Colours::Black),                                                                            // 26
     };
@@ -276,19 +276,19 @@ TEST_P(ThreeCirclesTest, FollowTheInPlaneDrawing) {
 // circle to σmin is a point.
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesTest, ::testing::Values(
     ThreeCirclesCase{"default input, sy = 2", {300, 80, 120, 30}, 2, {
-        SetPen(Colours::Gray), Ellipse(20, 527, 373, -179), Ellipse(20, 201, 47, 147),
+        SetPen(Colours::Gray), EllipseOutline(20, 527, 373, -179), EllipseOutline(20, 201, 47, 147),
         SetPen(Colours::Gray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"both signs", {80, -40, 80, 30}, 1, {
-        SetPen(Colours::Gray), Ellipse(20, 234, 140, 114), Ellipse(-60, 214, 20, 134),
+        SetPen(Colours::Gray), EllipseOutline(20, 234, 140, 114), EllipseOutline(-60, 214, 20, 134),
         SetPen(Colours::Gray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"compression", {-300, -80, -120, -30}, 1, {
-        SetPen(Colours::Gray), Ellipse(-7, 188, 20, 160), Ellipse(-333, 350, 20, -2),
+        SetPen(Colours::Gray), EllipseOutline(-7, 188, 20, 160), EllipseOutline(-333, 350, 20, -2),
         SetPen(Colours::Gray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"a zero principal stress", {100, 0, 0, 0}, 1, {
-        SetPen(Colours::Gray), Ellipse(20, 224, 120, 124), Ellipse(20, 174, 20, 174),
+        SetPen(Colours::Gray), EllipseOutline(20, 224, 120, 124), EllipseOutline(20, 174, 20, 174),
         SetPen(Colours::Gray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
         SetPen(Colours::Black)}}));
 

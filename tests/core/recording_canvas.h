@@ -20,6 +20,7 @@ inline void PrintTo(const DrawOp& op, std::ostream* os) {
         PrintTo(op.colour, os);
         return;
     case DrawOp::Kind::Ellipse: *os << "Ellipse"; break;
+    case DrawOp::Kind::EllipseOutline: *os << "EllipseOutline"; break;
     case DrawOp::Kind::Rectangle: *os << "Rectangle"; break;
     case DrawOp::Kind::MoveTo: *os << "MoveTo(" << op.x1 << ", " << op.y1 << ")"; return;
     case DrawOp::Kind::LineTo: *os << "LineTo(" << op.x1 << ", " << op.y1 << ")"; return;
@@ -47,6 +48,9 @@ inline DrawOp Box(DrawOp::Kind kind, std::int32_t x1, std::int32_t y1, std::int3
 }
 inline DrawOp Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     return Box(DrawOp::Kind::Ellipse, x1, y1, x2, y2);
+}
+inline DrawOp EllipseOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return Box(DrawOp::Kind::EllipseOutline, x1, y1, x2, y2);
 }
 inline DrawOp Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     return Box(DrawOp::Kind::Rectangle, x1, y1, x2, y2);

@@ -230,6 +230,8 @@ private slots:
     void ratioTwoWidensLinesAndOutlines_data();
     void ratioTwoWidensLinesAndOutlines();
     void ratioTwoLineBeyondThirtyTwoBits();
+    void ellipseOutlineLeavesTheInside_data();
+    void ellipseOutlineLeavesTheInside();
 };
 
 void GdiCanvasTest::lineTiesAndEnds_data() {
@@ -827,6 +829,32 @@ void GdiCanvasTest::ratioTwoLineBeyondThirtyTwoBits() {
     for (int x = 0; x < 8; ++x) expected << QStringLiteral("%1,%2").arg(x).arg(x);
     for (int x = 0; x < 7; ++x) expected << QStringLiteral("%1,%2").arg(x).arg(x + 1);
     QCOMPARE(Describe(PixelsOf(scene.image, kPen)), Describe(ParsePixels(expected.join(' '))));
+}
+
+void GdiCanvasTest::ellipseOutlineLeavesTheInside_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("corners");  // x1, y1, x2, y2 as left, top, right, bottom
+    QTest::newRow("ratio 1") << 1.0 << QRect(QPoint(1, 1), QPoint(11, 7));
+    QTest::newRow("ratio 2") << 2.0 << QRect(QPoint(1, 1), QPoint(11, 7));
+    QTest::newRow("ratio 1.5, reversed corners") << 1.5 << QRect(QPoint(11, 7), QPoint(1, 1));
+    QTest::newRow("ratio 3, over the edge") << 3.0 << QRect(QPoint(-4, -2), QPoint(9, 6));
+}
+
+// The outline is the pen of the filled ellipse, pixel for pixel, and nothing inside it changes.
+void GdiCanvasTest::ellipseOutlineLeavesTheInside() {
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, corners);
+    Scene filled(static_cast<int>(12 * ratio), static_cast<int>(8 * ratio));
+    Scene outlined(filled.image.width(), filled.image.height());
+    for (Scene* scene : {&filled, &outlined}) scene->image.setDevicePixelRatio(ratio);
+    const auto box = [&](DrawOp::Kind kind) {
+        return Op(kind, corners.left(), corners.top(), corners.right(), corners.bottom());
+    };
+    filled.canvas.Apply(box(DrawOp::Kind::Ellipse));
+    outlined.canvas.Apply(box(DrawOp::Kind::EllipseOutline));
+    QVERIFY(!PixelsOf(filled.image, kPen).empty());
+    QCOMPARE(Describe(PixelsOf(outlined.image, kPen)), Describe(PixelsOf(filled.image, kPen)));
+    QVERIFY(PixelsOf(outlined.image, kBrush).empty());
 }
 
 QTEST_MAIN(GdiCanvasTest)

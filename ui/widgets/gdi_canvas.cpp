@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "ui/platform/qt_colours.h"
 #include "ui/raster/raster_shapes.h"
@@ -98,6 +100,29 @@ DeviceBox DeviceBoxOf(const DrawOp& op, const DeviceScale& scale) {
             scale.Device(std::max(op.x1, op.x2)), scale.Device(std::max(op.y1, op.y2))};
 }
 
+// For each row of the image, the leftmost and rightmost pixel a shape sends in the chosen paints; an ellipse's
+// runs on one row are side by side, so they make one extent.
+class RowExtents final : public Raster::SpanSink {
+public:
+    enum class Paints { PenAndBrush, BrushOnly };
+    struct Extent {
+        std::int32_t left, right;
+    };
+
+    RowExtents(int height, Paints paints) : m_rows(static_cast<std::size_t>(height)), m_paints(paints) {}
+
+    void Fill(Raster::Paint paint, std::int32_t y, std::int32_t left, std::int32_t right) override {
+        if (m_paints == Paints::BrushOnly && paint != Raster::Paint::Brush) return;
+        std::optional<Extent>& row = m_rows[static_cast<std::size_t>(y)];
+        row = row ? Extent{std::min(row->left, left), std::max(row->right, right)} : Extent{left, right};
+    }
+    const std::optional<Extent>& Row(int y) const { return m_rows[static_cast<std::size_t>(y)]; }
+
+private:
+    std::vector<std::optional<Extent>> m_rows;
+    Paints m_paints;
+};
+
 // A shape drawn with an outline of the pen's width: the whole box in the pen, then the shape of the box
 // inset by all but one of those pixels in the pen and brush, which leaves a ring of the pen's width.
 template <class DrawShape>
@@ -135,6 +160,9 @@ void GdiCanvas::Apply(const DrawOp& op) {
     case DrawOp::Kind::Ellipse:
         if (QImage* image = DrawableImage(m_image)) DrawBoxShape(*image, op);
         break;
+    case DrawOp::Kind::EllipseOutline:
+        if (QImage* image = DrawableImage(m_image)) DrawEllipseOutline(*image, op);
+        break;
     case DrawOp::Kind::Text: DrawText(op.x1, op.y1, op.text); break;
     }
 }
@@ -171,6 +199,32 @@ void GdiCanvas::DrawBoxShape(QImage& image, const DrawOp& op) {
         }
     };
     DrawWideOutline(DeviceBoxOf(op, scale), scale.PenWidth(), penOnly, sink, drawShape);
+}
+
+// The ring the filled ellipse's outline would paint, the inside untouched: row by row, what the ellipse of the
+// box covers less the inside of the ellipse of the box inset by the outline's width less one.
+void GdiCanvas::DrawEllipseOutline(QImage& image, const DrawOp& op) {
+    const DeviceScale scale(image.devicePixelRatio());
+    const DeviceBox box = DeviceBoxOf(op, scale);
+    const std::int64_t inset = scale.PenWidth() - 1;
+    RowExtents covered(image.height(), RowExtents::Paints::PenAndBrush);
+    RowExtents inside(image.height(), RowExtents::Paints::BrushOnly);
+    Raster::DrawEllipse(Saturate(box.left), Saturate(box.top), Saturate(box.right), Saturate(box.bottom), ClipOf(image),
+                        covered);
+    Raster::DrawEllipse(Saturate(box.left + inset), Saturate(box.top + inset), Saturate(box.right - inset),
+                        Saturate(box.bottom - inset), ClipOf(image), inside);
+    ScanlineSink sink(image, m_penColour, m_brushColour);
+    for (int y = 0; y < image.height(); ++y) {
+        const std::optional<RowExtents::Extent> outer = covered.Row(y);
+        if (!outer) continue;
+        const std::optional<RowExtents::Extent> hole = inside.Row(y);
+        if (!hole) {
+            sink.Fill(Raster::Paint::Pen, y, outer->left, outer->right);
+            continue;
+        }
+        if (outer->left < hole->left) sink.Fill(Raster::Paint::Pen, y, outer->left, hole->left - 1);
+        if (hole->right < outer->right) sink.Fill(Raster::Paint::Pen, y, hole->right + 1, outer->right);
+    }
 }
 
 // The text cell, x..x+advance-1 by y..y+height-1, is filled with the brush and the glyphs are drawn on it

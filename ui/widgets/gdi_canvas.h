@@ -31,6 +31,7 @@ public:
 private:
     void DrawLine(QImage& image, QPoint from, QPoint to);
     void DrawBoxShape(QImage& image, const DrawOp& op);
+    void DrawEllipseOutline(QImage& image, const DrawOp& op);
     void DrawText(std::int32_t x, std::int32_t y, const std::string& text);
 
     QImage* m_image = nullptr;
