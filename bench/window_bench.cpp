@@ -2,6 +2,7 @@
 // QT_QPA_PLATFORM says otherwise). Run by hand: build/bench/window_bench
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,9 +151,15 @@ void BM_DiagramIntoBackingImage(benchmark::State& bench) {
 BENCHMARK(BM_DiagramIntoBackingImage);
 
 // A digit typed after "300" in edSigmaX and then deleted, one keystroke an iteration: the key filter
-// admits it, the change guard clicks the draw button, and the posted paint is flushed.
-void BM_KeystrokeToPaintedResult(benchmark::State& bench) {
+// admits it, the change guard clicks the draw button, and the posted paint is flushed. With the strength
+// check, its window is open and the three circles are on, so that each keystroke also redraws those.
+void Keystrokes(benchmark::State& bench, bool withStrengthCheck) {
     ShownWindow shown;
+    if (withStrengthCheck) {
+        shown.window->findChild<QAction*>(QStringLiteral("miStrengthCheck"))->trigger();
+        shown.window->findChild<QAction*>(QStringLiteral("miThreeCircles"))->trigger();
+        QCoreApplication::processEvents();
+    }
     shown.sigmaX->setFocus();
     shown.sigmaX->end(false);
     bool typed = false;
@@ -169,7 +176,10 @@ void BM_KeystrokeToPaintedResult(benchmark::State& bench) {
         bench.SkipWithError("the keys did not reach the field");
     shown.Check(bench, true);
 }
+void BM_KeystrokeToPaintedResult(benchmark::State& bench) { Keystrokes(bench, false); }
 BENCHMARK(BM_KeystrokeToPaintedResult);
+void BM_KeystrokeWithStrengthCheck(benchmark::State& bench) { Keystrokes(bench, true); }
+BENCHMARK(BM_KeystrokeWithStrengthCheck);
 
 // A mouse move over the diagram to the new status text, as the window delivers it to the paint area.
 void BM_MouseMoveReadout(benchmark::State& bench) {

@@ -62,9 +62,13 @@ void StrengthWindow::BuildLayout() {
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The window opens wide enough for the whole table.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The cells are made once; a refresh changes only the texts that differ.
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            m_table->setItem(row, column, new QTableWidgetItem);
+    }
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("[σр], допускаемое напряжение при растяжении:"), m_tensionField);
@@ -84,15 +88,29 @@ void StrengthWindow::ShowState(const StressResult* result, const DisplaySettings
     Refresh();
 }
 
+// Every keystroke in the main window refreshes the window: what stays the same is not set again, so that it
+// is not laid out and painted again.
 void StrengthWindow::MarkField(QLineEdit* field, bool bad) {
     QPalette palette = m_fieldPalette;
     if (bad) palette.setColor(QPalette::Base, ToQColor(kBadFieldBackground));
-    field->setPalette(palette);
+    if (field->palette() != palette) field->setPalette(palette);
+}
+
+void StrengthWindow::SetLabelText(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
 }
 
 void StrengthWindow::ShowProblem(const QString& message) {
-    m_messageLabel->setText(message);
-    m_table->clearContents();
+    SetLabelText(*m_messageLabel, message);
+    SetLabelText(*m_principalLabel, QString());
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        for (int column = 0; column < m_table->columnCount(); ++column) SetCell(row, column, QString());
+    }
+}
+
+void StrengthWindow::SetCell(int row, int column, const QString& text) {
+    QTableWidgetItem* item = m_table->item(row, column);
+    if (item->text() != text) item->setText(text);
 }
 
 // The fields first: a bad one is marked and named, and the table stays empty; then the main window's state.
@@ -103,7 +121,6 @@ void StrengthWindow::Refresh() {
     MarkField(m_tensionField, reading.badField == LimitField::AllowableTension);
     MarkField(m_compressionField, reading.badField == LimitField::AllowableCompression);
     MarkField(m_poissonField, reading.badField == LimitField::PoissonRatio);
-    m_principalLabel->clear();
     if (!reading.limits) return ShowProblem(Text(reading.message));
     if (!m_result) return ShowProblem(QStringLiteral("нет решения"));
 
@@ -116,10 +133,10 @@ void StrengthWindow::Refresh() {
         return ShowProblem(QString::fromUtf8(error.what()));
     }
     const auto write = [this](double value) { return Text(NumberText::WriteGeneral(value, m_settings)); };
-    m_principalLabel->setText(
-        QStringLiteral("σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4")
-            .arg(write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)));
-    m_messageLabel->clear();
+    SetLabelText(*m_principalLabel,
+                 QStringLiteral("σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4")
+                     .arg(write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)));
+    SetLabelText(*m_messageLabel, QString());
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const StrengthRow& cells = rows[static_cast<std::size_t>(row)];
         const QStringList texts{Text(cells.theory),
@@ -128,11 +145,15 @@ void StrengthWindow::Refresh() {
                                 Text(cells.allowableStress),
                                 Text(cells.utilisationPercent),
                                 Text(cells.verdict)};
-        for (int column = 0; column < texts.size(); ++column) {
-            m_table->setItem(row, column, new QTableWidgetItem(texts[column]));
+        for (int column = 0; column < texts.size(); ++column) SetCell(row, column, texts[column]);
+        const QColor verdictColour = ToQColor(cells.holds ? Colours::Green : Colours::Red);
+        if (m_table->item(row, 5)->foreground().color() != verdictColour) {
+            m_table->item(row, 5)->setForeground(verdictColour);
         }
-        m_table->item(row, 5)->setForeground(ToQColor(cells.holds ? Colours::Green : Colours::Red));
     }
+    // Measured once a refresh, not at every cell's change; columns that keep their width repaint only
+    // the cells that changed.
+    m_table->resizeColumnsToContents();
 }
 
 }  // namespace tensora

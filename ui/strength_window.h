@@ -30,6 +30,8 @@ private:
     void BuildLayout();
     void Refresh();
     void ShowProblem(const QString& message);
+    void SetCell(int row, int column, const QString& text);
+    static void SetLabelText(QLabel& label, const QString& text);
     void MarkField(QLineEdit* field, bool bad);
 
     std::optional<StressResult> m_result;
