@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <set>
 
 #include "core/colours.h"
 #include "core/errors.h"
@@ -108,9 +109,11 @@ void StrengthWindow::ShowProblem(const QString& message) {
     }
 }
 
-void StrengthWindow::SetCell(int row, int column, const QString& text) {
+bool StrengthWindow::SetCell(int row, int column, const QString& text) {
     QTableWidgetItem* item = m_table->item(row, column);
-    if (item->text() != text) item->setText(text);
+    if (item->text() == text) return false;
+    item->setText(text);
+    return true;
 }
 
 // The fields first: a bad one is marked and named, and the table stays empty; then the main window's state.
@@ -137,6 +140,7 @@ void StrengthWindow::Refresh() {
                  QStringLiteral("σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4")
                      .arg(write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)));
     SetLabelText(*m_messageLabel, QString());
+    std::set<int> changedColumns;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const StrengthRow& cells = rows[static_cast<std::size_t>(row)];
         const QStringList texts{Text(cells.theory),
@@ -145,15 +149,16 @@ void StrengthWindow::Refresh() {
                                 Text(cells.allowableStress),
                                 Text(cells.utilisationPercent),
                                 Text(cells.verdict)};
-        for (int column = 0; column < texts.size(); ++column) SetCell(row, column, texts[column]);
+        for (int column = 0; column < texts.size(); ++column) {
+            if (SetCell(row, column, texts[column])) changedColumns.insert(column);
+        }
         const QColor verdictColour = ToQColor(cells.holds ? Colours::Green : Colours::Red);
         if (m_table->item(row, 5)->foreground().color() != verdictColour) {
             m_table->item(row, 5)->setForeground(verdictColour);
         }
     }
-    // Measured once a refresh, not at every cell's change; columns that keep their width repaint only
-    // the cells that changed.
-    m_table->resizeColumnsToContents();
+    // Only the columns whose texts changed are measured again, once a refresh rather than at every cell.
+    for (const int column : changedColumns) m_table->resizeColumnToContents(column);
 }
 
 }  // namespace tensora

@@ -30,7 +30,8 @@ private:
     void BuildLayout();
     void Refresh();
     void ShowProblem(const QString& message);
-    void SetCell(int row, int column, const QString& text);
+    // False when the cell already shows the text.
+    bool SetCell(int row, int column, const QString& text);
     static void SetLabelText(QLabel& label, const QString& text);
     void MarkField(QLineEdit* field, bool bad);
 
