@@ -57,20 +57,8 @@ private:
     std::unique_ptr<TForm1> m_window;
 
 private slots:
-    void init() {
-        NumberText::SetDecimalSeparator(U',');
-        SetMessageBoxes(&m_boxes);
-        m_boxes = {};
-        m_window = std::make_unique<TForm1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCoreApplication::processEvents();
-    }
-    void cleanup() {
-        VerifyNoUnexpectedBoxes(m_boxes);
-        m_window.reset();
-        SetMessageBoxes(nullptr);
-    }
+    void init() { OpenMainWindow(m_window, m_boxes); }
+    void cleanup() { CloseMainWindow(m_window, m_boxes); }
 
     void pictureHasTheDevicesPixels() {
         QCOMPARE(Area()->size(), QSize(kAreaWidth, kAreaHeight));

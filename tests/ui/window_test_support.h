@@ -8,9 +8,13 @@
 #include <QtGlobal>
 #include <QtTest>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
+#include "core/number_text.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/un_more.h"
 
 namespace tensora {
 
@@ -48,6 +52,27 @@ private:
 inline void VerifyNoUnexpectedBoxes(const RecordingBoxes& boxes) {
     QCOMPARE(boxes.errors, QStringList{});
     QCOMPARE(boxes.information, QStringList{});
+}
+
+// The main window as a test opens it in init(): the default input, a decimal comma, its boxes recorded, shown
+// (at `position` when given) and drawn once.
+inline void OpenMainWindow(std::unique_ptr<TForm1>& window, RecordingBoxes& boxes,
+                           std::optional<QPoint> position = std::nullopt) {
+    NumberText::SetDecimalSeparator(U',');
+    SetMessageBoxes(&boxes);
+    boxes = {};
+    window = std::make_unique<TForm1>();
+    if (position) window->move(*position);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+}
+
+// Its counterpart in cleanup(): no box the test did not take, then the window closed.
+inline void CloseMainWindow(std::unique_ptr<TForm1>& window, const RecordingBoxes& boxes) {
+    VerifyNoUnexpectedBoxes(boxes);
+    window.reset();
+    SetMessageBoxes(nullptr);
 }
 
 // A named child of window; a missing one ends the test program, since every later step would fail.
