@@ -59,6 +59,17 @@ bool InsideMargin(const Box& b, std::int32_t width, std::int32_t height) {
     return b.left >= m && b.top >= m && b.right <= width - 1 - m && b.bottom <= height - 1 - m;
 }
 
+// Everything placed at the fitted scale lies inside the margin, and at a tenth more something is pushed out:
+// the fit wastes nothing.
+template <class Place>
+void ExpectTightFit(Place place, std::int32_t width, std::int32_t height) {
+    for (const Box& b : place(1))
+        EXPECT_TRUE(InsideMargin(b, width, height)) << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
+    bool pushedOut = false;
+    for (const Box& b : place(1.1)) pushedOut = pushedOut || !InsideMargin(b, width, height);
+    EXPECT_TRUE(pushedOut);
+}
+
 // Worked by hand: the label of τmin, 14 bytes, hangs 14 pixels below its marker; the room under the
 // centre row 174 is 349 − 1 − 10 − 174 − 14 − 1 = 149 pixels, so s ≤ 149 / 162,79 = 0,9153, cut to
 // 0,915; the centre σ = 190 lands on column 359 with x0 = 359 − round(173,85) = 185.
@@ -109,13 +120,7 @@ TEST_P(FitCaseTest, EverythingFitsAndNothingIsWasted) {
     EXPECT_EQ(view->scaleText, c.scaleText);
     EXPECT_EQ(view->centerY, 0);
 
-    for (const Box& b : PlacedBoxes(r, *view, 1, c.height))
-        EXPECT_TRUE(InsideMargin(b, c.width, c.height))
-            << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
-    bool pushedOut = false;
-    for (const Box& b : PlacedBoxes(r, *view, 1.1, c.height))
-        pushedOut = pushedOut || !InsideMargin(b, c.width, c.height);
-    EXPECT_TRUE(pushedOut);
+    ExpectTightFit([&](double scaleFactor) { return PlacedBoxes(r, *view, scaleFactor, c.height); }, c.width, c.height);
 
     // The circle's centre is on the area's centre column.
     ViewMapping m;
@@ -216,13 +221,8 @@ TEST_P(ThreeCirclesFitTest, FitsTheLargestCircle) {
     EXPECT_EQ(view->centerX, c.centerX);
     EXPECT_EQ(view->centerY, 0);
 
-    for (const Box& b : PlacedThreeCircles(r, *view, 1, c.height))
-        EXPECT_TRUE(InsideMargin(b, c.width, c.height))
-            << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
-    bool pushedOut = false;
-    for (const Box& b : PlacedThreeCircles(r, *view, 1.1, c.height))
-        pushedOut = pushedOut || !InsideMargin(b, c.width, c.height);
-    EXPECT_TRUE(pushedOut);
+    ExpectTightFit([&](double scaleFactor) { return PlacedThreeCircles(r, *view, scaleFactor, c.height); }, c.width,
+                   c.height);
 }
 
 // Worked by hand for the default input: the top of the largest circle, τ = 176,39 with its marker 5 pixels above,
