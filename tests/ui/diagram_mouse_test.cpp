@@ -265,6 +265,24 @@ private slots:
         QCOMPARE(ToolTipAt(QPoint(250, 120)), QString());
     }
 
+    // Without shear σ1 = 300 and σ2 = 80, both above σ3 = 0: τmax абс = 150 tops the largest circle at
+    // σ = 150, the pixel (170, 24), and is named only while the three circles are drawn.
+    void tooltipNamesTheAbsoluteMaximumShearOfTheThreeCircles() {
+        OpenWindow(U',');
+        Find<QLineEdit>("edTauYX")->setText(QStringLiteral("0"));
+        const QPoint top(170, 24);
+        QCOMPARE(ToolTipAt(top), QString());
+
+        Find<QAction>("miThreeCircles")->trigger();
+        QCOMPARE(ToolTipAt(top), QStringLiteral("τmax абс\nσ = 150;  τ = 150"));
+        QCOMPARE(ToolTipAt(top + QPoint(5, 5)), QStringLiteral("τmax абс\nσ = 150;  τ = 150"));
+
+        Find<QAction>("miThreeCircles")->trigger();
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(ToolTipAt(top), QString());
+    }
+
     void copyPutsThePictureOnTheClipboard() {
         OpenWindow(U',');
         QApplication::clipboard()->clear();
