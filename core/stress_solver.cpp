@@ -72,6 +72,25 @@ SolveOutcome Solve(const StressInput& input) {
     r.TauMin = StoreDouble(-radius);
     r.R = StoreDouble(radius);
 
+    // The angle field may hold AlfaSM or AlfaTM itself (the actions that turn the planes onto the principal
+    // planes or those of the extreme shear write it there). At those angles the formulas below leave a
+    // rounding rest, a shear of 1E-15 where there is none, so the planes take what the formulas give there
+    // in exact arithmetic: the principal stresses without shear, or the centre with the extreme shears.
+    if (input.alfaDeg == r.AlfaSM) {
+        r.SigmaX1 = r.SigmaMax;
+        r.SigmaY1 = r.SigmaMin;
+        r.TauY1X1 = 0;
+        r.TauX1Y1 = 0;
+        return outcome;
+    }
+    if (input.alfaDeg == r.AlfaTM) {
+        r.SigmaX1 = r.Sigma0;
+        r.SigmaY1 = r.Sigma0;
+        r.TauY1X1 = r.TauMax;
+        r.TauX1Y1 = r.TauMin;
+        return outcome;
+    }
+
     const Number alfa = r.Alfa;
     const Number sinAlfa = Sin(alfa);
     const Number cosAlfa = Cos(alfa);

@@ -9,6 +9,8 @@
 
 #include "core/checked_math.h"
 #include "core/errors.h"
+#include "core/number_text.h"
+#include "tests/core/separator_scope.h"
 
 namespace tensora {
 namespace {
@@ -141,6 +143,131 @@ TEST(StressSolverTest, DegenerateTestReadsTheStoredExtremes) {
     EXPECT_GT(moved.result.SigmaMax, 50);
     EXPECT_LT(moved.result.SigmaMin, 50);
     EXPECT_TRUE(std::isfinite(moved.result.AlfaSM));
+}
+
+// The actions that turn the planes onto the principal planes or those of the extreme shear write AlfaSM
+// or AlfaTM into the angle field at 18 digits; read back, the text gives the stored angle itself.
+enum class SpecialAngle { AlfaSM, AlfaTM };
+
+struct SpecialAngleCase {
+    StressInput state;  // its alfaDeg is replaced by the special angle
+    SpecialAngle angle;
+    std::string_view alfaText;  // the angle field's text; empty: the stored double itself
+};
+
+void PrintTo(const SpecialAngleCase& c, std::ostream* os) {
+    *os << "sigmaX " << c.state.sigmaX << ", sigmaY " << c.state.sigmaY << ", tauYX " << c.state.tauYX << ", at "
+        << (c.angle == SpecialAngle::AlfaSM ? "AlfaSM" : "AlfaTM");
+    if (!c.alfaText.empty()) *os << " typed \"" << c.alfaText << '"';
+}
+
+double AngleOf(const StressResult& r, SpecialAngle angle) {
+    return angle == SpecialAngle::AlfaSM ? r.AlfaSM : r.AlfaTM;
+}
+
+struct TurnedStresses {
+    long double sigmaX1, sigmaY1, tauY1X1, tauX1Y1;
+};
+
+// The turned planes' formulas, evaluated here in extended precision at the stored angle Alfa: what the
+// special angles' exact values stand in for.
+TurnedStresses FormulasAt(const StressResult& r) {
+    const long double alfa = r.Alfa, sigmaX = r.SigmaX, sigmaY = r.SigmaY, tau = r.TauYX;
+    const long double sinAlfa = std::sin(alfa), cosAlfa = std::cos(alfa);
+    const long double sinDouble = std::sin(2 * alfa), cosDouble = std::cos(2 * alfa);
+    const long double halfDifference = (sigmaX - sigmaY) / 2;
+    return {cosAlfa * cosAlfa * sigmaX + sinAlfa * sinAlfa * sigmaY - sinDouble * tau,
+            sinAlfa * sinAlfa * sigmaX + cosAlfa * cosAlfa * sigmaY + sinDouble * tau,
+            sinDouble * halfDifference + cosDouble * tau, -(sinDouble * halfDifference) - cosDouble * tau};
+}
+
+double Ulp(double x) { return std::nextafter(x, INFINITY) - x; }
+
+class StressSolverSpecialAngleTest : public ::testing::TestWithParam<SpecialAngleCase> {};
+
+TEST_P(StressSolverSpecialAngleTest, TurnedPlanesTakeTheExactValuesOfTheirFormulas) {
+    const SpecialAngleCase& c = GetParam();
+    const SeparatorScope comma{U','};
+    const double specialDeg = AngleOf(SolveComplete(c.state), c.angle);
+    StressInput input = c.state;
+    input.alfaDeg = c.alfaText.empty() ? specialDeg : Checked::StoreDouble(NumberText::ParseDecimal(c.alfaText));
+    ASSERT_EQ(input.alfaDeg, specialDeg) << "the text does not give the stored angle";
+
+    const StressResult r = SolveComplete(input);
+
+    if (c.angle == SpecialAngle::AlfaSM) {
+        EXPECT_EQ(r.SigmaX1, r.SigmaMax);
+        EXPECT_EQ(r.SigmaY1, r.SigmaMin);
+        EXPECT_EQ(r.TauY1X1, 0);
+        EXPECT_EQ(r.TauX1Y1, 0);
+        EXPECT_FALSE(std::signbit(r.TauY1X1) || std::signbit(r.TauX1Y1)) << "plus zero, written as 0";
+    } else {
+        EXPECT_EQ(r.SigmaX1, r.Sigma0);
+        EXPECT_EQ(r.SigmaY1, r.Sigma0);
+        EXPECT_EQ(r.TauY1X1, r.TauMax);
+        EXPECT_EQ(r.TauX1Y1, r.TauMin);
+    }
+    // The formulas' own values there, but for a rest of a few units in the last place of R.
+    const TurnedStresses formulas = FormulasAt(r);
+    const double rest = 4 * Ulp(r.R);
+    EXPECT_NEAR(r.SigmaX1, formulas.sigmaX1, rest) << "SigmaX1";
+    EXPECT_NEAR(r.SigmaY1, formulas.sigmaY1, rest) << "SigmaY1";
+    EXPECT_NEAR(r.TauY1X1, formulas.tauY1X1, rest) << "TauY1X1";
+    EXPECT_NEAR(r.TauX1Y1, formulas.tauX1Y1, rest) << "TauX1Y1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StressSolverSpecialAngleTest, ::testing::Values(
+    SpecialAngleCase{{300, 80, 120, 0}, SpecialAngle::AlfaSM, "-23,7447764609995779"},
+    SpecialAngleCase{{300, 80, 120, 0}, SpecialAngle::AlfaTM, "21,2552235390004221"},
+    SpecialAngleCase{{300, 80, 120, 0}, SpecialAngle::AlfaSM, ""},
+    SpecialAngleCase{{300, 80, 120, 0}, SpecialAngle::AlfaTM, ""},
+    SpecialAngleCase{{300, 80, -120, 0}, SpecialAngle::AlfaSM, "23,7447764609995779"},
+    SpecialAngleCase{{300, 80, -120, 0}, SpecialAngle::AlfaTM, "68,7447764609995744"},
+    // AlfaSM = -0 (and α = 0 is that angle), AlfaTM = 45.
+    SpecialAngleCase{{300, 80, 0, 0}, SpecialAngle::AlfaSM, ""},
+    SpecialAngleCase{{300, 80, 0, 0}, SpecialAngle::AlfaTM, ""},
+    // The limit of the principal angle's formula: AlfaSM = 90, AlfaTM = 135.
+    SpecialAngleCase{{80, 300, 0, 0}, SpecialAngle::AlfaSM, ""},
+    SpecialAngleCase{{80, 300, 0, 0}, SpecialAngle::AlfaTM, ""},
+    // AlfaSM = -45, AlfaTM = 0.
+    SpecialAngleCase{{100, 100, 50, 0}, SpecialAngle::AlfaSM, ""},
+    SpecialAngleCase{{100, 100, 50, 0}, SpecialAngle::AlfaTM, ""},
+    SpecialAngleCase{{1.5e307, -4e306, 9e306, 0}, SpecialAngle::AlfaSM, ""},
+    SpecialAngleCase{{1.5e307, -4e306, 9e306, 0}, SpecialAngle::AlfaTM, ""}));
+
+// Where the formulas are exact at a special angle (α = 0 is AlfaSM of a state without shear, and AlfaTM of
+// equal normal stresses), the exact values are theirs to the last bit.
+TEST(StressSolverTest, SpecialAngleZeroGivesWhatTheFormulasGive) {
+    const StressResult principal = SolveComplete({300, 80, 0, 0});
+    ASSERT_EQ(principal.AlfaSM, 0);
+    EXPECT_EQ(principal.SigmaX1, 300);
+    EXPECT_EQ(principal.SigmaY1, 80);
+    EXPECT_EQ(principal.TauY1X1, 0);
+    EXPECT_EQ(principal.TauX1Y1, 0);
+
+    const StressResult extremeShear = SolveComplete({100, 100, 50, 0});
+    ASSERT_EQ(extremeShear.AlfaTM, 0);
+    EXPECT_EQ(extremeShear.SigmaX1, 100);
+    EXPECT_EQ(extremeShear.SigmaY1, 100);
+    EXPECT_EQ(extremeShear.TauY1X1, 50);
+    EXPECT_EQ(extremeShear.TauX1Y1, -50);
+}
+
+// Only the stored angles themselves are special: one unit in the last place away, the formulas run and
+// leave their rest.
+TEST(StressSolverTest, AnAngleOneUlpOffASpecialAngleGoesThroughTheFormulas) {
+    const StressResult r = SolveComplete({300, 80, 120, 30});
+
+    for (const double direction : {-INFINITY, INFINITY}) {
+        const StressResult nearPrincipal = SolveComplete({300, 80, 120, std::nextafter(r.AlfaSM, direction)});
+        EXPECT_NE(nearPrincipal.TauY1X1, 0) << direction;
+        EXPECT_LE(std::fabs(nearPrincipal.TauY1X1), 4 * Ulp(r.R)) << direction;
+        EXPECT_EQ(nearPrincipal.TauX1Y1, -nearPrincipal.TauY1X1) << direction;
+
+        const StressResult nearExtremeShear = SolveComplete({300, 80, 120, std::nextafter(r.AlfaTM, direction)});
+        EXPECT_NE(nearExtremeShear.SigmaX1, r.Sigma0) << direction;
+        EXPECT_LE(std::fabs(nearExtremeShear.SigmaX1 - r.Sigma0), 4 * Ulp(r.R)) << direction;
+    }
 }
 
 struct OverflowCase {
