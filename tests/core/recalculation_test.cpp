@@ -103,12 +103,13 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     for (const auto& [field, text] : c.edits) *os << " field " << static_cast<int>(field) << " = \"" << text << "\"";
 }
 
-// A state whose drawing stops at step 13, with the pen purple: 33 operations and the SetPen.
+// A state whose drawing stops at step 13, with the pen purple: 33 operations and the SetPen. The angle is a hair
+// off -22,5, this state's AlfaSM, at which the inclined points would be the principal points exactly.
 Edits ExtremePartWay() {
     return {{TextField::SigmaX, "695129"},
             {TextField::SigmaY, "-695135"},
             {TextField::TauYX, "695132"},
-            {TextField::Alfa, "-22,5"},
+            {TextField::Alfa, "-22,5000000000001"},
             {TextField::ScaleX, "9382231015043"}};
 }
 constexpr std::size_t StopsAtSecondInclinedPoint = 34;
