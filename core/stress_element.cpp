@@ -105,20 +105,21 @@ std::string Named(const char* name, long double value, const DisplaySettings& se
 
 // The labels go out along the face's normal: beyond the far end of the normal arrow (its head under
 // tension, its tail under compression) and beyond the shear arrow's head, so that no text lies on the
-// square or on the arrow it names.
+// square or on the arrow it names; a shear's text also runs on in its arrow's sense, clear of the normal arrow.
 void AddStressLabels(StressElementDrawing& drawing, const Face& f, const char* sigmaName, const char* tauName,
                      double largest, const DisplaySettings& settings) {
     const ElementPoint sigmaAt = NormalFarEnd(f, ArrowLength(f.sigma, largest));
-    drawing.labels.push_back({Named(sigmaName, f.sigma, settings), sigmaAt, f.normal, Colours::Purple});
+    drawing.labels.push_back({Named(sigmaName, f.sigma, settings), sigmaAt, f.normal, {}, Colours::Purple});
     const ElementPoint tauAt = ShearHead(f, ArrowLength(f.tau, largest));
-    drawing.labels.push_back({Named(tauName, f.tau, settings), tauAt, f.normal, Colours::Purple});
+    const ElementPoint tauSense = Sense(f.tau) * TurnedClockwise(f.normal);
+    drawing.labels.push_back({Named(tauName, f.tau, settings), tauAt, f.normal, tauSense, Colours::Purple});
 }
 
 // A line through the centre along `direction`, named at its positive end.
 void AddAxis(StressElementDrawing& drawing, ElementPoint direction, double reach, const char* name, Colour colour) {
     const ElementPoint end = reach * direction;
     drawing.lines.push_back({-end, end, colour, ElementLineStyle::Thin});
-    drawing.labels.push_back({name, end, direction, colour});
+    drawing.labels.push_back({name, end, direction, {}, colour});
 }
 
 // The principal directions at AlfaSM and AlfaSM + 90°: fixed in space while α turns the element.
@@ -143,8 +144,11 @@ void AddAngle(StressElementDrawing& drawing, double alfaRad, const DisplaySettin
     const Number alfaDeg = Checked::Degrees(alfaRad);
     drawing.arcs.push_back({Centre, ArcRadius, 0, ArcSpanDeg(alfaDeg), Colours::Purple});
     const ElementPoint middle = Direction(Number(alfaRad) * 0.5L);
-    drawing.labels.push_back({"α = " + NumberText::WriteGeneral(alfaDeg.Value(), settings) + "°", ArcRadius * middle,
-                              middle, Colours::Purple});
+    drawing.labels.push_back({"α = " + NumberText::WriteGeneral(alfaDeg.Value(), settings) + "°",
+                              ArcRadius * middle,
+                              middle,
+                              {},
+                              Colours::Purple});
 }
 
 void Include(StressElementDrawing& drawing, ElementPoint p) {

@@ -51,10 +51,11 @@ struct ElementArc {
 };
 
 // A text placed beyond `anchor` in the direction `away` (a unit vector), so that it stays clear of the shape
-// it names.
+// it names; when `slide` is not zero, also beyond the anchor along `slide` (a unit vector across `away`), which
+// keeps the text of a shear clear of the normal stress's arrow beside it.
 struct ElementLabel {
     std::string text;
-    ElementPoint anchor, away;
+    ElementPoint anchor, away, slide;
     Colour colour;
 };
 

@@ -246,6 +246,12 @@ TEST_P(StressElementTest, LabelsNameTheStressesAtTheirArrows) {
         const ElementPoint normal = e.face == ElementFace::PlusX1 ? plusX1.normal : plusY1.normal;
         const bool inward = e.stress == ElementStress::Normal && Dot(Minus(arrow->head, arrow->tail), normal) < 0;
         ExpectNear(label.anchor, inward ? arrow->tail : arrow->head, label.text);
+        // A shear's text runs on past its arrow's head, away from the normal stress's arrow in the face's middle.
+        const ElementPoint along = Minus(arrow->head, arrow->tail);
+        const double length = Length(along);
+        const ElementPoint slide =
+            e.stress == ElementStress::Shear ? ElementPoint{along.x / length, along.y / length} : ElementPoint{};
+        ExpectNear(label.slide, slide, label.text);
     }
 }
 
