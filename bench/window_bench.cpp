@@ -150,16 +150,19 @@ void BM_DiagramIntoBackingImage(benchmark::State& bench) {
 }
 BENCHMARK(BM_DiagramIntoBackingImage);
 
+// The menu actions triggered, so that their windows are open and their switches on.
+void Trigger(ShownWindow& shown, std::initializer_list<const char*> actions) {
+    for (const char* name : actions) shown.window->findChild<QAction*>(QLatin1String(name))->trigger();
+    QCoreApplication::processEvents();
+}
+
 // A digit typed after "300" in edSigmaX and then deleted, one keystroke an iteration: the key filter
 // admits it, the change guard clicks the draw button, and the posted paint is flushed. With the strength
-// check, its window is open and the three circles are on, so that each keystroke also redraws those.
-void Keystrokes(benchmark::State& bench, bool withStrengthCheck) {
+// check, its window is open and the three circles are on; with the teaching views, the element is shown and the
+// solution window open: each keystroke also redraws those.
+void Keystrokes(benchmark::State& bench, std::initializer_list<const char*> opened) {
     ShownWindow shown;
-    if (withStrengthCheck) {
-        shown.window->findChild<QAction*>(QStringLiteral("miStrengthCheck"))->trigger();
-        shown.window->findChild<QAction*>(QStringLiteral("miThreeCircles"))->trigger();
-        QCoreApplication::processEvents();
-    }
+    Trigger(shown, opened);
     shown.sigmaX->setFocus();
     shown.sigmaX->end(false);
     bool typed = false;
@@ -176,10 +179,30 @@ void Keystrokes(benchmark::State& bench, bool withStrengthCheck) {
         bench.SkipWithError("the keys did not reach the field");
     shown.Check(bench, true);
 }
-void BM_KeystrokeToPaintedResult(benchmark::State& bench) { Keystrokes(bench, false); }
+void BM_KeystrokeToPaintedResult(benchmark::State& bench) { Keystrokes(bench, {}); }
 BENCHMARK(BM_KeystrokeToPaintedResult);
-void BM_KeystrokeWithStrengthCheck(benchmark::State& bench) { Keystrokes(bench, true); }
+void BM_KeystrokeWithStrengthCheck(benchmark::State& bench) {
+    Keystrokes(bench, {"miStrengthCheck", "miThreeCircles"});
+}
 BENCHMARK(BM_KeystrokeWithStrengthCheck);
+void BM_KeystrokeWithTeachingViews(benchmark::State& bench) { Keystrokes(bench, {"miElementView", "miSolutionSteps"}); }
+BENCHMARK(BM_KeystrokeWithTeachingViews);
+
+// One frame of the animation of α with the element shown: the angle field written as the animation writes it,
+// and the recalculation's paints flushed. The frame's budget is 16 ms.
+void BM_AnimationFrame(benchmark::State& bench) {
+    ShownWindow shown;
+    Trigger(shown, {"miElementView"});
+    auto* alfa = shown.window->findChild<QLineEdit*>(QStringLiteral("edAlfa"));
+    int frame = 0;
+    for (auto _ : bench) {
+        frame = (frame + 1) % 360;
+        alfa->setText(QString::fromStdString(NumberText::WriteGeneral(30 + frame / 2.0, {6, 2})));
+        QCoreApplication::processEvents();
+    }
+    shown.Check(bench, true);
+}
+BENCHMARK(BM_AnimationFrame);
 
 // A mouse move over the diagram to the new status text, as the window delivers it to the paint area.
 void BM_MouseMoveReadout(benchmark::State& bench) {

@@ -30,6 +30,7 @@
 #include "ui/platform/ui_fonts.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/strength_window.h"
+#include "ui/teaching_views.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_options.h"
@@ -135,6 +136,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tensora (v.1.0 betta)"));
     setFont(DialogFont());
     BuildLayout();
+    m_views = new TeachingViews(*this, *Splitter2, *Image1, [this](const QString& text) { edAlfa->setText(text); });
     BuildMenu();
     BuildDiagramMenu();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
@@ -284,6 +286,7 @@ void TForm1::BuildMenu() {
     miThreeCircles = analysis->addAction(QStringLiteral("Три круга Мора (σ3 = 0)"));
     miThreeCircles->setObjectName(QStringLiteral("miThreeCircles"));
     miThreeCircles->setCheckable(true);
+    bar->addMenu(&m_views->ViewMenu());
     QMenu* help = bar->addMenu(QStringLiteral("Справка"));
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
@@ -303,6 +306,8 @@ void TForm1::BuildDiagramMenu() {
     miCopyPicture = pmDiagram->addAction(QStringLiteral("Копировать рисунок"));
     miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
     pmDiagram->addAction(miThreeCircles);
+    pmDiagram->addSeparator();
+    m_views->AddTurnActions(*pmDiagram);
 }
 
 void TForm1::ConnectHandlers() {
@@ -397,11 +402,21 @@ std::exception_ptr TForm1::RunRecalculation() {
     // A degenerate state ends the recalculation without a failure and with its principal stresses known.
     m_principalStressesKnown = m_state.solved || error == nullptr;
     UpdateStrengthWindow();
+    UpdateTeachingViews();
     return error;
 }
 
 void TForm1::UpdateStrengthWindow() {
     if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &m_state.results : nullptr, m_state.settings);
+}
+
+void TForm1::UpdateTeachingViews() {
+    TeachingState state;
+    if (m_principalStressesKnown) state.outcome = SolveOutcome{!m_state.solved, m_state.results};
+    state.alfaText = edAlfa->text();
+    state.settings = m_state.settings;
+    state.reportFont = RES->font();
+    m_views->Follow(std::move(state));
 }
 
 void TForm1::miThreeCirclesClick(bool on) {
@@ -425,7 +440,9 @@ void TForm1::RunWaitingRedraw() {
     if (m_redraws.TakeWaitingRedraw()) RecalculateQuietly();
 }
 
+// A box stops the animation of α first, so that no frame runs under it.
 void TForm1::ShowBoxOf(const std::exception_ptr& error) {
+    m_views->StopAnimation();
     const OpenBox box(m_redraws);
     ShowErrorBox(this, error);
 }

@@ -31,6 +31,7 @@ class NextUserAction;
 class PaintArea;
 class PictureView;
 class StrengthWindow;
+class TeachingViews;
 class TfmAbout;
 class TfmAboutMohr;
 class TfmOptions;
@@ -102,6 +103,8 @@ private:
     void FollowCursor();
     // The strength check window, when open, shows the principal stresses of the last recalculation.
     void UpdateStrengthWindow();
+    // The element and the solution, when shown, follow every recalculation.
+    void UpdateTeachingViews();
     // The inclined point a press at (x, y) would take hold of; none while no whole diagram is shown.
     std::optional<AlfaDrag::Grip> GripUnder(int x, int y);
     void DragAlfaTo(int x, int y);
@@ -171,6 +174,7 @@ private:
     QPointer<TfmAbout> fmAbout;
     QPointer<TfmAboutMohr> fmAboutMohr;
     QPointer<StrengthWindow> fmStrength;
+    TeachingViews* m_views = nullptr;
     // The last recalculation solved, or found the degenerate state, whose principal stresses are known too.
     bool m_principalStressesKnown = false;
 

@@ -300,11 +300,14 @@ private slots:
         QVERIFY(menu->isVisible());
         QStringList texts;
         for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
             texts << action->text();
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(texts, (QStringList{QStringLiteral("Вписать круг"), QStringLiteral("Копировать рисунок"),
-                                     QStringLiteral("Три круга Мора (σ3 = 0)")}));
+        QCOMPARE(texts, (QStringList{
+                            QStringLiteral("Вписать круг"), QStringLiteral("Копировать рисунок"),
+                            QStringLiteral("Три круга Мора (σ3 = 0)"), QStringLiteral("Повернуть к главным площадкам"),
+                            QStringLiteral("Повернуть к площадкам τmax"), QStringLiteral("Анимация поворота")}));
         menu->close();
     }
 

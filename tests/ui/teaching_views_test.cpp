@@ -1,0 +1,288 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "core/number_text.h"
+#include "core/solution_steps.h"
+#include "core/stress_element.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/platform/form_activation_watcher.h"
+#include "ui/solution_window.h"
+#include "ui/un_more.h"
+#include "ui/widgets/element_view.h"
+#include "ui/widgets/paint_area.h"
+#include "ui/widgets/picture_view.h"
+
+using namespace tensora;
+
+namespace {
+
+// What turns α on the main window.
+enum class AlfaChange { Typed, Wheel, Drag };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(AlfaChange)
+
+// The element at α and the solution step by step beside the main window with the default input
+// (σx = 300, σy = 80, τyx = 120, α = 30).
+class TeachingViewsTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T* Find(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
+    ElementView* ShowElement() {
+        Find<QAction>("miElementView")->setChecked(true);
+        return Find<ElementView>("ElementView");
+    }
+    // The text of the element's label that begins with `name`, as "σx1 = 141,1".
+    static QString Label(const ElementView& view, const QString& name) {
+        for (const ElementLabel& label : view.Drawing()->labels) {
+            const QString text = QString::fromStdString(label.text);
+            if (text.startsWith(name + QStringLiteral(" = "))) return text;
+        }
+        return QString();
+    }
+    // "SigmaX1 = 141,1;  SigmaY1 = 238,9" → "141,1".
+    QString ReportValue(int line, int piece) {
+        const QString text = ReportLines(*m_window).at(line - 1);
+        return text.split(QStringLiteral(";  ")).at(piece).section(QStringLiteral(" = "), 1);
+    }
+    QStringList SolutionLines(SolutionWindow& window) {
+        return FindChild<QPlainTextEdit>(window, "teSolution")->toPlainText().split(QChar(u'\n'));
+    }
+    // The lines the solution window must show for the main window's state.
+    QStringList ExpectedSolution() {
+        const SolveOutcome outcome{false, m_window->State().results};
+        QStringList lines;
+        const std::string alfa = Find<QLineEdit>("edAlfa")->text().toStdString();
+        for (const std::string& line : SolutionSteps::Build(outcome, alfa, m_window->State().settings))
+            lines << QString::fromStdString(line);
+        return lines;
+    }
+    // The fields set without their own redraws, then one recalculation by the draw button.
+    void Draw(const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
+        for (const auto& [name, text] : {std::pair{"edSigmaX", sigmaX}, {"edSigmaY", sigmaY}, {"edTauYX", tauYX}}) {
+            auto* field = Find<QLineEdit>(name);
+            const QSignalBlocker quiet(field);
+            field->setText(text);
+        }
+        Find<QPushButton>("BitBtn1")->click();
+    }
+    QString Alfa() { return Find<QLineEdit>("edAlfa")->text(); }
+
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+
+private slots:
+    void init() { OpenMainWindow(m_window, m_boxes); }
+    void cleanup() { CloseMainWindow(m_window, m_boxes); }
+
+    void viewMenuComesAfterAnalysis() {
+        QStringList menus;
+        for (const QAction* action : m_window->menuBar()->actions()) menus << action->text();
+        QCOMPARE(menus, (QStringList{QStringLiteral("Настройки"), QStringLiteral("Анализ"), QStringLiteral("Вид"),
+                                     QStringLiteral("Справка"), QStringLiteral("Выход")}));
+        QVERIFY(!Find<QAction>("miElementView")->isChecked());
+        // Nothing is made before it is asked for: the window starts as it always did.
+        QVERIFY(m_window->findChild<ElementView*>() == nullptr);
+        QVERIFY(m_window->findChild<SolutionWindow*>() == nullptr);
+        QVERIFY(Find<PictureView>("Image1")->isVisible());
+    }
+
+    void elementTakesTheIllustrationsPlace() {
+        auto* illustration = Find<PictureView>("Image1");
+        const QRect illustrationGeometry = illustration->geometry();
+        const QRect diagramGeometry = Find<PaintArea>("PB")->geometry();
+
+        ElementView* view = ShowElement();
+        QVERIFY(view->isVisible());
+        QVERIFY(!illustration->isVisible());
+        QCOMPARE(view->parentWidget(), Find<QSplitter>("Splitter2"));
+        QCOMPARE(view->geometry(), illustrationGeometry);
+        QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
+        QVERIFY(!view->Greyed());
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3"));
+
+        Find<QAction>("miElementView")->setChecked(false);
+        QVERIFY(!view->isVisible());
+        QVERIFY(illustration->isVisible());
+        QCOMPARE(illustration->geometry(), illustrationGeometry);
+        QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
+    }
+
+    void elementFollowsTheAngle_data() {
+        QTest::addColumn<AlfaChange>("change");
+        QTest::addColumn<QString>("alfa");
+        QTest::newRow("typed") << AlfaChange::Typed << QStringLiteral("0");
+        QTest::newRow("wheel") << AlfaChange::Wheel << QStringLiteral("31");
+        QTest::newRow("drag") << AlfaChange::Drag << QStringLiteral("21,3");
+    }
+    void elementFollowsTheAngle() {
+        QFETCH(AlfaChange, change);
+        QFETCH(QString, alfa);
+        ElementView* view = ShowElement();
+        auto* area = Find<PaintArea>("PB");
+        switch (change) {
+        case AlfaChange::Typed: Find<QLineEdit>("edAlfa")->setText(alfa); break;
+        case AlfaChange::Wheel: {
+            const QPointF at(400, 200);
+            QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area, &wheel);
+            break;
+        }
+        case AlfaChange::Drag: {
+            // From the first inclined point to τmax, as the diagram's own tests do.
+            QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(161, 19));
+            QTest::mouseMove(area, QPoint(185, 45));
+            QTest::mouseMove(area, QPoint(210, 74));
+            QCOMPARE(Alfa(), alfa);
+            // While the button is held the element has turned already.
+            QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+            QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(210, 74));
+            break;
+        }
+        }
+        QCOMPARE(Alfa(), alfa);
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+        QCOMPARE(Label(*view, QStringLiteral("σy1")), QStringLiteral("σy1 = ") + ReportValue(23, 1));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+        QCOMPARE(Label(*view, QStringLiteral("α")), QStringLiteral("α = ") + alfa + QStringLiteral("°"));
+    }
+
+    // The angle is written to the last digit, so that the planes are the special planes exactly.
+    void turnsToTheSpecialPlanes_data() {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("alfa");
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("shear");
+        QTest::newRow("principal planes")
+            << QByteArray("miTurnToPrincipal") << QStringLiteral("-23,7447764609995779")
+            << QStringLiteral("SigmaX1 = 352,8;  SigmaY1 = 27,21") << QStringLiteral("TauY1X1 = 0;  TauX1Y1 = 0");
+        QTest::newRow("planes of the extreme shear")
+            << QByteArray("miTurnToShear") << QStringLiteral("21,2552235390004221")
+            << QStringLiteral("SigmaX1 = 190;  SigmaY1 = 190") << QStringLiteral("TauY1X1 = 162,8;  TauX1Y1 = -162,8");
+    }
+    void turnsToTheSpecialPlanes() {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, alfa);
+        QFETCH(QString, normal);
+        QFETCH(QString, shear);
+        ElementView* view = ShowElement();
+        auto* turn = Find<QAction>(action.constData());
+        QVERIFY(Find<QMenu>("pmDiagram")->actions().contains(turn));
+        QVERIFY(Find<QMenu>("pmElement")->actions().contains(turn));
+        turn->trigger();
+        QCOMPARE(Alfa(), alfa);
+        const QStringList report = ReportLines(*m_window);
+        QCOMPARE(report.at(22), normal);
+        QCOMPARE(report.at(25), shear);
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+    }
+
+    void elementIsGreyedWithoutAValidState() {
+        ElementView* view = ShowElement();
+        const std::vector<ElementLabel> valid = view->Drawing()->labels;
+
+        Draw(QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
+        QCOMPARE(m_boxes.TakeInformation().size(), 1);
+        QVERIFY(view->Greyed());
+        QVERIFY(!view->Note().isEmpty());
+        QCOMPARE(view->Drawing()->labels.size(), valid.size());
+        QCOMPARE(view->Drawing()->labels.front().text, valid.front().text);
+        for (const char* name : {"miTurnToPrincipal", "miTurnToShear", "miAnimateAlfa"})
+            QVERIFY(!Find<QAction>(name)->isEnabled());
+
+        Draw(QString(), QStringLiteral("50"), QStringLiteral("0"));
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        QCOMPARE(view->Note(), QStringLiteral("нет решения"));
+        QCOMPARE(view->Drawing()->labels.front().text, valid.front().text);
+
+        Draw(QStringLiteral("300"), QStringLiteral("80"), QStringLiteral("120"));
+        QVERIFY(!view->Greyed());
+        QVERIFY(Find<QAction>("miTurnToPrincipal")->isEnabled());
+    }
+
+    void solutionWindowFollowsTheMainWindow() {
+        QVERIFY(m_window->findChild<SolutionWindow*>() == nullptr);
+        Find<QAction>("miSolutionSteps")->trigger();
+        auto* window = Find<SolutionWindow>("SolutionWindow");
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowType(), Qt::Tool);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Решение по шагам"));
+        QVERIFY(!window->isModal());
+        QCOMPARE(FormActivationWatcher::Classify(window->windowHandle(), m_window.get()),
+                 ActivationTracker::FormKind::None);
+        Find<QAction>("miSolutionSteps")->trigger();
+        QCOMPARE(m_window->findChildren<SolutionWindow*>().size(), 1);
+
+        auto* text = FindChild<QPlainTextEdit>(*window, "teSolution");
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(text->font().family(), Find<QTextEdit>("RES")->font().family());
+        QCOMPARE(text->font().pixelSize(), Find<QTextEdit>("RES")->font().pixelSize());
+        QCOMPARE(SolutionLines(*window), ExpectedSolution());
+
+        Find<QLineEdit>("edAlfa")->setText(QStringLiteral("45"));
+        QCOMPARE(SolutionLines(*window), ExpectedSolution());
+
+        Draw(QString(), QStringLiteral("80"), QStringLiteral("120"));
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        QCOMPARE(SolutionLines(*window), QStringList{QStringLiteral("нет решения")});
+    }
+
+    // A key stops the animation and is not typed; so does a click, which goes no further.
+    void animationStopsAtAKeyOrAClick_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("key") << true;
+        QTest::newRow("click") << false;
+    }
+    void animationStopsAtAKeyOrAClick() {
+        QFETCH(bool, byKey);
+        ElementView* view = ShowElement();
+        auto* alfa = Find<QLineEdit>("edAlfa");
+        alfa->setFocus();
+        Find<QAction>("miAnimateAlfa")->trigger();
+        QTRY_VERIFY(Alfa() != QStringLiteral("30"));
+        QTRY_VERIFY(NumberText::ParseDecimal(Alfa().toStdString()) > 32);
+        if (byKey) {
+            QTest::keyClick(alfa, Qt::Key_5);
+        } else {
+            QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+        }
+        const QString stoppedAt = Alfa();
+        QTest::qWait(100);
+        QCOMPARE(Alfa(), stoppedAt);
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+        // The next key is typed again.
+        alfa->setText(QStringLiteral("3"));
+        QTest::keyClick(alfa, Qt::Key_5);
+        QCOMPARE(Alfa(), QStringLiteral("35"));
+    }
+
+    // Every frame is a recalculation; the first that fails stops the animation with its one box.
+    void failingFrameStopsWithOneBox() {
+        Find<QAction>("miAnimateAlfa")->trigger();
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("x"));
+        QTRY_COMPARE(m_boxes.errors.size(), 1);
+        const QString stoppedAt = Alfa();
+        QTest::qWait(100);
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        QCOMPARE(Alfa(), stoppedAt);
+    }
+};
+
+QTEST_MAIN(TeachingViewsTest)
+
+#include "teaching_views_test.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace tensora {
+
+// The solution of the main window's state step by step, as text the user can select and copy, in the report
+// pane's font. A tool window of the main window, not modal; the main window writes it after each recalculation.
+class SolutionWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SolutionWindow(QWidget* mainWindow);
+
+    void ShowLines(const std::vector<std::string>& lines, const QFont& font);
+    // No solution to show: the note alone.
+    void ShowNote(const QString& note, const QFont& font);
+    // Sized so that the text shown fits without scrolling (within the screen).
+    void FitText();
+
+private:
+    QPlainTextEdit* m_text;
+};
+
+}  // namespace tensora

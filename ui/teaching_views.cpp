@@ -1,0 +1,193 @@
+#include "ui/teaching_views.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSplitter>
+
+#include "core/checked_math.h"
+#include "core/errors.h"
+#include "core/solution_steps.h"
+#include "core/stress_element.h"
+#include "ui/alfa_animation.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/solution_window.h"
+#include "ui/widgets/element_view.h"
+
+namespace tensora {
+namespace {
+
+// The special planes' angles are written to the last digit, so that the planes are those planes exactly.
+constexpr DisplaySettings ExactAngle{18, 2};
+// The animation's frames need no more digits than the eye can follow.
+constexpr DisplaySettings FrameAngle{6, 2};
+
+const QString NoSolution = QStringLiteral("нет решения");
+const QString PointCircle = QStringLiteral("Круг Мора — точка: на всех площадках одно и то же напряжение");
+
+QAction* AddAction(QObject* parent, const char* name, const QString& text) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// Shows one pane in the splitter's first place with the height the other one had.
+void SwapPanes(QSplitter& splitter, QWidget& shown, QWidget& hidden) {
+    QList<int> sizes = splitter.sizes();
+    const auto shownIndex = static_cast<qsizetype>(splitter.indexOf(&shown));
+    const auto hiddenIndex = static_cast<qsizetype>(splitter.indexOf(&hidden));
+    sizes[shownIndex] = sizes[hiddenIndex];
+    sizes[hiddenIndex] = 0;
+    hidden.hide();
+    shown.show();
+    splitter.setSizes(sizes);
+}
+
+QString AngleText(double alfaDeg, const DisplaySettings& digits) {
+    return QString::fromStdString(NumberText::WriteGeneral(alfaDeg, digits));
+}
+
+}  // namespace
+
+TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration,
+                             std::function<void(const QString&)> typeAlfa)
+    : QObject(&mainWindow),
+      m_mainWindow(mainWindow),
+      m_splitter(splitter),
+      m_illustration(illustration),
+      m_typeAlfa(std::move(typeAlfa)),
+      m_elementAction(AddAction(this, "miElementView", QStringLiteral("Элемент при угле α"))),
+      m_solutionAction(AddAction(this, "miSolutionSteps", QStringLiteral("Решение по шагам"))),
+      m_turnToPrincipalAction(AddAction(this, "miTurnToPrincipal", QStringLiteral("Повернуть к главным площадкам"))),
+      m_turnToShearAction(AddAction(this, "miTurnToShear", QStringLiteral("Повернуть к площадкам τmax"))),
+      m_animateAction(AddAction(this, "miAnimateAlfa", QStringLiteral("Анимация поворота"))),
+      m_viewMenu(new QMenu(QStringLiteral("Вид"), &mainWindow)),
+      m_elementMenu(new QMenu(&mainWindow)),
+      m_animation(new AlfaAnimation(this, [this](double alfaDeg, bool last) {
+          m_typeAlfa(last ? m_textBeforeAnimation : AngleText(alfaDeg, FrameAngle));
+      })) {
+    m_elementAction->setCheckable(true);
+    m_viewMenu->menuAction()->setObjectName(QStringLiteral("miView"));
+    m_viewMenu->addAction(m_elementAction);
+    m_viewMenu->addAction(m_solutionAction);
+    m_viewMenu->addSeparator();
+    AddTurnActions(*m_viewMenu);
+    m_elementMenu->setObjectName(QStringLiteral("pmElement"));
+    AddTurnActions(*m_elementMenu);
+    connect(m_elementAction, &QAction::toggled, this, &TeachingViews::ShowElementView);
+    connect(m_solutionAction, &QAction::triggered, this, &TeachingViews::ShowSolutionWindow);
+    connect(m_turnToPrincipalAction, &QAction::triggered, this, [this] {
+        if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaSM);
+    });
+    connect(m_turnToShearAction, &QAction::triggered, this, [this] {
+        if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaTM);
+    });
+    connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
+}
+
+TeachingViews::~TeachingViews() = default;
+
+void TeachingViews::AddTurnActions(QMenu& menu) {
+    menu.addAction(m_turnToPrincipalAction);
+    menu.addAction(m_turnToShearAction);
+    menu.addAction(m_animateAction);
+}
+
+void TeachingViews::Follow(TeachingState state) {
+    m_state = std::move(state);
+    const bool turnable = CompleteResult() != nullptr;
+    for (QAction* action : {m_turnToPrincipalAction, m_turnToShearAction, m_animateAction})
+        action->setEnabled(turnable);
+    if (m_elementView && m_elementView->isVisible()) UpdateElement();
+    if (m_solutionWindow && m_solutionWindow->isVisible()) UpdateSolution();
+}
+
+void TeachingViews::StopAnimation() { m_animation->Stop(); }
+
+const StressResult* TeachingViews::CompleteResult() const {
+    return m_state.outcome && !m_state.outcome->degenerate ? &m_state.outcome->result : nullptr;
+}
+
+// The view takes the illustration's place, in the same pane of the same splitter.
+void TeachingViews::ShowElementView(bool on) {
+    if (!m_elementView) {
+        if (!on) return;
+        m_elementView = new ElementView;
+        m_elementView->setObjectName(QStringLiteral("ElementView"));
+        QFont labels = FontOfPixelSize(QStringLiteral("Arial"), 12);
+        labels.setStyleStrategy(QFont::PreferNoShaping);
+        m_elementView->setFont(labels);
+        // Hidden until it takes the illustration's height, so that the splitter gives it no room of its own.
+        m_elementView->hide();
+        m_splitter.insertWidget(0, m_elementView);
+        connect(m_elementView, &ElementView::ContextMenuRequested, this, &TeachingViews::ShowElementMenu);
+    }
+    if (on) {
+        SwapPanes(m_splitter, *m_elementView, m_illustration);
+        UpdateElement();
+    } else {
+        SwapPanes(m_splitter, m_illustration, *m_elementView);
+    }
+}
+
+// Made when first asked for, beside the main window; later it is shown again where the user left it.
+void TeachingViews::ShowSolutionWindow() {
+    if (!m_solutionWindow) {
+        m_solutionWindow = new SolutionWindow(&m_mainWindow);
+        UpdateSolution();
+        m_solutionWindow->FitText();
+        m_solutionWindow->move(m_mainWindow.frameGeometry().topRight() + QPoint(8, 400));
+    }
+    m_solutionWindow->show();
+    UpdateSolution();
+    m_solutionWindow->raise();
+    m_solutionWindow->activateWindow();
+}
+
+void TeachingViews::UpdateElement() {
+    const StressResult* result = CompleteResult();
+    if (result == nullptr) {
+        m_elementView->ShowUnavailable(m_state.outcome ? PointCircle : NoSolution);
+        return;
+    }
+    try {
+        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings));
+    } catch (const ArithmeticError& error) {
+        m_elementView->ShowUnavailable(QString::fromUtf8(error.what()));
+    }
+}
+
+void TeachingViews::UpdateSolution() {
+    if (!m_state.outcome) {
+        m_solutionWindow->ShowNote(NoSolution, m_state.reportFont);
+        return;
+    }
+    try {
+        m_solutionWindow->ShowLines(
+            SolutionSteps::Build(*m_state.outcome, m_state.alfaText.toStdString(), m_state.settings),
+            m_state.reportFont);
+    } catch (const ArithmeticError& error) {
+        m_solutionWindow->ShowNote(QString::fromUtf8(error.what()), m_state.reportFont);
+    }
+}
+
+void TeachingViews::TurnTo(double alfaDeg) {
+    StopAnimation();
+    m_typeAlfa(AngleText(alfaDeg, ExactAngle));
+}
+
+// From the α the last recalculation solved with; a field that no longer parses has no solve to start from.
+void TeachingViews::StartAnimation() {
+    if (CompleteResult() == nullptr) return;
+    double fromDeg = 0;
+    try {
+        fromDeg = Checked::StoreDouble(NumberText::ParseDecimal(m_state.alfaText.toStdString()));
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    m_textBeforeAnimation = m_state.alfaText;
+    m_animation->Start(fromDeg);
+}
+
+void TeachingViews::ShowElementMenu(const QPoint& globalPosition) { m_elementMenu->popup(globalPosition); }
+
+}  // namespace tensora

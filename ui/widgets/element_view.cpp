@@ -1,0 +1,164 @@
+#include "ui/widgets/element_view.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/platform/qt_colours.h"
+
+namespace tensora {
+namespace {
+
+const QColor GreyedColour(160, 160, 160);
+constexpr double ArrowHeadLength = 8;
+constexpr double ArrowHeadHalfWidth = 3.5;
+constexpr double LabelGap = 3;
+constexpr int ViewMargin = 4;
+
+// Element coordinates to the view's: the element's box fitted into the room its labels leave, y pointing down.
+class ElementMapping {
+public:
+    ElementMapping(const StressElementDrawing& drawing, const QRectF& room) {
+        const double width = std::max(drawing.highest.x - drawing.lowest.x, 1e-9);
+        const double height = std::max(drawing.highest.y - drawing.lowest.y, 1e-9);
+        m_scale = std::max(std::min(room.width() / width, room.height() / height), 0.0);
+        const QPointF middle((drawing.lowest.x + drawing.highest.x) / 2, (drawing.lowest.y + drawing.highest.y) / 2);
+        m_offset = room.center() - QPointF(middle.x() * m_scale, -middle.y() * m_scale);
+    }
+    QPointF operator()(ElementPoint p) const { return m_offset + QPointF(p.x * m_scale, -p.y * m_scale); }
+    double Length(double length) const { return length * m_scale; }
+
+private:
+    double m_scale = 1;
+    QPointF m_offset;
+};
+
+class ElementPainter {
+public:
+    ElementPainter(QPainter& painter, const ElementMapping& map, bool greyed, const QColor& background)
+        : m_painter(painter), m_map(map), m_greyed(greyed), m_background(background) {}
+
+    void Polygon(const ElementPolygon& polygon) {
+        if (polygon.corners.empty()) return;
+        QPolygonF outline;
+        for (const ElementPoint& corner : polygon.corners) outline << m_map(corner);
+        outline << outline.front();
+        m_painter.setPen(Pen(polygon.colour, polygon.style));
+        // An outline drawn as a line costs a third of the same polygon's.
+        m_painter.drawPolyline(outline);
+    }
+    void Line(const ElementLine& line) {
+        m_painter.setPen(Pen(line.colour, line.style));
+        m_painter.drawLine(m_map(line.from), m_map(line.to));
+    }
+    void Arrow(const ElementArrow& arrow) {
+        const QPointF tail = m_map(arrow.tail);
+        const QPointF head = m_map(arrow.head);
+        const QPointF along = head - tail;
+        const double length = std::hypot(along.x(), along.y());
+        if (length < 1) return;
+        const QPointF unit = along / length;
+        const QPointF across(-unit.y(), unit.x());
+        const QPointF base = head - unit * std::min(ArrowHeadLength, length);
+        m_painter.setPen(Pen(arrow.colour, ElementLineStyle::Solid));
+        m_painter.drawLine(tail, base);
+        m_painter.setBrush(Colour(arrow.colour));
+        m_painter.setPen(Qt::NoPen);
+        m_painter.drawPolygon(QPolygonF{head, base + across * ArrowHeadHalfWidth, base - across * ArrowHeadHalfWidth});
+    }
+    void Arc(const ElementArc& arc) {
+        const double radius = m_map.Length(arc.radius);
+        const QPointF centre = m_map(arc.centre);
+        m_painter.setPen(Pen(arc.colour, ElementLineStyle::Thin));
+        m_painter.setBrush(Qt::NoBrush);
+        // Qt's angles run counter-clockwise on the screen, as the element's do with y pointing up.
+        m_painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                          static_cast<int>(std::lround(arc.startDeg * 16)),
+                          static_cast<int>(std::lround(std::clamp(arc.spanDeg, -360.0, 360.0) * 16)));
+    }
+    void Label(const ElementLabel& label) {
+        const QString text = QString::fromStdString(label.text);
+        const QRectF box = m_painter.fontMetrics().boundingRect(text);
+        // The text's box lies wholly beyond the line through the anchor across `away` (and the one across `slide`).
+        const QPointF centre = m_map(label.anchor) + Beyond(label.away, box) + Beyond(label.slide, box);
+        const QRectF place(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
+        // On the view's background, so that the lines the text crosses do not strike it through.
+        m_painter.fillRect(place, m_background);
+        m_painter.setPen(Colour(label.colour));
+        m_painter.drawText(QPointF(place.left() - box.left(), place.top() - box.top()), text);
+    }
+
+private:
+    // How far a box's centre must go along `direction` (in element coordinates) to clear the line across it.
+    static QPointF Beyond(ElementPoint direction, const QRectF& box) {
+        const QPointF unit(direction.x, -direction.y);
+        if (unit.isNull()) return {};
+        return unit * (box.width() / 2 * std::abs(unit.x()) + box.height() / 2 * std::abs(unit.y()) + LabelGap);
+    }
+    QColor Colour(tensora::Colour colour) const { return m_greyed ? GreyedColour : ToQColor(colour); }
+    QPen Pen(tensora::Colour colour, ElementLineStyle style) const {
+        QPen pen(Colour(colour), style == ElementLineStyle::Solid ? 2.0 : 1.0);
+        if (style == ElementLineStyle::Dashed) pen.setStyle(Qt::DashLine);
+        return pen;
+    }
+
+    QPainter& m_painter;
+    const ElementMapping& m_map;
+    bool m_greyed;
+    QColor m_background;
+};
+
+// The room for the element: the view less its margin and the widest label on each side.
+QRectF ElementRoom(const StressElementDrawing& drawing, const QFontMetricsF& metrics, const QRectF& view) {
+    double labelWidth = 0;
+    for (const ElementLabel& label : drawing.labels)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::fromStdString(label.text)));
+    const double across = labelWidth + LabelGap + ViewMargin;
+    const double down = metrics.height() + LabelGap + ViewMargin;
+    return view.adjusted(across, down, -across, -down);
+}
+
+}  // namespace
+
+ElementView::ElementView(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setMinimumSize(1, 1);
+}
+
+void ElementView::ShowElement(const StressElementDrawing& drawing) {
+    m_drawing = drawing;
+    m_note.clear();
+    update();
+}
+
+void ElementView::ShowUnavailable(const QString& note) {
+    if (m_note == note) return;
+    m_note = note;
+    update();
+}
+
+void ElementView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (!m_note.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(ViewMargin, ViewMargin, -ViewMargin, -ViewMargin),
+                         Qt::AlignLeft | Qt::AlignTop, m_note);
+    }
+    if (!m_drawing) return;
+    const StressElementDrawing& drawing = *m_drawing;
+    const ElementMapping map(drawing, ElementRoom(drawing, QFontMetricsF(font()), QRectF(rect())));
+    ElementPainter shapes(painter, map, Greyed(), palette().color(backgroundRole()));
+    for (const ElementLine& line : drawing.lines) shapes.Line(line);
+    for (const ElementPolygon& polygon : drawing.polygons) shapes.Polygon(polygon);
+    for (const ElementArc& arc : drawing.arcs) shapes.Arc(arc);
+    for (const ElementArrow& arrow : drawing.arrows) shapes.Arrow(arrow);
+    for (const ElementLabel& label : drawing.labels) shapes.Label(label);
+}
+
+void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }
+
+}  // namespace tensora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "core/stress_element.h"
+
+namespace tensora {
+
+// The stress element at α, painted from the core's list of shapes: scaled to fit the view with its labels,
+// anti-aliased, sharp at any device pixel ratio. Without a valid state it keeps the last element, greyed, under a
+// short note.
+class ElementView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ElementView(QWidget* parent = nullptr);
+
+    void ShowElement(const StressElementDrawing& drawing);
+    void ShowUnavailable(const QString& note);
+
+    const std::optional<StressElementDrawing>& Drawing() const { return m_drawing; }
+    bool Greyed() const { return !m_note.isEmpty(); }
+    const QString& Note() const { return m_note; }
+
+signals:
+    void ContextMenuRequested(const QPoint& globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::optional<StressElementDrawing> m_drawing;
+    QString m_note;
+};
+
+}  // namespace tensora
