@@ -41,13 +41,11 @@ public:
         : m_painter(painter), m_map(map), m_greyed(greyed), m_background(background) {}
 
     void Polygon(const ElementPolygon& polygon) {
-        if (polygon.corners.empty()) return;
-        QPolygonF outline;
-        for (const ElementPoint& corner : polygon.corners) outline << m_map(corner);
-        outline << outline.front();
         m_painter.setPen(Pen(polygon.colour, polygon.style));
-        // An outline drawn as a line costs a third of the same polygon's.
-        m_painter.drawPolyline(outline);
+        // Side by side: a square's sides as lines cost a third of the same polygon's outline.
+        const std::size_t corners = polygon.corners.size();
+        for (std::size_t i = 0; i < corners; ++i)
+            m_painter.drawLine(m_map(polygon.corners[i]), m_map(polygon.corners[(i + 1) % corners]));
     }
     void Line(const ElementLine& line) {
         m_painter.setPen(Pen(line.colour, line.style));
