@@ -54,15 +54,6 @@ private:
     }
     QString Principal(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbPrincipal")->text(); }
     QString Message(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbMessage")->text(); }
-    // The fields set without their own redraws, then one recalculation by the draw button.
-    void Draw(const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
-        for (const auto& [name, text] : {std::pair{"edSigmaX", sigmaX}, {"edSigmaY", sigmaY}, {"edTauYX", tauYX}}) {
-            auto* field = InMain<QLineEdit>(name);
-            const QSignalBlocker quiet(field);
-            field->setText(text);
-        }
-        InMain<QPushButton>("BitBtn1")->click();
-    }
 
     RecordingBoxes m_boxes;
     std::unique_ptr<TForm1> m_window;
@@ -138,16 +129,16 @@ private slots:
 
     void followsTheMainWindow() {
         StrengthWindow* window = Open();
-        Draw(QStringLiteral("-100"), QStringLiteral("-40"), QStringLiteral("0"));
+        DrawStresses(*m_window, QStringLiteral("-100"), QStringLiteral("-40"), QStringLiteral("0"));
         QCOMPARE(Principal(window), QStringLiteral("σ1 = 0;  σ2 = -40;  σ3 = -100;  τmax абс = 50"));
 
         // The degenerate state: a point, whose principal stresses are known.
-        Draw(QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
+        DrawStresses(*m_window, QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeInformation().size(), 1);
         QCOMPARE(Principal(window), QStringLiteral("σ1 = 50;  σ2 = 50;  σ3 = 0;  τmax абс = 25"));
 
         // No solution: the main window's own error, and the table empty.
-        Draw(QString(), QStringLiteral("50"), QStringLiteral("0"));
+        DrawStresses(*m_window, QString(), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(Message(window), QStringLiteral("нет решения"));
         QCOMPARE(Cell(window, 0, 2), QString());

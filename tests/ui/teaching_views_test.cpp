@@ -70,15 +70,6 @@ private:
             lines << QString::fromStdString(line);
         return lines;
     }
-    // The fields set without their own redraws, then one recalculation by the draw button.
-    void Draw(const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
-        for (const auto& [name, text] : {std::pair{"edSigmaX", sigmaX}, {"edSigmaY", sigmaY}, {"edTauYX", tauYX}}) {
-            auto* field = Find<QLineEdit>(name);
-            const QSignalBlocker quiet(field);
-            field->setText(text);
-        }
-        Find<QPushButton>("BitBtn1")->click();
-    }
     QString Alfa() { return Find<QLineEdit>("edAlfa")->text(); }
 
     RecordingBoxes m_boxes;
@@ -196,7 +187,7 @@ private slots:
         ElementView* view = ShowElement();
         const std::vector<ElementLabel> valid = view->Drawing()->labels;
 
-        Draw(QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
+        DrawStresses(*m_window, QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeInformation().size(), 1);
         QVERIFY(view->Greyed());
         QVERIFY(!view->Note().isEmpty());
@@ -205,12 +196,12 @@ private slots:
         for (const char* name : {"miTurnToPrincipal", "miTurnToShear", "miAnimateAlfa"})
             QVERIFY(!Find<QAction>(name)->isEnabled());
 
-        Draw(QString(), QStringLiteral("50"), QStringLiteral("0"));
+        DrawStresses(*m_window, QString(), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(view->Note(), QStringLiteral("нет решения"));
         QCOMPARE(view->Drawing()->labels.front().text, valid.front().text);
 
-        Draw(QStringLiteral("300"), QStringLiteral("80"), QStringLiteral("120"));
+        DrawStresses(*m_window, QStringLiteral("300"), QStringLiteral("80"), QStringLiteral("120"));
         QVERIFY(!view->Greyed());
         QVERIFY(Find<QAction>("miTurnToPrincipal")->isEnabled());
     }
@@ -237,7 +228,7 @@ private slots:
         Find<QLineEdit>("edAlfa")->setText(QStringLiteral("45"));
         QCOMPARE(SolutionLines(*window), ExpectedSolution());
 
-        Draw(QString(), QStringLiteral("80"), QStringLiteral("120"));
+        DrawStresses(*m_window, QString(), QStringLiteral("80"), QStringLiteral("120"));
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(SolutionLines(*window), QStringList{QStringLiteral("нет решения")});
     }

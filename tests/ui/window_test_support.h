@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -81,6 +84,16 @@ T* FindChild(const QWidget& window, const char* name) {
     T* child = window.findChild<T*>(QLatin1String(name));
     if (child == nullptr) qFatal("no child %s", name);
     return child;
+}
+
+// The stress fields set without their own redraws, then one recalculation by the draw button.
+inline void DrawStresses(const QWidget& window, const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
+    for (const auto& [name, text] : {std::pair{"edSigmaX", sigmaX}, {"edSigmaY", sigmaY}, {"edTauYX", tauYX}}) {
+        auto* field = FindChild<QLineEdit>(window, name);
+        const QSignalBlocker quiet(field);
+        field->setText(text);
+    }
+    FindChild<QPushButton>(window, "BitBtn1")->click();
 }
 
 // The lines of the main window's report pane.
