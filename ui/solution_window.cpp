@@ -1,57 +1,38 @@
 #include "ui/solution_window.h"
 
 #include <QFontMetrics>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/ui_fonts.h"
+#include "ui/widgets/lines_view.h"
 
 namespace tensora {
 namespace {
 
 // The least the window opens with, for a short text or a note.
 constexpr QSize InitialSize{360, 160};
+// Room for longer numbers: characters across and lines down.
 constexpr int SpareCharacters = 12;
-
-// Each changed line is a change of its own, so that only that line is laid out again.
-void ReplaceChangedLines(QTextDocument& document, const std::vector<std::string>& lines) {
-    QTextBlock block = document.begin();
-    for (const std::string& line : lines) {
-        const QTextBlock next = block.next();
-        const QString text = QString::fromStdString(line);
-        if (block.text() != text) {
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.insertText(text);
-        }
-        block = next;
-    }
-    document.clearUndoRedoStacks();
-}
+constexpr int SpareLines = 3;
 
 }  // namespace
 
-SolutionWindow::SolutionWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool), m_text(new QPlainTextEdit(this)) {
+SolutionWindow::SolutionWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), m_scroll(new QScrollArea(this)), m_text(new LinesView) {
     setObjectName(QStringLiteral("SolutionWindow"));
     setWindowTitle(QStringLiteral("Решение по шагам"));
     setFont(DialogFont());
     m_text->setObjectName(QStringLiteral("teSolution"));
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Lines wrap at the window's width rather than scroll sideways; FitText leaves room enough that a keystroke
-    // seldom brings a scroll bar up, which would lay the window out and paint the bar at every change.
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     SetPaletteColour(*m_text, QPalette::Base, MenuBackground());
+    m_scroll->setWidget(m_text);
+    m_scroll->setWidgetResizable(true);
+    SetPaletteColour(*m_scroll->viewport(), QPalette::Window, MenuBackground());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_text);
+    layout->addWidget(m_scroll);
     resize(InitialSize);
 }
 
@@ -60,32 +41,20 @@ void SolutionWindow::ShowLines(const std::vector<std::string>& lines, const QFon
     QFont unshaped = font;
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
     if (m_text->font() != unshaped) m_text->setFont(unshaped);
-    QTextDocument& document = *m_text->document();
-    if (document.blockCount() != static_cast<int>(lines.size())) {
-        QStringList all;
-        for (const std::string& line : lines) all << QString::fromStdString(line);
-        m_text->setPlainText(all.join(QChar(u'\n')));
-    } else {
-        ReplaceChangedLines(document, lines);
-    }
-    // Each line keeps its shaped glyphs, so that painting does not shape it again.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
-}
-
-void SolutionWindow::FitText() {
-    const QFontMetrics metrics(m_text->font());
-    int width = 0;
-    const QStringList lines = m_text->toPlainText().split(QChar(u'\n'));
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int margins = 2 * static_cast<int>(m_text->document()->documentMargin()) + 2 * m_text->frameWidth() +
-                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    // Room for longer numbers: twelve characters across and three lines down.
-    const int height = metrics.lineSpacing() * static_cast<int>(lines.size() + 3) + margins;
-    width += SpareCharacters * metrics.averageCharWidth() + margins;
-    resize(QSize(width, height).boundedTo(screen()->availableSize() * 3 / 4).expandedTo(InitialSize));
+    QStringList texts;
+    for (const std::string& line : lines) texts << QString::fromStdString(line);
+    m_text->SetLines(texts);
 }
 
 void SolutionWindow::ShowNote(const QString& note, const QFont& font) { ShowLines({note.toStdString()}, font); }
+
+void SolutionWindow::FitText() {
+    const QFontMetrics metrics(m_text->font());
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_scroll->frameWidth();
+    const QSize room(SpareCharacters * metrics.averageCharWidth() + frame + margins.left() + margins.right(),
+                     SpareLines * metrics.lineSpacing() + frame + margins.top() + margins.bottom());
+    resize((m_text->sizeHint() + room).boundedTo(screen()->availableSize() * 3 / 4).expandedTo(InitialSize));
+}
 
 }  // namespace tensora

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-class QPlainTextEdit;
+class QScrollArea;
 
 namespace tensora {
+
+class LinesView;
 
 // The solution of the main window's state step by step, as text the user can select and copy, in the report
 // pane's font. A tool window of the main window, not modal; the main window writes it after each recalculation.
@@ -18,11 +20,12 @@ public:
     void ShowLines(const std::vector<std::string>& lines, const QFont& font);
     // No solution to show: the note alone.
     void ShowNote(const QString& note, const QFont& font);
-    // Sized so that the text shown fits without scrolling (within the screen).
+    // Sized so that the text shown fits without scrolling, with room for longer numbers (within the screen).
     void FitText();
 
 private:
-    QPlainTextEdit* m_text;
+    QScrollArea* m_scroll;
+    LinesView* m_text;
 };
 
 }  // namespace tensora

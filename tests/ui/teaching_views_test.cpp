@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextEdit>
@@ -17,6 +16,7 @@
 #include "ui/solution_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/element_view.h"
+#include "ui/widgets/lines_view.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/picture_view.h"
 
@@ -58,9 +58,7 @@ private:
         const QString text = ReportLines(*m_window).at(line - 1);
         return text.split(QStringLiteral(";  ")).at(piece).section(QStringLiteral(" = "), 1);
     }
-    QStringList SolutionLines(SolutionWindow& window) {
-        return FindChild<QPlainTextEdit>(window, "teSolution")->toPlainText().split(QChar(u'\n'));
-    }
+    QStringList SolutionLines(SolutionWindow& window) { return FindChild<LinesView>(window, "teSolution")->Lines(); }
     // The lines the solution window must show for the main window's state.
     QStringList ExpectedSolution() {
         const SolveOutcome outcome{false, m_window->State().results};
@@ -219,8 +217,7 @@ private slots:
         Find<QAction>("miSolutionSteps")->trigger();
         QCOMPARE(m_window->findChildren<SolutionWindow*>().size(), 1);
 
-        auto* text = FindChild<QPlainTextEdit>(*window, "teSolution");
-        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        auto* text = FindChild<LinesView>(*window, "teSolution");
         QCOMPARE(text->font().family(), Find<QTextEdit>("RES")->font().family());
         QCOMPARE(text->font().pixelSize(), Find<QTextEdit>("RES")->font().pixelSize());
         QCOMPARE(SolutionLines(*window), ExpectedSolution());

@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -76,21 +75,20 @@ public:
                           static_cast<int>(std::lround(arc.startDeg * 16)),
                           static_cast<int>(std::lround(std::clamp(arc.spanDeg, -360.0, 360.0) * 16)));
     }
-    void Label(const ElementLabel& label) {
-        const QString text = QString::fromStdString(label.text);
-        const QRectF box = m_painter.fontMetrics().boundingRect(text);
+    void Label(const ElementLabel& label, const QStaticText& text) {
+        const QSizeF size = text.size();
         // The text's box lies wholly beyond the line through the anchor across `away` (and the one across `slide`).
-        const QPointF centre = m_map(label.anchor) + Beyond(label.away, box) + Beyond(label.slide, box);
-        const QRectF place(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
+        const QPointF centre = m_map(label.anchor) + Beyond(label.away, size) + Beyond(label.slide, size);
+        const QRectF place(centre - QPointF(size.width() / 2, size.height() / 2), size);
         // On the view's background, so that the lines the text crosses do not strike it through.
         m_painter.fillRect(place, m_background);
         m_painter.setPen(Colour(label.colour));
-        m_painter.drawText(QPointF(place.left() - box.left(), place.top() - box.top()), text);
+        m_painter.drawStaticText(place.topLeft(), text);
     }
 
 private:
     // How far a box's centre must go along `direction` (in element coordinates) to clear the line across it.
-    static QPointF Beyond(ElementPoint direction, const QRectF& box) {
+    static QPointF Beyond(ElementPoint direction, const QSizeF& box) {
         const QPointF unit(direction.x, -direction.y);
         if (unit.isNull()) return {};
         return unit * (box.width() / 2 * std::abs(unit.x()) + box.height() / 2 * std::abs(unit.y()) + LabelGap);
@@ -109,10 +107,9 @@ private:
 };
 
 // The room for the element: the view less its margin and the widest label on each side.
-QRectF ElementRoom(const StressElementDrawing& drawing, const QFontMetricsF& metrics, const QRectF& view) {
+QRectF ElementRoom(const QHash<QString, QStaticText>& labels, const QFontMetricsF& metrics, const QRectF& view) {
     double labelWidth = 0;
-    for (const ElementLabel& label : drawing.labels)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::fromStdString(label.text)));
+    for (const QStaticText& label : labels) labelWidth = std::max(labelWidth, label.size().width());
     const double across = labelWidth + LabelGap + ViewMargin;
     const double down = metrics.height() + LabelGap + ViewMargin;
     return view.adjusted(across, down, -across, -down);
@@ -128,7 +125,33 @@ ElementView::ElementView(QWidget* parent) : QWidget(parent) {
 void ElementView::ShowElement(const StressElementDrawing& drawing) {
     m_drawing = drawing;
     m_note.clear();
+    PrepareLabels();
     update();
+}
+
+void ElementView::PrepareLabels() {
+    QHash<QString, QStaticText> kept;
+    if (m_drawing) {
+        for (const ElementLabel& label : m_drawing->labels) {
+            const QString text = QString::fromStdString(label.text);
+            QStaticText laidOut = m_labels.value(text);
+            if (laidOut.text().isEmpty()) {
+                laidOut.setText(text);
+                laidOut.setTextFormat(Qt::PlainText);
+                laidOut.prepare(QTransform(), font());
+            }
+            kept.insert(text, laidOut);
+        }
+    }
+    m_labels = std::move(kept);
+}
+
+void ElementView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        m_labels.clear();
+        PrepareLabels();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ElementView::ShowUnavailable(const QString& note) {
@@ -148,13 +171,13 @@ void ElementView::paintEvent(QPaintEvent*) {
     }
     if (!m_drawing) return;
     const StressElementDrawing& drawing = *m_drawing;
-    const ElementMapping map(drawing, ElementRoom(drawing, QFontMetricsF(font()), QRectF(rect())));
+    const ElementMapping map(drawing, ElementRoom(m_labels, QFontMetricsF(font()), QRectF(rect())));
     ElementPainter shapes(painter, map, Greyed(), palette().color(backgroundRole()));
     for (const ElementLine& line : drawing.lines) shapes.Line(line);
     for (const ElementPolygon& polygon : drawing.polygons) shapes.Polygon(polygon);
     for (const ElementArc& arc : drawing.arcs) shapes.Arc(arc);
     for (const ElementArrow& arrow : drawing.arrows) shapes.Arrow(arrow);
-    for (const ElementLabel& label : drawing.labels) shapes.Label(label);
+    for (const ElementLabel& label : drawing.labels) shapes.Label(label, m_labels[QString::fromStdString(label.text)]);
 }
 
 void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }

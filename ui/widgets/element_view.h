@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -29,10 +31,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Lays out the texts of the drawing's labels that are not laid out yet, and forgets the others.
+    void PrepareLabels();
+
     std::optional<StressElementDrawing> m_drawing;
     QString m_note;
+    // The labels' texts laid out once in the view's font: most of them stay from one drawing to the next.
+    QHash<QString, QStaticText> m_labels;
 };
 
 }  // namespace tensora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QTextLayout>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace tensora {
+
+// Lines of plain text that the user can select with the mouse or the keyboard and copy, for a text the program
+// rewrites often: a line that stays the same keeps its laid-out glyphs, and only the lines that change are laid out
+// and painted again. The lines do not wrap; the widget is as large as they need.
+class LinesView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LinesView(QWidget* parent = nullptr);
+    ~LinesView() override;
+
+    void SetLines(const QStringList& lines);
+    QStringList Lines() const;
+    QString SelectedText() const;
+    void SelectAll();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A place in the text: a line and a character position in it.
+    struct Place {
+        int line = 0, column = 0;
+        friend auto operator<=>(const Place&, const Place&) = default;
+    };
+    struct Line {
+        QString text;
+        std::unique_ptr<QTextLayout> layout;
+    };
+
+    void LayOut(Line& line) const;
+    Place PlaceAt(QPoint point) const;
+    QRect LineRect(int line) const;
+    void Select(Place anchor, Place cursor);
+    void CopySelection() const;
+    void GrowTo(const Line& line);
+
+    std::vector<Line> m_lines;
+    Place m_anchor, m_cursor;
+    QSize m_content;
+};
+
+}  // namespace tensora
