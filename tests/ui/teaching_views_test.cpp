@@ -151,6 +151,23 @@ private slots:
         QCOMPARE(Label(*view, QStringLiteral("α")), QStringLiteral("α = ") + alfa + QStringLiteral("°"));
     }
 
+    // Near the principal planes the shears' arrows are short and their labels would sit on the normal stresses'.
+    void labelsDoNotCoverOneAnother_data() {
+        QTest::addColumn<QString>("alfa");
+        for (const char* alfa : {"0", "30", "66,32", "75", "-45", "90", "-23,74"}) QTest::newRow(alfa) << alfa;
+    }
+    void labelsDoNotCoverOneAnother() {
+        QFETCH(QString, alfa);
+        ElementView* view = ShowElement();
+        Find<QLineEdit>("edAlfa")->setText(alfa);
+        view->grab();
+        const std::vector<QRectF>& places = view->LabelPlaces();
+        QCOMPARE(places.size(), view->Drawing()->labels.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) QVERIFY(!places[i].intersects(places[j]));
+        }
+    }
+
     // The angle is written to the last digit, so that the planes are the special planes exactly.
     void turnsToTheSpecialPlanes_data() {
         QTest::addColumn<QByteArray>("action");

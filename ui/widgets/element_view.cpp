@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/platform/qt_colours.h"
 
@@ -15,6 +16,9 @@ constexpr double ArrowHeadLength = 8;
 constexpr double ArrowHeadHalfWidth = 3.5;
 constexpr double LabelGap = 3;
 constexpr int ViewMargin = 4;
+// How a label that would cover another moves on, in pixels, and how far at most.
+constexpr double LabelStep = 3;
+constexpr int MaxLabelSteps = 40;
 
 // Element coordinates to the view's: the element's box fitted into the room its labels leave, y pointing down.
 class ElementMapping {
@@ -75,18 +79,29 @@ public:
                           static_cast<int>(std::lround(arc.startDeg * 16)),
                           static_cast<int>(std::lround(std::clamp(arc.spanDeg, -360.0, 360.0) * 16)));
     }
-    void Label(const ElementLabel& label, const QStaticText& text) {
-        const QSizeF size = text.size();
-        // The text's box lies wholly beyond the line through the anchor across `away` (and the one across `slide`).
+    // The text's box lies wholly beyond the line through the anchor across `away` (and the one across `slide`);
+    // where it would cover a text already placed, it moves on along `slide` (or `away`) until it is clear.
+    QRectF Place(const ElementLabel& label, QSizeF size, const std::vector<QRectF>& placed) const {
         const QPointF centre = m_map(label.anchor) + Beyond(label.away, size) + Beyond(label.slide, size);
-        const QRectF place(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        QRectF place(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        const ElementPoint way = label.slide == ElementPoint{} ? label.away : label.slide;
+        QPointF onwards(way.x, -way.y);
+        const double length = std::hypot(onwards.x(), onwards.y());
+        onwards = length > 0 ? onwards * (LabelStep / length) : QPointF(0, -LabelStep);
+        for (int step = 0; step < MaxLabelSteps && Covers(place, placed); ++step) place.translate(onwards);
+        return place;
+    }
+    void Label(const QRectF& place, const QStaticText& text, tensora::Colour colour) {
         // On the view's background, so that the lines the text crosses do not strike it through.
         m_painter.fillRect(place, m_background);
-        m_painter.setPen(Colour(label.colour));
+        m_painter.setPen(Colour(colour));
         m_painter.drawStaticText(place.topLeft(), text);
     }
 
 private:
+    static bool Covers(const QRectF& place, const std::vector<QRectF>& placed) {
+        return std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) { return other.intersects(place); });
+    }
     // How far a box's centre must go along `direction` (in element coordinates) to clear the line across it.
     static QPointF Beyond(ElementPoint direction, const QSizeF& box) {
         const QPointF unit(direction.x, -direction.y);
@@ -177,7 +192,18 @@ void ElementView::paintEvent(QPaintEvent*) {
     for (const ElementPolygon& polygon : drawing.polygons) shapes.Polygon(polygon);
     for (const ElementArc& arc : drawing.arcs) shapes.Arc(arc);
     for (const ElementArrow& arrow : drawing.arrows) shapes.Arrow(arrow);
-    for (const ElementLabel& label : drawing.labels) shapes.Label(label, m_labels[QString::fromStdString(label.text)]);
+    // The labels of the normal stresses, the axes and the angle keep their places, in the drawing's order; the
+    // shears' labels, which may run on along their faces, make way for them.
+    std::vector<QRectF>& placed = m_labelPlaces;
+    placed.clear();
+    for (const bool sliding : {false, true}) {
+        for (const ElementLabel& label : drawing.labels) {
+            if ((label.slide == ElementPoint{}) == sliding) continue;
+            const QStaticText& text = m_labels[QString::fromStdString(label.text)];
+            placed.push_back(shapes.Place(label, text.size(), placed));
+            shapes.Label(placed.back(), text, label.colour);
+        }
+    }
 }
 
 void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }

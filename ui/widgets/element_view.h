@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/stress_element.h"
 
@@ -24,6 +25,8 @@ public:
     const std::optional<StressElementDrawing>& Drawing() const { return m_drawing; }
     bool Greyed() const { return !m_note.isEmpty(); }
     const QString& Note() const { return m_note; }
+    // Where the last paint put the labels' texts, in the drawing's order of placing.
+    const std::vector<QRectF>& LabelPlaces() const { return m_labelPlaces; }
 
 signals:
     void ContextMenuRequested(const QPoint& globalPosition);
@@ -41,6 +44,7 @@ private:
     QString m_note;
     // The labels' texts laid out once in the view's font: most of them stay from one drawing to the next.
     QHash<QString, QStaticText> m_labels;
+    std::vector<QRectF> m_labelPlaces;
 };
 
 }  // namespace tensora
