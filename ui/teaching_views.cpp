@@ -162,9 +162,8 @@ void TeachingViews::UpdateSolution() {
         return;
     }
     try {
-        m_solutionWindow->ShowLines(
-            SolutionSteps::Build(*m_state.outcome, m_state.alfaText.toStdString(), m_state.settings),
-            m_state.reportFont);
+        m_solutionWindow->ShowLines(SolutionSteps::Build(*m_state.outcome, m_state.alfaText, m_state.settings),
+                                    m_state.reportFont);
     } catch (const ArithmeticError& error) {
         m_solutionWindow->ShowNote(QString::fromUtf8(error.what()), m_state.reportFont);
     }
@@ -180,11 +179,11 @@ void TeachingViews::StartAnimation() {
     if (CompleteResult() == nullptr) return;
     double fromDeg = 0;
     try {
-        fromDeg = Checked::StoreDouble(NumberText::ParseDecimal(m_state.alfaText.toStdString()));
+        fromDeg = Checked::StoreDouble(NumberText::ParseDecimal(m_state.alfaText));
     } catch (const std::runtime_error&) {
         return;
     }
-    m_textBeforeAnimation = m_state.alfaText;
+    m_textBeforeAnimation = QString::fromStdString(m_state.alfaText);
     m_animation->Start(fromDeg);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/number_text.h"
 #include "core/stress_solver.h"
@@ -25,7 +26,8 @@ class SolutionWindow;
 struct TeachingState {
     // None when the recalculation failed before its solve was done.
     std::optional<SolveOutcome> outcome;
-    QString alfaText;
+    // The angle field's text as the recalculation read it.
+    std::string alfaText;
     DisplaySettings settings = DefaultDisplaySettings;
     QFont reportFont;
 };

@@ -413,7 +413,7 @@ void TForm1::UpdateStrengthWindow() {
 void TForm1::UpdateTeachingViews() {
     TeachingState state;
     if (m_principalStressesKnown) state.outcome = SolveOutcome{!m_state.solved, m_state.results};
-    state.alfaText = edAlfa->text();
+    state.alfaText = FieldText(TextField::Alfa);
     state.settings = m_state.settings;
     state.reportFont = RES->font();
     m_views->Follow(std::move(state));

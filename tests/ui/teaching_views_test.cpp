@@ -247,6 +247,19 @@ private slots:
         QCOMPARE(SolutionLines(*window), QStringList{QStringLiteral("нет решения")});
     }
 
+    // A pasted NUL ends the angle field's text for the recalculation; the views read the same text.
+    void viewsReadTheAngleAsTheRecalculationDoes() {
+        ShowElement();
+        Find<QAction>("miSolutionSteps")->trigger();
+        auto* window = Find<SolutionWindow>("SolutionWindow");
+        Find<QLineEdit>("edAlfa")->setText(QStringLiteral("45") + QChar(u'\0') + QStringLiteral("x"));
+        QCOMPARE(ReportLines(*m_window).at(19), QStringLiteral("Наклонная площадка с углом Alfa = 45 град: "));
+        QVERIFY(SolutionLines(*window).front().endsWith(QStringLiteral("α = 45°")));
+        Find<QAction>("miAnimateAlfa")->trigger();
+        QTRY_VERIFY(Alfa() != QStringLiteral("45") + QChar(u'\0') + QStringLiteral("x"));
+        QTest::keyClick(Find<QLineEdit>("edAlfa"), Qt::Key_Escape);
+    }
+
     // A key stops the animation and is not typed; so does a click, which goes no further.
     void animationStopsAtAKeyOrAClick_data() {
         QTest::addColumn<bool>("byKey");
