@@ -129,16 +129,17 @@ void TeachingViews::ShowElementView(bool on) {
     }
 }
 
-// Made when first asked for, beside the main window; later it is shown again where the user left it.
+// Made when first asked for, beside the main window and sized to its text; later it is shown again where the
+// user left it, brought up to date (a closed window does not follow the recalculations).
 void TeachingViews::ShowSolutionWindow() {
-    if (!m_solutionWindow) {
-        m_solutionWindow = new SolutionWindow(&m_mainWindow);
-        UpdateSolution();
+    const bool first = !m_solutionWindow;
+    if (first) m_solutionWindow = new SolutionWindow(&m_mainWindow);
+    UpdateSolution();
+    if (first) {
         m_solutionWindow->FitText();
         m_solutionWindow->move(m_mainWindow.frameGeometry().topRight() + QPoint(8, 400));
     }
     m_solutionWindow->show();
-    UpdateSolution();
     m_solutionWindow->raise();
     m_solutionWindow->activateWindow();
 }

@@ -37,17 +37,30 @@ struct Box {
     std::int64_t left, top, right, bottom;  // inclusive
 };
 
-// The markers and labels as the drawing places them with the fitted fields.
-std::vector<Box> PlacedBoxes(const StressResult& r, const FittedView& view, double scaleFactor, std::int32_t height) {
+// The mapping the recalculation makes of the fitted fields, at scaleFactor times the fitted scale.
+ViewMapping FittedMapping(const FittedView& view, double scaleFactor, std::int32_t height) {
     ViewMapping m;
     m.sx = m.sy = static_cast<double>(NumberText::ParseDecimal(view.scaleText)) * scaleFactor;
     m.x0 = view.centerX;
     m.y0 = OriginRow(height, view.centerY);
+    return m;
+}
+
+// The marker of the point (σ, τ): 8 pixels square about it.
+Box MarkerBox(const ViewMapping& m, double sigma, double tau) {
+    const std::int64_t x = m.SigmaToX(sigma), y = m.TauToY(tau);
+    return {x - 4, y - 4, x + 3, y + 3};
+}
+
+// The markers and labels as the drawing places them with the fitted fields.
+std::vector<Box> PlacedBoxes(const StressResult& r, const FittedView& view, double scaleFactor, std::int32_t height,
+                             DiagramOptions options = {}) {
+    const ViewMapping m = FittedMapping(view, scaleFactor, height);
     const LabelMetrics metrics = SixPixelsAByte();
     std::vector<Box> boxes;
-    for (const DiagramPoint& p : DiagramPoints::List(r, Precision4)) {
+    for (const DiagramPoint& p : DiagramPoints::List(r, Precision4, options)) {
         const std::int64_t x = m.SigmaToX(p.sigma), y = m.TauToY(p.tau);
-        boxes.push_back({x - 4, y - 4, x + 3, y + 3});
+        boxes.push_back(MarkerBox(m, p.sigma, p.tau));
         boxes.push_back(
             {x + 5, y + 5, x + 4 + metrics.widthPx(DiagramPoints::Label(p, Precision4)), y + 4 + metrics.heightPx});
     }
@@ -184,28 +197,14 @@ class ThreeCirclesFitTest : public ::testing::TestWithParam<ThreeCirclesFitCase>
 
 std::vector<Box> PlacedThreeCircles(const StressResult& r, const FittedView& view, double scaleFactor,
                                     std::int32_t height) {
-    ViewMapping m;
-    m.sx = m.sy = static_cast<double>(NumberText::ParseDecimal(view.scaleText)) * scaleFactor;
-    m.x0 = view.centerX;
-    m.y0 = OriginRow(height, view.centerY);
-    const LabelMetrics metrics = SixPixelsAByte();
-    std::vector<Box> boxes;
-    const auto marker = [&](double sigma, double tau) {
-        const std::int64_t x = m.SigmaToX(sigma), y = m.TauToY(tau);
-        boxes.push_back({x - 4, y - 4, x + 3, y + 3});
-        return std::pair{x, y};
-    };
-    for (const DiagramPoint& p : DiagramPoints::List(r, Precision4, DiagramOptions{true})) {
-        const auto [x, y] = marker(p.sigma, p.tau);
-        boxes.push_back(
-            {x + 5, y + 5, x + 4 + metrics.widthPx(DiagramPoints::Label(p, Precision4)), y + 4 + metrics.heightPx});
-    }
+    std::vector<Box> boxes = PlacedBoxes(r, view, scaleFactor, height, DiagramOptions{true});
+    const ViewMapping m = FittedMapping(view, scaleFactor, height);
     const PrincipalStresses principal = OrderPrincipalStresses(r);
     const double centre = (principal.sigma1 + principal.sigma3) / 2;
-    marker(principal.sigma1, 0);
-    marker(principal.sigma3, 0);
-    marker(centre, principal.tauAbsMax);
-    marker(centre, -principal.tauAbsMax);
+    boxes.push_back(MarkerBox(m, principal.sigma1, 0));
+    boxes.push_back(MarkerBox(m, principal.sigma3, 0));
+    boxes.push_back(MarkerBox(m, centre, principal.tauAbsMax));
+    boxes.push_back(MarkerBox(m, centre, -principal.tauAbsMax));
     return boxes;
 }
 

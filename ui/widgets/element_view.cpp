@@ -45,7 +45,7 @@ public:
 
     void Polygon(const ElementPolygon& polygon) {
         m_painter.setPen(Pen(polygon.colour, polygon.style));
-        // Side by side: a square's sides as lines cost a third of the same polygon's outline.
+        // Drawn side by side as lines, which cost a third of the polygon's outline.
         const std::size_t corners = polygon.corners.size();
         for (std::size_t i = 0; i < corners; ++i)
             m_painter.drawLine(m_map(polygon.corners[i]), m_map(polygon.corners[(i + 1) % corners]));
@@ -121,6 +121,13 @@ private:
     QColor m_background;
 };
 
+QStaticText LaidOut(const QString& text, const QFont& font) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    return laidOut;
+}
+
 // The room for the element: the view less its margin and the widest label on each side.
 QRectF ElementRoom(const QHash<QString, QStaticText>& labels, const QFontMetricsF& metrics, const QRectF& view) {
     double labelWidth = 0;
@@ -149,13 +156,8 @@ void ElementView::PrepareLabels() {
     if (m_drawing) {
         for (const ElementLabel& label : m_drawing->labels) {
             const QString text = QString::fromStdString(label.text);
-            QStaticText laidOut = m_labels.value(text);
-            if (laidOut.text().isEmpty()) {
-                laidOut.setText(text);
-                laidOut.setTextFormat(Qt::PlainText);
-                laidOut.prepare(QTransform(), font());
-            }
-            kept.insert(text, laidOut);
+            const auto known = m_labels.constFind(text);
+            kept.insert(text, known != m_labels.cend() ? *known : LaidOut(text, font()));
         }
     }
     m_labels = std::move(kept);
