@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth locales desktop-file-utils appstream libxml2-utils dpkg-dev file)
+          xvfb xauth locales desktop-file-utils appstream libxml2-utils dpkg-dev file poppler-utils
+          shared-mime-info)
 
 install_packages() {
     local missing=()

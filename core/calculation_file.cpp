@@ -1,0 +1,1 @@
+#include "core/calculation_file.h"

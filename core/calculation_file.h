@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/strength_report.h"
+
+namespace tensora {
+
+// The stress fields' texts as typed.
+struct InputTexts {
+    std::string sigmaX, sigmaY, tauYX, alfa;
+    friend bool operator==(const InputTexts&, const InputTexts&) = default;
+};
+
+// The mapping controls: the scale fields' texts and the origin's two values.
+struct ViewTexts {
+    std::string scaleX, scaleY;
+    std::int32_t centerX = 0, centerY = 0;
+    friend bool operator==(const ViewTexts&, const ViewTexts&) = default;
+};
+
+// Everything a calculation file holds: the whole calculation as the user set it up.
+struct Calculation {
+    InputTexts input;
+    ViewTexts view;
+    DisplaySettings display;
+    LimitTexts material;
+    friend bool operator==(const Calculation&, const Calculation&) = default;
+};
+
+namespace CalculationFile {
+
+// The version this program writes and the newest it reads.
+inline constexpr std::int32_t FormatVersion = 1;
+// The display settings the options dialog allows, for precision and exponent digits alike.
+inline constexpr std::int32_t MinDigits = 0, MaxDigits = 20;
+// The longest text a field holds (a line edit's limit); a longer one would be cut when shown.
+inline constexpr std::size_t MaxTextLength = 32767;
+
+// What the window starts with: 300, 80, 120, 30; scales 1,0 and origin (20, 0); precision 4, exponent digits 2;
+// [σр] 160, [σс] 160, μ 0,3; the texts written with `separator`.
+Calculation Defaults(char32_t separator);
+
+// Every occurrence of `from` in every text replaced by `to`.
+void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to);
+
+// The separator a file names, when it is one the program can use: a single character, "," or ".".
+std::optional<char32_t> ReadSeparator(std::string_view text);
+
+// What is wrong with a calculation read from a file, in words for the user; nothing when every value is one the
+// window can take (display digits within MinDigits … MaxDigits, texts of valid UTF-8 no longer than
+// MaxTextLength characters).
+std::optional<std::string> Problem(const Calculation& calculation);
+
+}  // namespace CalculationFile
+
+}  // namespace tensora

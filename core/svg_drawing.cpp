@@ -1,0 +1,1 @@
+#include "core/svg_drawing.h"

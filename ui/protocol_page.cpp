@@ -1,0 +1,1 @@
+#include "ui/protocol_page.h"

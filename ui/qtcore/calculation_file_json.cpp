@@ -1,0 +1,1 @@
+#include "ui/qtcore/calculation_file_json.h"
