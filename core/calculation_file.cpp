@@ -1,1 +1,135 @@
 #include "core/calculation_file.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace tensora::CalculationFile {
+namespace {
+
+std::string Utf8(char32_t c) {
+    std::string text;
+    const auto code = static_cast<std::uint32_t>(c);
+    if (code < 0x80) {
+        text.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xF0 | ((code >> 18) & 0x07)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return text;
+}
+
+// The nine texts with the names the file gives them, in the file's order.
+template <typename C>
+auto Texts(C& calculation) {
+    using Text = std::pair<std::string_view, decltype(&calculation.input.sigmaX)>;
+    return std::array<Text, 9>{{
+        {"input.sigmaX", &calculation.input.sigmaX},
+        {"input.sigmaY", &calculation.input.sigmaY},
+        {"input.tauYX", &calculation.input.tauYX},
+        {"input.alfa", &calculation.input.alfa},
+        {"view.scaleX", &calculation.view.scaleX},
+        {"view.scaleY", &calculation.view.scaleY},
+        {"material.allowableTension", &calculation.material.allowableTension},
+        {"material.allowableCompression", &calculation.material.allowableCompression},
+        {"material.poissonRatio", &calculation.material.poissonRatio},
+    }};
+}
+
+// The length of the UTF-8 sequence a byte starts and the byte's bits of the code; length 0 for a byte that starts
+// none (a continuation byte, a lead of an overlong two-byte sequence, a lead beyond U+10FFFF).
+std::pair<std::size_t, std::uint32_t> Lead(unsigned char byte) {
+    if (byte < 0x80) return {1, byte};
+    if (byte >= 0xC2 && byte <= 0xDF) return {2, byte & 0x1Fu};
+    if (byte >= 0xE0 && byte <= 0xEF) return {3, byte & 0x0Fu};
+    if (byte >= 0xF0 && byte <= 0xF4) return {4, byte & 0x07u};
+    return {0, 0};
+}
+
+// The code of the valid UTF-8 sequence that starts the text, and its length in bytes; nothing for a cut or
+// overlong sequence, a surrogate or a code beyond U+10FFFF.
+std::optional<std::pair<std::uint32_t, std::size_t>> FirstCode(std::string_view text) {
+    auto [length, code] = Lead(static_cast<unsigned char>(text.front()));
+    if (length == 0 || length > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
+    return std::pair{code, length};
+}
+
+// The length of valid UTF-8 in UTF-16 units, as a line edit counts its characters; nothing for anything else.
+std::optional<std::size_t> Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    while (!text.empty()) {
+        const auto first = FirstCode(text);
+        if (!first) return std::nullopt;
+        units += first->first < 0x10000 ? 1 : 2;
+        text.remove_prefix(first->second);
+    }
+    return units;
+}
+
+std::string BadValue(std::string_view name, std::string_view expected) {
+    return "неверное значение " + std::string(name) + ": " + std::string(expected);
+}
+
+}  // namespace
+
+Calculation Defaults(char32_t separator) {
+    const std::string one = "1" + Utf8(separator) + "0";
+    return {
+        .input = {"300", "80", "120", "30"},
+        .view = {.scaleX = one, .scaleY = one, .centerX = 20, .centerY = 0},
+        .display = DefaultDisplaySettings,
+        .material = {"160", "160", "0" + Utf8(separator) + "3"},
+    };
+}
+
+void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to) {
+    if (from == to) return;
+    const std::string fromText = Utf8(from), toText = Utf8(to);
+    for (const auto& [name, text] : Texts(calculation)) {
+        for (std::size_t at = text->find(fromText); at != std::string::npos;
+             at = text->find(fromText, at + toText.size())) {
+            text->replace(at, fromText.size(), toText);
+        }
+    }
+}
+
+std::optional<char32_t> ReadSeparator(std::string_view text) {
+    if (text == ",") return U',';
+    if (text == ".") return U'.';
+    return std::nullopt;
+}
+
+std::optional<std::string> Problem(const Calculation& calculation) {
+    const std::string digitsRange = "ожидается целое число от " + NumberText::WriteInteger(MinDigits) + " до " +
+                                    NumberText::WriteInteger(MaxDigits);
+    const auto inRange = [](std::int32_t digits) { return digits >= MinDigits && digits <= MaxDigits; };
+    if (!inRange(calculation.display.precision)) return BadValue("display.precision", digitsRange);
+    if (!inRange(calculation.display.exponentDigits)) return BadValue("display.exponentDigits", digitsRange);
+    for (const auto& [name, text] : Texts(calculation)) {
+        const std::optional<std::size_t> length = Utf16Length(*text);
+        if (!length) return BadValue(name, "ожидается текст в кодировке UTF-8");
+        if (*length > MaxTextLength) {
+            return BadValue(name, "ожидается текст не длиннее " +
+                                      NumberText::WriteInteger(static_cast<std::int64_t>(MaxTextLength)) + " знаков");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tensora::CalculationFile

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/number_text.h"
 #include "core/strength_report.h"
@@ -47,12 +49,14 @@ Calculation Defaults(char32_t separator);
 // Every occurrence of `from` in every text replaced by `to`.
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to);
 
-// The separator a file names, when it is one the program can use: a single character, "," or ".".
+// The separator a file names, when it is one the program can read: exactly "," or ".".
 std::optional<char32_t> ReadSeparator(std::string_view text);
 
 // What is wrong with a calculation read from a file, in words for the user; nothing when every value is one the
 // window can take (display digits within MinDigits … MaxDigits, texts of valid UTF-8 no longer than
-// MaxTextLength characters).
+// MaxTextLength characters as a line edit counts them, in UTF-16 units). The words name the value by its key in
+// the file and end a sentence that names the file: "неверное значение display.precision: ожидается целое число
+// от 0 до 20".
 std::optional<std::string> Problem(const Calculation& calculation);
 
 }  // namespace CalculationFile

@@ -12,6 +12,7 @@ namespace tensora {
 struct DisplaySettings {
     std::int32_t precision = 0;
     std::int32_t exponentDigits = 0;
+    friend bool operator==(DisplaySettings, DisplaySettings) = default;
 };
 // What the window starts with.
 inline constexpr DisplaySettings DefaultDisplaySettings{4, 2};

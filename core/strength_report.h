@@ -14,6 +14,7 @@ enum class LimitField { AllowableTension, AllowableCompression, PoissonRatio };
 // The material's three fields as the user typed them.
 struct LimitTexts {
     std::string allowableTension, allowableCompression, poissonRatio;
+    friend bool operator==(const LimitTexts&, const LimitTexts&) = default;
 };
 
 // The limits the fields give, or the first field that gives none and what is wrong with it.

@@ -1,1 +1,279 @@
 #include "ui/qtcore/calculation_file_json.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace tensora::CalculationJson {
+namespace {
+
+// A calculation file is a few kilobytes, nine texts at their longest below 2 MiB; anything far larger is no such
+// file, and is not read into memory whole.
+constexpr qint64 Mebibyte = qint64{1024} * 1024;
+constexpr qint64 MaxFileBytes = 8 * Mebibyte;
+
+template <typename Section>
+struct TextKey {
+    QLatin1StringView name;
+    std::string Section::*member;
+};
+
+constexpr std::array<TextKey<InputTexts>, 4> InputKeys{{
+    {QLatin1StringView("sigmaX"), &InputTexts::sigmaX},
+    {QLatin1StringView("sigmaY"), &InputTexts::sigmaY},
+    {QLatin1StringView("tauYX"), &InputTexts::tauYX},
+    {QLatin1StringView("alfa"), &InputTexts::alfa},
+}};
+constexpr std::array<TextKey<ViewTexts>, 2> ViewTextKeys{{
+    {QLatin1StringView("scaleX"), &ViewTexts::scaleX},
+    {QLatin1StringView("scaleY"), &ViewTexts::scaleY},
+}};
+constexpr std::array<TextKey<LimitTexts>, 3> MaterialKeys{{
+    {QLatin1StringView("allowableTension"), &LimitTexts::allowableTension},
+    {QLatin1StringView("allowableCompression"), &LimitTexts::allowableCompression},
+    {QLatin1StringView("poissonRatio"), &LimitTexts::poissonRatio},
+}};
+
+template <typename Number>
+struct NumberKey {
+    QLatin1StringView name;
+    Number member;
+};
+
+constexpr std::array<NumberKey<std::int32_t ViewTexts::*>, 2> ViewNumberKeys{{
+    {QLatin1StringView("centerX"), &ViewTexts::centerX},
+    {QLatin1StringView("centerY"), &ViewTexts::centerY},
+}};
+constexpr std::array<NumberKey<std::int32_t DisplaySettings::*>, 2> DisplayKeys{{
+    {QLatin1StringView("precision"), &DisplaySettings::precision},
+    {QLatin1StringView("exponentDigits"), &DisplaySettings::exponentDigits},
+}};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Integer(std::int64_t n) { return Text(NumberText::WriteInteger(n)); }
+
+QString Quoted(const QString& fileName) { return QStringLiteral("«") + fileName + QStringLiteral("»"); }
+
+FileProblem CannotRead(const QString& fileName, const QString& error) {
+    return {QStringLiteral("Не удалось прочитать файл ") + Quoted(fileName) + QStringLiteral(": ") + error +
+            QStringLiteral(".")};
+}
+
+FileProblem Damaged(const QString& fileName, const QString& what) {
+    return {QStringLiteral("Файл ") + Quoted(fileName) + QStringLiteral(" повреждён: ") + what + QStringLiteral(".")};
+}
+
+// The end of the sentence as the core words it: "неверное значение <key>: ожидается <what>".
+FileProblem Wrong(const QString& fileName, const QString& problem) {
+    return {QStringLiteral("В файле ") + Quoted(fileName) + QStringLiteral(" ") + problem + QStringLiteral(".")};
+}
+
+FileProblem BadValue(const QString& fileName, const QString& key, const QString& expected) {
+    return Wrong(fileName, QStringLiteral("неверное значение ") + key + QStringLiteral(": ") + expected);
+}
+
+// A JSON number that is whole and within std::int32_t; JSON has no NaN, but the parser may give an infinity.
+std::optional<std::int32_t> Int32(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    constexpr auto lowest = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    constexpr auto highest = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    if (!(number >= lowest && number <= highest) || std::trunc(number) != number) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+}
+
+// Reads the sections of a file's top level into a calculation that already holds the defaults; the first value
+// of a wrong type ends the reading with its problem.
+class SectionReader {
+public:
+    SectionReader(const QJsonObject& root, const QString& fileName) : m_root(root), m_fileName(fileName) {}
+
+    const std::optional<FileProblem>& Problem() const { return m_problem; }
+
+    // The section's object; nothing when it is missing or not an object (the problem is kept).
+    std::optional<QJsonObject> Object(QLatin1StringView name) {
+        if (m_problem) return std::nullopt;
+        const QJsonValue value = m_root.value(name);
+        if (value.isUndefined()) return std::nullopt;
+        if (!value.isObject()) {
+            Fail(name, QStringLiteral("ожидается объект"));
+            return std::nullopt;
+        }
+        return value.toObject();
+    }
+
+    template <typename Section, std::size_t N>
+    void ReadTexts(QLatin1StringView section, const std::array<TextKey<Section>, N>& keys, Section& into) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        for (const TextKey<Section>& key : keys) {
+            const QJsonValue value = object->value(key.name);
+            if (value.isUndefined()) continue;
+            if (!value.isString()) return Fail(section, key.name, QStringLiteral("ожидается строка"));
+            into.*key.member = value.toString().toStdString();
+        }
+    }
+
+    // The view's origin takes any std::int32_t; the display's digits are checked by the core, with the same
+    // words for a number beyond std::int32_t.
+    template <typename Section, std::size_t N>
+    void ReadIntegers(QLatin1StringView section, const std::array<NumberKey<std::int32_t Section::*>, N>& keys,
+                      Section& into, const QString& expected) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        for (const auto& key : keys) {
+            const QJsonValue value = object->value(key.name);
+            if (value.isUndefined()) continue;
+            const std::optional<std::int32_t> number = Int32(value);
+            if (!number) return Fail(section, key.name, expected);
+            into.*key.member = *number;
+        }
+    }
+
+private:
+    void Fail(QLatin1StringView key, const QString& expected) { m_problem = BadValue(m_fileName, key, expected); }
+    void Fail(QLatin1StringView section, QLatin1StringView key, const QString& expected) {
+        m_problem = BadValue(m_fileName, section + QLatin1Char('.') + key, expected);
+    }
+
+    const QJsonObject& m_root;
+    const QString& m_fileName;
+    std::optional<FileProblem> m_problem;
+};
+
+QString DigitsExpected() {
+    return QStringLiteral("ожидается целое число от ") + Integer(CalculationFile::MinDigits) + QStringLiteral(" до ") +
+           Integer(CalculationFile::MaxDigits);
+}
+
+// Writes again after a short write; the one that fails sets the device's error string.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) return false;
+        written += count;
+    }
+    return true;
+}
+
+QString SeparatorText(char32_t separator) { return QString::fromUcs4(&separator, 1); }
+
+}  // namespace
+
+QByteArray Write(const Calculation& calculation, char32_t separator) {
+    QJsonObject input, view, display, material;
+    for (const auto& key : InputKeys) input.insert(key.name, Text(calculation.input.*key.member));
+    for (const auto& key : ViewTextKeys) view.insert(key.name, Text(calculation.view.*key.member));
+    for (const auto& key : ViewNumberKeys) view.insert(key.name, calculation.view.*key.member);
+    for (const auto& key : DisplayKeys) display.insert(key.name, calculation.display.*key.member);
+    for (const auto& key : MaterialKeys) material.insert(key.name, Text(calculation.material.*key.member));
+
+    QJsonObject root;
+    root.insert(QLatin1StringView("format"), QLatin1StringView("tensora"));
+    root.insert(QLatin1StringView("version"), CalculationFile::FormatVersion);
+    root.insert(QLatin1StringView("decimalSeparator"), SeparatorText(separator));
+    root.insert(QLatin1StringView("input"), input);
+    root.insert(QLatin1StringView("view"), view);
+    root.insert(QLatin1StringView("display"), display);
+    root.insert(QLatin1StringView("material"), material);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t currentSeparator,
+                                            const QString& fileName) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return Damaged(fileName, QStringLiteral("ошибка JSON в позиции ") + Integer(error.offset) +
+                                     QStringLiteral(": ") + error.errorString());
+    }
+    if (!document.isObject()) return Damaged(fileName, QStringLiteral("на верхнем уровне ожидается объект JSON"));
+    const QJsonObject root = document.object();
+
+    const QJsonValue format = root.value(QLatin1StringView("format"));
+    if (!format.isString() || format.toString() != QLatin1StringView("tensora")) {
+        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
+                           QStringLiteral(" не является файлом расчёта Tensora.")};
+    }
+    const std::optional<std::int32_t> version = Int32(root.value(QLatin1StringView("version")));
+    if (!version || *version < 1) {
+        return BadValue(
+            fileName, QStringLiteral("version"),
+            QStringLiteral("ожидается целое число от 1 до ") + Integer(std::numeric_limits<std::int32_t>::max()));
+    }
+    if (*version > CalculationFile::FormatVersion) {
+        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
+                           QStringLiteral(" создан более новой версией Tensora (формат версии ") + Integer(*version) +
+                           QStringLiteral("); эта версия читает файлы версии ") +
+                           Integer(CalculationFile::FormatVersion) + QStringLiteral(".")};
+    }
+
+    // The texts are read with the separator they were written with, the defaults too, and then brought to the
+    // current one together.
+    char32_t fileSeparator = currentSeparator;
+    const QJsonValue separator = root.value(QLatin1StringView("decimalSeparator"));
+    if (!separator.isUndefined()) {
+        const std::optional<char32_t> named =
+            separator.isString() ? CalculationFile::ReadSeparator(separator.toString().toStdString()) : std::nullopt;
+        if (!named) {
+            return BadValue(fileName, QStringLiteral("decimalSeparator"), QStringLiteral("ожидается «,» или «.»"));
+        }
+        fileSeparator = *named;
+    }
+
+    Calculation calculation = CalculationFile::Defaults(fileSeparator);
+    SectionReader reader(root, fileName);
+    reader.ReadTexts(QLatin1StringView("input"), InputKeys, calculation.input);
+    reader.ReadTexts(QLatin1StringView("view"), ViewTextKeys, calculation.view);
+    reader.ReadIntegers(QLatin1StringView("view"), ViewNumberKeys, calculation.view,
+                        QStringLiteral("ожидается целое число от ") +
+                            Integer(std::numeric_limits<std::int32_t>::min()) + QStringLiteral(" до ") +
+                            Integer(std::numeric_limits<std::int32_t>::max()));
+    reader.ReadIntegers(QLatin1StringView("display"), DisplayKeys, calculation.display, DigitsExpected());
+    reader.ReadTexts(QLatin1StringView("material"), MaterialKeys, calculation.material);
+    if (reader.Problem()) return *reader.Problem();
+
+    CalculationFile::ReplaceSeparator(calculation, fileSeparator, currentSeparator);
+    if (const std::optional<std::string> problem = CalculationFile::Problem(calculation)) {
+        return Wrong(fileName, Text(*problem));
+    }
+    return calculation;
+}
+
+std::variant<Calculation, FileProblem> Load(const QString& path, char32_t currentSeparator) {
+    const QString fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return CannotRead(fileName, file.errorString());
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) return CannotRead(fileName, file.errorString());
+    if (bytes.size() > MaxFileBytes) {
+        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
+                           QStringLiteral(" слишком велик для файла расчёта Tensora (больше ") +
+                           Integer(MaxFileBytes / Mebibyte) + QStringLiteral(" МиБ).")};
+    }
+    return Read(bytes, currentSeparator, fileName);
+}
+
+std::optional<FileProblem> Save(const QString& path, const Calculation& calculation, char32_t separator) {
+    const QByteArray bytes = Write(calculation, separator);
+    QSaveFile file(path);
+    // Unbuffered, and written until every byte is taken: when the disk fills up, the system may take part of a
+    // write and refuse the rest; a buffered QSaveFile (Qt 6.4) takes such a short write for success when it
+    // flushes, and commits the cut file.
+    const bool saved =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit();
+    if (saved) return std::nullopt;
+    // An uncommitted QSaveFile throws its temporary file away.
+    return FileProblem{QStringLiteral("Не удалось сохранить файл ") + Quoted(QFileInfo(path).fileName()) +
+                       QStringLiteral(": ") + file.errorString() + QStringLiteral(".")};
+}
+
+}  // namespace tensora::CalculationJson

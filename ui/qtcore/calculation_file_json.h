@@ -25,7 +25,8 @@ QByteArray Write(const Calculation& calculation, char32_t separator);
 std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t currentSeparator,
                                             const QString& fileName);
 
-// The file at `path` read and checked as Read does.
+// The file at `path` read and checked as Read does, named by its file name alone; a file that cannot be read, or
+// is far larger than any calculation, is refused before.
 std::variant<Calculation, FileProblem> Load(const QString& path, char32_t currentSeparator);
 
 // Writes the file through QSaveFile, so that a failure leaves any old file as it was; the problem when it fails.
