@@ -1,6 +1,7 @@
 #include "ui/widgets/paint_area.h"
 
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,6 +12,15 @@
 #include <cstdint>
 
 namespace tensora {
+namespace {
+
+Colour ColourOf(const QColor& colour) {
+    const QRgb rgb = colour.rgb();
+    return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+            static_cast<std::uint8_t>(qBlue(rgb))};
+}
+
+}  // namespace
 
 PaintArea::PaintArea(QWidget* parent) : QWidget(parent), m_textColour(palette().color(QPalette::WindowText)) {
     setMouseTracking(true);
@@ -32,7 +42,29 @@ void PaintArea::Clear() {
     m_canvas.SetImage(&m_picture);
     m_canvas.SetFont(font(), m_textColour);
     m_canvas.SetBrushColour(BackgroundColour());
+    m_recorder.ops.clear();
+    m_frameSize = size();
+    m_frameBackground = BackgroundColour();
+    m_frameTextColour = m_textColour;
+    m_frameFont = font();
+    m_framePen = m_canvas.PenColour();
     update();
+}
+
+// A font given in points has the pixel size the picture's resolution makes of it, as the texts were drawn.
+DrawingFrame PaintArea::Frame() const {
+    DrawingFrame frame;
+    frame.width = m_frameSize.width();
+    frame.height = m_frameSize.height();
+    frame.background = ColourOf(m_frameBackground);
+    frame.textColour = ColourOf(m_frameTextColour);
+    frame.fontFamily = m_frameFont.family().toStdString();
+    const QFont drawn = m_picture.isNull() ? m_frameFont : QFont(m_frameFont, &m_picture);
+    frame.fontPixelSize = m_frameFont.pixelSize() > 0 ? m_frameFont.pixelSize() : QFontInfo(drawn).pixelSize();
+    frame.bold = m_frameFont.bold();
+    frame.italic = m_frameFont.italic();
+    frame.pen = ColourOf(m_framePen);
+    return frame;
 }
 
 void PaintArea::SetTextFont(const QFont& textFont, const QColor& colour) {
