@@ -87,4 +87,10 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
     return rows;
 }
 
+std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings) {
+    const auto write = [&settings](long double value) { return NumberText::WriteGeneral(value, settings); };
+    return "σ1 = " + write(check.sigma1) + ";  σ2 = " + write(check.sigma2) + ";  σ3 = " + write(check.sigma3) +
+           ";  τmax абс = " + write(check.tauAbsMax);
+}
+
 }  // namespace tensora::StrengthReport

@@ -41,6 +41,9 @@ std::string Formula(StrengthTheory theory);
 // The five rows in the order of StrengthTheory; the numbers in the program's format, the utilisation in per
 // cent. Throws ArithmeticError where the per cent overflows.
 std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings& settings);
+// "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4": the principal stresses the check ordered, in the
+// program's format.
+std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings);
 }  // namespace StrengthReport
 
 }  // namespace tensora

@@ -135,10 +135,7 @@ void StrengthWindow::Refresh() {
     } catch (const ArithmeticError& error) {
         return ShowProblem(QString::fromUtf8(error.what()));
     }
-    const auto write = [this](double value) { return Text(NumberText::WriteGeneral(value, m_settings)); };
-    SetLabelText(*m_principalLabel,
-                 QStringLiteral("σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4")
-                     .arg(write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)));
+    SetLabelText(*m_principalLabel, Text(StrengthReport::PrincipalStresses(check, m_settings)));
     SetLabelText(*m_messageLabel, QString());
     std::set<int> changedColumns;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {

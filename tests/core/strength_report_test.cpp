@@ -82,6 +82,22 @@ TEST(StrengthReportTest, RowsOfTheDefaultState) {
     EXPECT_EQ(rows[4].equivalentStress, "352,8");  // σ3 = 0
 }
 
+// The line over the table: σ1 … σ3 in algebraic order and τmax абс = (σ1 − σ3) / 2, in the program's format.
+TEST(StrengthReportTest, PrincipalStressesInTheProgramsFormat) {
+    {
+        const SeparatorScope comma{U','};
+        const StrengthCheck check = CheckStrength(StressSolver::Solve({300, 80, 120, 30}).result, {160, 160, 0.3});
+        EXPECT_EQ(StrengthReport::PrincipalStresses(check, DefaultDisplaySettings),
+                  "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4");
+        EXPECT_EQ(StrengthReport::PrincipalStresses(check, {6, 2}),
+                  "σ1 = 352,788;  σ2 = 27,2118;  σ3 = 0;  τmax абс = 176,394");
+    }
+    const SeparatorScope point{U'.'};
+    const StrengthCheck compressed = CheckStrength(StressSolver::Solve({-40, -100, 0, 0}).result, {160, 160, 0.3});
+    EXPECT_EQ(StrengthReport::PrincipalStresses(compressed, DefaultDisplaySettings),
+              "σ1 = 0;  σ2 = -40;  σ3 = -100;  τmax абс = 50");
+}
+
 TEST(StrengthReportTest, AStateWithinTheLimitsHolds) {
     const SeparatorScope point{U'.'};
     const StrengthCheck check = CheckStrength(StressSolver::Solve({50, 0, 0, 0}).result, {160, 160, 0.3});
