@@ -1,19 +1,34 @@
 #include <QApplication>
 
+#include "app/batch_export.h"
+#include "app/command_line.h"
 #include "app/qt_translation.h"
+#include "app/settings_store.h"
 #include "core/number_text.h"
 #include "ui/qtcore/application_title.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/un_more.h"
 
 int main(int argc, char* argv[]) {
+    if (tensora::CommandLineOptions::WantsNoWindow(argc, argv)) tensora::CommandLineOptions::PrepareNoWindow();
     QApplication application(argc, argv);
     tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
+    // --help and --version name the program plainly; windows and boxes carry its title.
+    QApplication::setApplicationName(QStringLiteral("Tensora"));
+    QApplication::setApplicationVersion(QStringLiteral(TENSORA_VERSION));
+    const tensora::CommandLine commandLine = tensora::CommandLineOptions::Parse(QApplication::arguments());
     QApplication::setApplicationName(tensora::ApplicationTitle());
+    // The same file gives the same output on every machine: an export reads no remembered settings.
+    if (!commandLine.exportTo.isEmpty()) return tensora::RunBatchExport(commandLine.exportTo, commandLine.file);
+
     // Lets desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSORA_APP_ID));
     tensora::TForm1 mainWindow;
+    tensora::SettingsStore::RestoreWindow(mainWindow);
     mainWindow.show();
-    return QApplication::exec();
+    if (!commandLine.file.isEmpty()) mainWindow.Document().Open(commandLine.file);
+    const int exitCode = QApplication::exec();
+    tensora::SettingsStore::KeepWindow(mainWindow);
+    return exitCode;
 }

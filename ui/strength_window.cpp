@@ -34,12 +34,11 @@ QLineEdit* MakeField(const char* name, const std::string& text, QWidget* parent)
 
 }  // namespace
 
-StrengthWindow::StrengthWindow(QWidget* mainWindow)
+StrengthWindow::StrengthWindow(QWidget* mainWindow, const LimitTexts& material)
     : QWidget(mainWindow, Qt::Tool),
-      m_tensionField(MakeField("edAllowableTension", StrengthReport::DefaultLimitTexts().allowableTension, this)),
-      m_compressionField(
-          MakeField("edAllowableCompression", StrengthReport::DefaultLimitTexts().allowableCompression, this)),
-      m_poissonField(MakeField("edPoissonRatio", StrengthReport::DefaultLimitTexts().poissonRatio, this)),
+      m_tensionField(MakeField("edAllowableTension", material.allowableTension, this)),
+      m_compressionField(MakeField("edAllowableCompression", material.allowableCompression, this)),
+      m_poissonField(MakeField("edPoissonRatio", material.poissonRatio, this)),
       m_principalLabel(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
       m_table(new QTableWidget(5, static_cast<int>(ColumnTitles().size()), this)) {
@@ -50,6 +49,7 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow)
     BuildLayout();
     for (QLineEdit* field : {m_tensionField, m_compressionField, m_poissonField}) {
         connect(field, &QLineEdit::textChanged, this, &StrengthWindow::Refresh);
+        connect(field, &QLineEdit::textEdited, this, &StrengthWindow::MaterialEdited);
     }
     Refresh();
 }
@@ -81,6 +81,17 @@ void StrengthWindow::BuildLayout() {
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_principalLabel);
     layout->addWidget(m_table);
+}
+
+LimitTexts StrengthWindow::Material() const {
+    return {m_tensionField->text().toStdString(), m_compressionField->text().toStdString(),
+            m_poissonField->text().toStdString()};
+}
+
+void StrengthWindow::SetMaterial(const LimitTexts& material) {
+    m_tensionField->setText(Text(material.allowableTension));
+    m_compressionField->setText(Text(material.allowableCompression));
+    m_poissonField->setText(Text(material.poissonRatio));
 }
 
 void StrengthWindow::ShowState(const StressResult* result, const DisplaySettings& settings) {
@@ -118,9 +129,7 @@ bool StrengthWindow::SetCell(int row, int column, const QString& text) {
 
 // The fields first: a bad one is marked and named, and the table stays empty; then the main window's state.
 void StrengthWindow::Refresh() {
-    const LimitsReading reading =
-        StrengthReport::ReadLimits({m_tensionField->text().toStdString(), m_compressionField->text().toStdString(),
-                                    m_poissonField->text().toStdString()});
+    const LimitsReading reading = StrengthReport::ReadLimits(Material());
     MarkField(m_tensionField, reading.badField == LimitField::AllowableTension);
     MarkField(m_compressionField, reading.badField == LimitField::AllowableCompression);
     MarkField(m_poissonField, reading.badField == LimitField::PoissonRatio);

@@ -20,11 +20,19 @@ namespace tensora {
 class StrengthWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StrengthWindow(QWidget* mainWindow);
+    StrengthWindow(QWidget* mainWindow, const LimitTexts& material);
+
+    // The material's fields as typed, and set from outside (a calculation file opened).
+    LimitTexts Material() const;
+    void SetMaterial(const LimitTexts& material);
 
     // The main window's principal stresses and display settings after a recalculation; nullptr when it has
     // none ("нет решения").
     void ShowState(const StressResult* result, const DisplaySettings& settings);
+
+signals:
+    // The user changed one of the material's fields.
+    void MaterialEdited();
 
 private:
     void BuildLayout();

@@ -92,6 +92,10 @@ void TeachingViews::AddTurnActions(QMenu& menu) {
     menu.addAction(m_animateAction);
 }
 
+bool TeachingViews::ElementViewShown() const { return m_elementAction->isChecked(); }
+
+void TeachingViews::SetElementViewShown(bool on) { m_elementAction->setChecked(on); }
+
 void TeachingViews::Follow(TeachingState state) {
     m_state = std::move(state);
     const bool turnable = CompleteResult() != nullptr;

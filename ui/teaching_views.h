@@ -47,6 +47,10 @@ public:
     QMenu& ViewMenu() { return *m_viewMenu; }
     void AddTurnActions(QMenu& menu);
 
+    // The element in place of the illustration, as "Элемент при угле α" shows it.
+    bool ElementViewShown() const;
+    void SetElementViewShown(bool on);
+
     void Follow(TeachingState state);
     void StopAnimation();
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,12 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/checked_math.h"
+#include "core/solution_steps.h"
 #include "core/diagram_points.h"
 #include "core/fit_view.h"
 #include "core/input_rules.h"
@@ -137,6 +141,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(DialogFont());
     BuildLayout();
     m_views = new TeachingViews(*this, *Splitter2, *Image1, [this](const QString& text) { edAlfa->setText(text); });
+    m_document = new CalculationDocument(*this, *this);
+    m_material = StrengthReport::DefaultLimitTexts();
     BuildMenu();
     BuildDiagramMenu();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
@@ -277,6 +283,7 @@ void TForm1::BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayou
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->addMenu(&m_document->FileMenu());
     N3 = bar->addAction(QStringLiteral("Настройки"));
     N3->setObjectName(QStringLiteral("N3"));
     QMenu* analysis = bar->addMenu(QStringLiteral("Анализ"));
@@ -320,6 +327,12 @@ void TForm1::ConnectHandlers() {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &TForm1::edSigmaXChange);
     }
+    // The title's "*" follows every field the calculation file holds, also where typing does not redraw.
+    for (QLineEdit* field : {edSigmaX, edSigmaY, edTauYX, edAlfa, EdScaleX, EdScaleY}) {
+        connect(field, &QLineEdit::textChanged, m_document, &CalculationDocument::Refresh);
+    }
+    connect(seCenterX, &IntSpinEdit::Changed, m_document, &CalculationDocument::Refresh);
+    connect(seCenterY, &IntSpinEdit::Changed, m_document, &CalculationDocument::Refresh);
     connect(PB, &PaintArea::MouseMoved, this, &TForm1::PBMouseMove);
     connect(PB, &PaintArea::MouseLeft, this, [this] { m_cursor.reset(); });
     // After the readout, so that the status line is written before a drag redraws.
@@ -403,6 +416,7 @@ std::exception_ptr TForm1::RunRecalculation() {
     m_principalStressesKnown = m_state.solved || error == nullptr;
     UpdateStrengthWindow();
     UpdateTeachingViews();
+    m_document->Refresh();
     return error;
 }
 
@@ -427,13 +441,19 @@ void TForm1::miThreeCirclesClick(bool on) {
 // Made when first asked for, beside the main window; later it is shown again where the user left it.
 void TForm1::miStrengthCheckClick() {
     if (!fmStrength) {
-        fmStrength = new StrengthWindow(this);
+        fmStrength = new StrengthWindow(this, m_material);
+        connect(fmStrength, &StrengthWindow::MaterialEdited, this, &TForm1::MaterialEdited);
         fmStrength->move(frameGeometry().topRight() + QPoint(8, 0));
         UpdateStrengthWindow();
     }
     fmStrength->show();
     fmStrength->raise();
     fmStrength->activateWindow();
+}
+
+void TForm1::MaterialEdited() {
+    m_material = fmStrength->Material();
+    m_document->Refresh();
 }
 
 void TForm1::RunWaitingRedraw() {
@@ -638,6 +658,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!m_document->MayDiscardChanges()) return event->ignore();
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     Redraw(RedrawGate::Cause::Window);
@@ -677,6 +702,91 @@ void TForm1::ShowInformation(std::string_view text) {
     }
     const OpenBox box(m_redraws);
     CurrentMessageBoxes().ShowInformation(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+Calculation TForm1::CurrentCalculation() const {
+    return {{FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
+             FieldText(TextField::Alfa)},
+            {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value()},
+            m_state.settings,
+            m_material};
+}
+
+// The fields are set without their own redraws; then one recalculation, whose box tells of a text that does
+// not convert.
+void TForm1::ApplyCalculation(const Calculation& calculation) {
+    const auto set = [](QLineEdit* field, const std::string& text) {
+        const QSignalBlocker quiet(field);
+        field->setText(QString::fromStdString(text));
+    };
+    set(edSigmaX, calculation.input.sigmaX);
+    set(edSigmaY, calculation.input.sigmaY);
+    set(edTauYX, calculation.input.tauYX);
+    set(edAlfa, calculation.input.alfa);
+    set(EdScaleX, calculation.view.scaleX);
+    set(EdScaleY, calculation.view.scaleY);
+    for (const auto& [spin, value] : {std::pair{seCenterX, calculation.view.centerX}, {seCenterY, calculation.view.centerY}}) {
+        const QSignalBlocker quiet(spin);
+        spin->SetValue(value);
+    }
+    m_state.settings = calculation.display;
+    m_material = calculation.material;
+    if (fmStrength) fmStrength->SetMaterial(m_material);
+    BitBtn1Click();
+}
+
+const PaintArea& TForm1::Diagram() const { return *PB; }
+
+ProtocolContent TForm1::Protocol() const {
+    ProtocolContent content;
+    content.made = QDateTime::currentDateTime();
+    content.input = CurrentCalculation().input;
+    content.report = ReadReportLines(*RES);
+    content.reportFont = RES->font();
+    content.diagramFrame = PB->Frame();
+    content.diagram = PB->Drawing();
+    if (m_principalStressesKnown) content.strength = Protocol::StrengthOf(m_state.results, m_material, m_state.settings);
+    if (m_state.solved) {
+        // The solution as its window would show it; a text it cannot write leaves it out.
+        RunCaught([&] {
+            content.solution =
+                SolutionSteps::Build(SolveOutcome{false, m_state.results}, FieldText(TextField::Alfa), m_state.settings);
+        });
+    }
+    return content;
+}
+
+WindowSettings TForm1::Settings() const {
+    WindowSettings settings;
+    settings.display = m_state.settings;
+    settings.diagramFont = m_diagramFont->CurrentFont();
+    settings.reportFont = m_reportFont->CurrentFont();
+    settings.material = m_material;
+    settings.threeCircles = m_state.threeCircles;
+    settings.elementView = m_views->ElementViewShown();
+    settings.recentFiles = m_document->RecentFiles();
+    settings.lastFolder = m_document->LastFolder();
+    settings.geometry = saveGeometry();
+    return settings;
+}
+
+void TForm1::ApplySettings(const WindowSettings& settings) {
+    if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
+    m_diagramFont->ApplyFont(settings.diagramFont);
+    m_reportFont->ApplyFont(settings.reportFont);
+    m_state.settings = settings.display;
+    m_material = settings.material;
+    if (fmStrength) fmStrength->SetMaterial(m_material);
+    m_document->SetRecentFiles(settings.recentFiles);
+    m_document->SetLastFolder(settings.lastFolder);
+    m_views->SetElementViewShown(settings.elementView);
+    {
+        // The one redraw below draws the circles too.
+        const QSignalBlocker quiet(miThreeCircles);
+        miThreeCircles->setChecked(settings.threeCircles);
+    }
+    m_state.threeCircles = settings.threeCircles;
+    if (isVisible()) BitBtn1Click();
 }
 
 }  // namespace tensora

@@ -10,7 +10,9 @@
 #include "core/alfa_drag.h"
 #include "core/recalculation.h"
 #include "core/redraw_gate.h"
+#include "ui/calculation_document.h"
 #include "ui/font_choice.h"
+#include "ui/window_settings.h"
 
 class QAction;
 class QGroupBox;
@@ -38,13 +40,23 @@ class TfmOptions;
 
 // The main window: the stress fields and the report on the left, the illustration, the mapping
 // controls, the diagram and the status line on the right.
-class TForm1 : public QMainWindow, private RecalcWindow {
+class TForm1 : public QMainWindow, private RecalcWindow, public DocumentWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     const ProgramState& State() const { return m_state; }
+    // The calculation file the window shows, with the menu "Файл".
+    CalculationDocument& Document() { return *m_document; }
+    // DocumentWindow
+    Calculation CurrentCalculation() const override;
+    void ApplyCalculation(const Calculation& calculation) override;
+    const PaintArea& Diagram() const override;
+    ProtocolContent Protocol() const override;
+    // What the program remembers between runs; applying it redraws a window that is shown.
+    WindowSettings Settings() const;
+    void ApplySettings(const WindowSettings& settings);
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -76,6 +88,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -122,6 +135,8 @@ private:
     Canvas& PaintCanvas() override;
     void WriteReport(const std::vector<ReportLine>& lines) override;
     void ShowInformation(std::string_view text) override;
+    // The material's fields of the strength check, for it to show when it opens.
+    void MaterialEdited();
 
     class DiagramFont;
     class ReportFont;
@@ -175,6 +190,9 @@ private:
     QPointer<TfmAboutMohr> fmAboutMohr;
     QPointer<StrengthWindow> fmStrength;
     TeachingViews* m_views = nullptr;
+    CalculationDocument* m_document = nullptr;
+    // The material's fields of the strength check, kept here while its window is closed or not yet made.
+    LimitTexts m_material;
     // The last recalculation solved, or found the degenerate state, whose principal stresses are known too.
     bool m_principalStressesKnown = false;
 

@@ -80,8 +80,8 @@ private slots:
     void viewMenuComesAfterAnalysis() {
         QStringList menus;
         for (const QAction* action : m_window->menuBar()->actions()) menus << action->text();
-        QCOMPARE(menus, (QStringList{QStringLiteral("Настройки"), QStringLiteral("Анализ"), QStringLiteral("Вид"),
-                                     QStringLiteral("Справка"), QStringLiteral("Выход")}));
+        QCOMPARE(menus, (QStringList{QStringLiteral("Файл"), QStringLiteral("Настройки"), QStringLiteral("Анализ"),
+                                     QStringLiteral("Вид"), QStringLiteral("Справка"), QStringLiteral("Выход")}));
         QVERIFY(!Find<QAction>("miElementView")->isChecked());
         // Nothing is made before it is asked for: the window starts as it always did.
         QVERIFY(m_window->findChild<ElementView*>() == nullptr);

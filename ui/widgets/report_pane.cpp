@@ -91,4 +91,15 @@ void WriteReportLines(QTextEdit& pane, const std::vector<ReportLine>& lines) {
     }
 }
 
+std::vector<ReportLine> ReadReportLines(const QTextEdit& pane) {
+    std::vector<ReportLine> lines;
+    const QTextDocument& document = *pane.document();
+    if (document.isEmpty()) return lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QColor colour = block.charFormat().foreground().color();
+        lines.push_back({block.text().toStdString(), FromQColor(colour)});
+    }
+    return lines;
+}
+
 }  // namespace tensora

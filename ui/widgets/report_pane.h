@@ -12,4 +12,7 @@ namespace tensora {
 // the pane's font.
 void WriteReportLines(QTextEdit& pane, const std::vector<ReportLine>& lines);
 
+// The lines the pane shows, each with the colour of its block; none when the pane is empty.
+std::vector<ReportLine> ReadReportLines(const QTextEdit& pane);
+
 }  // namespace tensora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tensora {
+
+// What the program was asked on its command line:
+//   Tensora [FILE]                 opens FILE at start
+//   Tensora --export OUT [FILE]    writes OUT from FILE (or the default calculation) and shows no window
+struct CommandLine {
+    QString file;
+    QString exportTo;
+};
+
+namespace CommandLineOptions {
+
+// Whether the arguments ask for work without a window (--export, --help, --version); looked at before the
+// application exists.
+bool WantsNoWindow(int argc, const char* const* argv);
+
+// Readies the process for work without a window, before the application exists: Qt's offscreen platform, which
+// needs no display, and Qt's own notes (the platform's, a missing runtime folder's) kept off standard error,
+// where the program's one line of failure goes.
+void PrepareNoWindow();
+
+// Parses the application's arguments; --help and --version print their text and end the process, as does an
+// unknown option (with its message and exit code 1).
+CommandLine Parse(const QStringList& arguments);
+
+}  // namespace CommandLineOptions
+
+}  // namespace tensora

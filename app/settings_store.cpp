@@ -1,0 +1,109 @@
+#include "app/settings_store.h"
+
+#include <QSettings>
+
+#include "core/calculation_file.h"
+#include "ui/un_more.h"
+
+namespace tensora {
+namespace SettingsStore {
+namespace {
+
+QSettings ProgramStore() { return QSettings(QStringLiteral("Tensora"), QStringLiteral("Tensora")); }
+
+const QString kPrecision = QStringLiteral("display/precision");
+const QString kExponentDigits = QStringLiteral("display/exponentDigits");
+const QString kDiagramFont = QStringLiteral("fonts/diagram");
+const QString kDiagramColour = QStringLiteral("fonts/diagramColour");
+const QString kReportFont = QStringLiteral("fonts/report");
+const QString kReportColour = QStringLiteral("fonts/reportColour");
+const QString kSeparator = QStringLiteral("material/decimalSeparator");
+const QString kTension = QStringLiteral("material/allowableTension");
+const QString kCompression = QStringLiteral("material/allowableCompression");
+const QString kPoisson = QStringLiteral("material/poissonRatio");
+const QString kThreeCircles = QStringLiteral("view/threeCircles");
+const QString kElementView = QStringLiteral("view/elementView");
+const QString kRecentFiles = QStringLiteral("files/recent");
+const QString kLastFolder = QStringLiteral("files/lastFolder");
+const QString kGeometry = QStringLiteral("window/geometry");
+
+void RestoreDigits(const QSettings& store, const QString& key, std::int32_t& digits) {
+    bool ok = false;
+    const int value = store.value(key).toInt(&ok);
+    if (ok && value >= CalculationFile::MinDigits && value <= CalculationFile::MaxDigits) digits = value;
+}
+
+void RestoreFont(const QSettings& store, const QString& fontKey, const QString& colourKey, FontChoice& choice) {
+    QFont font;
+    if (store.contains(fontKey) && font.fromString(store.value(fontKey).toString())) choice.font = font;
+    const QColor colour = QColor::fromString(store.value(colourKey).toString());
+    if (colour.isValid()) choice.colour = colour;
+}
+
+void RestoreText(const QSettings& store, const QString& key, std::string& text) {
+    if (store.contains(key)) text = store.value(key).toString().toStdString();
+}
+
+void RestoreFlag(const QSettings& store, const QString& key, bool& flag) {
+    if (store.contains(key)) flag = store.value(key).toBool();
+}
+
+// The material's texts as typed under the separator they were kept with.
+void RestoreMaterial(const QSettings& store, LimitTexts& material) {
+    Calculation kept;
+    kept.material = material;
+    RestoreText(store, kTension, kept.material.allowableTension);
+    RestoreText(store, kCompression, kept.material.allowableCompression);
+    RestoreText(store, kPoisson, kept.material.poissonRatio);
+    if (const auto separator = CalculationFile::ReadSeparator(store.value(kSeparator).toString().toStdString())) {
+        CalculationFile::ReplaceSeparator(kept, *separator, NumberText::DecimalSeparator());
+    }
+    if (!CalculationFile::Problem(kept)) material = kept.material;
+}
+
+}  // namespace
+
+void Restore(const QSettings& store, WindowSettings& settings) {
+    RestoreDigits(store, kPrecision, settings.display.precision);
+    RestoreDigits(store, kExponentDigits, settings.display.exponentDigits);
+    RestoreFont(store, kDiagramFont, kDiagramColour, settings.diagramFont);
+    RestoreFont(store, kReportFont, kReportColour, settings.reportFont);
+    RestoreMaterial(store, settings.material);
+    RestoreFlag(store, kThreeCircles, settings.threeCircles);
+    RestoreFlag(store, kElementView, settings.elementView);
+    if (store.contains(kRecentFiles)) settings.recentFiles = store.value(kRecentFiles).toStringList();
+    if (store.contains(kLastFolder)) settings.lastFolder = store.value(kLastFolder).toString();
+    if (store.contains(kGeometry)) settings.geometry = store.value(kGeometry).toByteArray();
+}
+
+void Keep(const WindowSettings& settings, QSettings& store) {
+    store.setValue(kPrecision, settings.display.precision);
+    store.setValue(kExponentDigits, settings.display.exponentDigits);
+    store.setValue(kDiagramFont, settings.diagramFont.font.toString());
+    store.setValue(kDiagramColour, settings.diagramFont.colour.name());
+    store.setValue(kReportFont, settings.reportFont.font.toString());
+    store.setValue(kReportColour, settings.reportFont.colour.name());
+    store.setValue(kSeparator, QString::fromStdString(NumberText::DecimalSeparatorText()));
+    store.setValue(kTension, QString::fromStdString(settings.material.allowableTension));
+    store.setValue(kCompression, QString::fromStdString(settings.material.allowableCompression));
+    store.setValue(kPoisson, QString::fromStdString(settings.material.poissonRatio));
+    store.setValue(kThreeCircles, settings.threeCircles);
+    store.setValue(kElementView, settings.elementView);
+    store.setValue(kRecentFiles, settings.recentFiles);
+    store.setValue(kLastFolder, settings.lastFolder);
+    store.setValue(kGeometry, settings.geometry);
+}
+
+void RestoreWindow(TForm1& window) {
+    WindowSettings settings = window.Settings();
+    Restore(ProgramStore(), settings);
+    window.ApplySettings(settings);
+}
+
+void KeepWindow(const TForm1& window) {
+    QSettings store = ProgramStore();
+    Keep(window.Settings(), store);
+}
+
+}  // namespace SettingsStore
+}  // namespace tensora

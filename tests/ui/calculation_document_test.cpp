@@ -1,0 +1,286 @@
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "core/calculation_file.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/platform/file_dialogs.h"
+#include "ui/qtcore/calculation_file_json.h"
+#include "ui/un_more.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "ui/widgets/paint_area.h"
+
+using namespace tensora;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tensora (v.1.0 betta)");
+
+// Answers the file menu's dialogs from lists the test fills, and notes what was asked.
+class ScriptedDialogs final : public FileDialogs {
+public:
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QStringList& filters,
+                         QString* chosenFilter) override {
+        offeredFilters = filters;
+        if (chosenFilter != nullptr && !filter.isEmpty()) *chosenFilter = filter;
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    UnsavedAnswer AskToSave(QWidget*, const QString& fileName) override {
+        askedAbout << fileName;
+        return answers.isEmpty() ? UnsavedAnswer::Cancel : answers.takeFirst();
+    }
+
+    QStringList paths;
+    QString filter;
+    QStringList offeredFilters;
+    QList<UnsavedAnswer> answers;
+    QStringList askedAbout;
+};
+
+// Every value away from its default.
+Calculation Changed() {
+    Calculation calculation = CalculationFile::Defaults(U',');
+    calculation.input = {"-150,5", "40", "-75", "12,5"};
+    calculation.view = {"0,5", "2,0", 300, -40};
+    calculation.display = {6, 3};
+    calculation.material = {"250", "120", "0,25"};
+    return calculation;
+}
+
+}  // namespace
+
+// The menu "Файл" of the main window: calculation files, the title with its "*", the unsaved-changes question,
+// the recent files and the export of the diagram.
+class CalculationDocumentTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T* InMain(const char* name) {
+        return FindChild<T>(*m_window, name);
+    }
+    void Trigger(const char* action) { InMain<QAction>(action)->trigger(); }
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    // A file written by the program's own writer.
+    QString WriteFile(const QString& name, const Calculation& calculation) {
+        const QString path = Path(name);
+        if (CalculationJson::Save(path, calculation, U',')) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    void WriteBytes(const QString& name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void Open(const QString& path) {
+        m_dialogs.paths << path;
+        Trigger("miOpen");
+    }
+    void Type(const char* field, const QString& text) { QTest::keyClicks(InMain<QLineEdit>(field), text); }
+
+    RecordingBoxes m_boxes;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_window;
+    QTemporaryDir m_folder;
+
+private slots:
+    void init() {
+        SetFileDialogs(&m_dialogs);
+        m_dialogs = {};
+        OpenMainWindow(m_window, m_boxes);
+    }
+    void cleanup() {
+        CloseMainWindow(m_window, m_boxes);
+        SetFileDialogs(nullptr);
+    }
+
+    void fileMenuComesFirstWithItsShortcuts() {
+        const QList<QAction*> bar = m_window->menuBar()->actions();
+        QCOMPARE(bar.first()->objectName(), QStringLiteral("miFile"));
+        QCOMPARE(bar.first()->text(), QStringLiteral("Файл"));
+        QStringList texts;
+        for (QAction* action : bar.first()->menu()->actions()) {
+            if (!action->isSeparator() && action->isVisible()) texts << action->text();
+        }
+        QCOMPARE(texts, (QStringList{"Новый", "Открыть…", "Сохранить", "Сохранить как…", "Экспорт рисунка…",
+                                     "Сохранить протокол (PDF)…", "Печать…"}));
+        QCOMPARE(InMain<QAction>("miOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(InMain<QAction>("miSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(InMain<QAction>("miSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(InMain<QAction>("miPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(m_window->windowTitle(), kTitle);
+    }
+
+    // Saved, reset by "Новый" (which keeps the display settings and the material), then opened again.
+    void savedCalculationOpensAsItWasSaved() {
+        m_window->ApplyCalculation(Changed());
+        const QStringList changedReport = ReportLines(*m_window);
+        m_dialogs.paths << Path(QStringLiteral("beam"));
+        Trigger("miSaveAs");
+        QVERIFY(QFile::exists(Path(QStringLiteral("beam.tensora"))));  // the extension added
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("beam.tensora[*] — ") + kTitle);
+        QVERIFY(!m_window->isWindowModified());
+
+        Trigger("miNew");
+        Calculation expectedNew = CalculationFile::Defaults(U',');
+        expectedNew.display = Changed().display;
+        expectedNew.material = Changed().material;
+        QCOMPARE(m_window->CurrentCalculation(), expectedNew);
+        QCOMPARE(m_window->windowTitle(), kTitle);
+
+        Open(Path(QStringLiteral("beam.tensora")));
+        QCOMPARE(m_window->CurrentCalculation(), Changed());
+        QCOMPARE(ReportLines(*m_window), changedReport);
+        QCOMPARE(m_window->State().mapping.x0, 300);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("beam.tensora[*] — ") + kTitle);
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    void starFollowsEveryValueTheFileHolds() {
+        Open(WriteFile(QStringLiteral("star.tensora"), CalculationFile::Defaults(U',')));
+        QVERIFY(!m_window->isWindowModified());
+        Type("edSigmaX", QStringLiteral("1"));
+        QVERIFY(m_window->isWindowModified());
+        QTest::keyClick(InMain<QLineEdit>("edSigmaX"), Qt::Key_Backspace);
+        QVERIFY(!m_window->isWindowModified());
+        // A field whose typing does not redraw counts too.
+        InMain<QLineEdit>("EdScaleX")->setText(QStringLiteral("2"));
+        QVERIFY(m_window->isWindowModified());
+        InMain<QLineEdit>("EdScaleX")->setText(QStringLiteral("1,0"));
+        InMain<IntSpinEdit>("seCenterY")->SetValue(5);
+        QVERIFY(m_window->isWindowModified());
+        m_dialogs.answers << UnsavedAnswer::Discard;
+        Trigger("miNew");
+        QCOMPARE(m_dialogs.askedAbout, QStringList{"star.tensora"});
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(m_window->windowTitle(), kTitle);
+    }
+
+    void unsavedChangesAreAskedAbout() {
+        const QString path = WriteFile(QStringLiteral("ask.tensora"), CalculationFile::Defaults(U','));
+        Open(path);
+        Type("edAlfa", QStringLiteral("5"));  // 305
+
+        m_dialogs.answers << UnsavedAnswer::Cancel;
+        Trigger("miNew");
+        QCOMPARE(InMain<QLineEdit>("edAlfa")->text(), QStringLiteral("305"));
+        m_dialogs.answers << UnsavedAnswer::Cancel;
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+
+        m_dialogs.answers << UnsavedAnswer::Save;
+        QVERIFY(m_window->close());
+        QCOMPARE(m_dialogs.askedAbout.size(), 3);
+        const auto saved = CalculationJson::Load(path, U',');
+        QCOMPARE(std::get<Calculation>(saved).input.alfa, std::string("305"));
+    }
+
+    void untitledCalculationNeverAsks() {
+        Type("edSigmaX", QStringLiteral("1"));
+        QCOMPARE(m_window->windowTitle(), kTitle);
+        QVERIFY(m_window->close());
+        Trigger("miNew");
+        QVERIFY(m_dialogs.askedAbout.isEmpty());
+    }
+
+    void refusedFileLeavesTheWindowAsItWas() {
+        WriteBytes(QStringLiteral("newer.tensora"), R"({"format": "tensora", "version": 2})");
+        WriteBytes(QStringLiteral("broken.tensora"), "{\"format\": ");
+        Open(WriteFile(QStringLiteral("kept.tensora"), Changed()));
+        for (const char* name : {"newer.tensora", "broken.tensora", "missing.tensora"}) {
+            Open(Path(QLatin1String(name)));
+            const QStringList errors = m_boxes.TakeErrors();
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().contains(QLatin1String(name)), qPrintable(errors.first()));
+            QCOMPARE(m_window->CurrentCalculation(), Changed());
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("kept.tensora[*] — ") + kTitle);
+        }
+        QVERIFY(m_boxes.TakeErrors().isEmpty());
+    }
+
+    // The file opens with its texts; the recalculation's one box names the text that does not convert.
+    void fieldThatDoesNotConvertGivesOneBox() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.input.sigmaY = "abc";
+        Open(WriteFile(QStringLiteral("abc.tensora"), calculation));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{"'abc' is not a valid floating point value."});
+        QCOMPARE(InMain<QLineEdit>("edSigmaY")->text(), QStringLiteral("abc"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("abc.tensora[*] — ") + kTitle);
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    void recentFilesKeepTheLastFive() {
+        QStringList paths;
+        for (int i = 1; i <= 6; ++i) {
+            Calculation calculation = CalculationFile::Defaults(U',');
+            calculation.input.alfa = std::to_string(i);
+            paths << WriteFile(QStringLiteral("f%1.tensora").arg(i), calculation);
+            Open(paths.last());
+        }
+        QCOMPARE(m_window->Document().RecentFiles(),
+                 (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
+        QCOMPARE(InMain<QAction>("miRecent1")->text(), QStringLiteral("&1 f6.tensora"));
+        QVERIFY(InMain<QAction>("miRecent5")->isVisible());
+        Trigger("miRecent3");
+        QCOMPARE(InMain<QLineEdit>("edAlfa")->text(), QStringLiteral("4"));
+        QCOMPARE(m_window->Document().RecentFiles().first(), paths[3]);
+    }
+
+    void pngIsThePaintAreasPicture() {
+        m_dialogs.paths << Path(QStringLiteral("circle"));
+        m_dialogs.filter = QStringLiteral("Рисунок PNG (*.png)");
+        Trigger("miExportPicture");
+        QCOMPARE(m_dialogs.offeredFilters.size(), 3);
+        const QImage written(Path(QStringLiteral("circle.png")));
+        const QImage shown = InMain<PaintArea>("PB")->Picture();
+        QCOMPARE(written.size(), shown.size());
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(InMain<PaintArea>("PB")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 written.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void svgAndPdfByTheChosenFilter() {
+        m_dialogs.paths << Path(QStringLiteral("circle"));
+        m_dialogs.filter = QStringLiteral("Рисунок SVG (*.svg)");
+        Trigger("miExportPicture");
+        QFile svg(Path(QStringLiteral("circle.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&svg);
+        while (!reader.atEnd()) reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+        m_dialogs.paths << Path(QStringLiteral("circle"));
+        m_dialogs.filter = QStringLiteral("Документ PDF (*.pdf)");
+        Trigger("miExportPicture");
+        QFile pdf(Path(QStringLiteral("circle.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+
+        m_dialogs.paths << Path(QStringLiteral("protocol"));
+        Trigger("miSaveProtocol");
+        QFile protocol(Path(QStringLiteral("protocol.pdf")));
+        QVERIFY(protocol.open(QIODevice::ReadOnly));
+        QVERIFY(protocol.readAll().startsWith("%PDF"));
+    }
+
+    void exportIntoAFolderThatCannotBeMadeSaysSo() {
+        WriteBytes(QStringLiteral("plain"), "not a folder");
+        m_dialogs.paths << Path(QStringLiteral("plain/circle.png"));
+        Trigger("miExportPicture");
+        const QStringList errors = m_boxes.TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("circle.png")), qPrintable(errors.first()));
+    }
+};
+
+QTEST_MAIN(CalculationDocumentTest)
+#include "calculation_document_test.moc"

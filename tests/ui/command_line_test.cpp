@@ -1,0 +1,148 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "core/calculation_file.h"
+#include "core/recalculation.h"
+#include "core/results_report.h"
+#include "core/stress_solver.h"
+#include "ui/qtcore/calculation_file_json.h"
+
+using namespace tensora;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+}  // namespace
+
+// The program run from the command line as a user runs it, with no display and a decimal point (the C locale).
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    Run Tensora(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TENSORA_PROGRAM), arguments);
+        if (!process.waitForFinished(60000)) qFatal("the program did not finish");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+    QString File(const QString& name, const InputTexts& input) {
+        Calculation calculation = CalculationFile::Defaults(U'.');
+        calculation.input = input;
+        const QString path = Path(name);
+        if (CalculationJson::Save(path, calculation, U'.')) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void reportOfTheDefaultCalculation() {
+        const Run run = Tensora({QStringLiteral("--export"), Path(QStringLiteral("report.txt"))});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QFile file(Path(QStringLiteral("report.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        NumberText::SetDecimalSeparator(U'.');
+        QByteArray expected;
+        const SolveOutcome outcome = StressSolver::Solve({300, 80, 120, 30});
+        for (const ReportLine& line : ResultsReport::Build(outcome.result, "30", DefaultDisplaySettings)) {
+            expected += QByteArray::fromStdString(line.text) + '\n';
+        }
+        QCOMPARE(file.readAll(), expected);
+        QCOMPARE(expected.count('\n'), 26);
+    }
+
+    // The file's texts, written with a comma, read with the program's point.
+    void reportOfAFile() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.input = {"100,5", "-20", "0", "0"};
+        const QString input = Path(QStringLiteral("comma.tensora"));
+        QVERIFY(!CalculationJson::Save(input, calculation, U','));
+        const Run run = Tensora({QStringLiteral("--export"), Path(QStringLiteral("comma.txt")), input});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(Path(QStringLiteral("comma.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().contains("100.5"), "the comma of the file became the point of the locale");
+    }
+
+    void pictureAndProtocol() {
+        QCOMPARE(Tensora({QStringLiteral("--export"), Path(QStringLiteral("circle.png"))}).exitCode, 0);
+        QCOMPARE(QImage(Path(QStringLiteral("circle.png"))).size(), QSize(719, 349));
+
+        QCOMPARE(Tensora({QStringLiteral("--export"), Path(QStringLiteral("circle.svg"))}).exitCode, 0);
+        QFile svg(Path(QStringLiteral("circle.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&svg);
+        QVERIFY(reader.readNextStartElement());
+        QCOMPARE(reader.name(), QLatin1String("svg"));
+        QCOMPARE(reader.attributes().value(QLatin1String("width")).toString(), QStringLiteral("719"));
+        while (!reader.atEnd()) reader.readNext();
+        QVERIFY(!reader.hasError());
+
+        QCOMPARE(Tensora({QStringLiteral("--export"), Path(QStringLiteral("protocol.PDF"))}).exitCode, 0);
+        QFile pdf(Path(QStringLiteral("protocol.PDF")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
+    // One line on standard error, nothing written, exit code 1.
+    void failuresWriteNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a field that does not convert")
+            << QStringList{File(QStringLiteral("abc.tensora"), {"abc", "80", "120", "30"})}
+            << QStringLiteral("abc.txt") << QStringLiteral("'abc' is not a valid floating point value.\n");
+        QTest::newRow("the degenerate state")
+            << QStringList{File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"})}
+            << QStringLiteral("point.png") << QString::fromStdString(std::string(DegenerateMessage)).simplified() + '\n';
+        QTest::newRow("an extension it does not know")
+            << QStringList{} << QStringLiteral("report.docx")
+            << QStringLiteral("Неизвестный формат файла «report.docx»: ожидается .txt, .png, .svg или .pdf.\n");
+        QTest::newRow("a file that is missing")
+            << QStringList{Path(QStringLiteral("missing.tensora"))} << QStringLiteral("missing.svg") << QString();
+    }
+    void failuresWriteNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+        const Run run = Tensora(QStringList{QStringLiteral("--export"), Path(output)} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        if (message.isEmpty()) {
+            QVERIFY2(run.err.contains("missing.tensora"), run.err.constData());
+        } else {
+            QCOMPARE(QString::fromUtf8(run.err), message);
+        }
+        QVERIFY(!QFile::exists(Path(output)));
+    }
+
+    void helpAndVersion() {
+        const Run help = Tensora({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("--export <OUT>"));
+        const Run version = Tensora({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("Tensora 1.0\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,253 @@
+#include "ui/calculation_document.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <variant>
+
+#include "core/number_text.h"
+#include "ui/diagram_export.h"
+#include "ui/platform/file_dialogs.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/qtcore/calculation_file_json.h"
+
+namespace tensora {
+namespace {
+
+constexpr int kMostRecentFiles = 5;
+const QString kFileFilter = QStringLiteral("Расчёты Tensora (*.tensora)");
+const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+
+QAction* AddAction(QMenu& menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
+    QAction* action = menu.addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// The file name with the extension the chosen filter stands for, when the user typed none.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+}  // namespace
+
+CalculationDocument::CalculationDocument(QMainWindow& window, DocumentWindow& host)
+    : QObject(&window), m_window(window), m_host(host), m_baseTitle(window.windowTitle()) {
+    BuildMenu();
+}
+
+void CalculationDocument::BuildMenu() {
+    m_menu = new QMenu(QStringLiteral("Файл"), &m_window);
+    m_menu->menuAction()->setObjectName(QStringLiteral("miFile"));
+    m_newAction = AddAction(*m_menu, "miNew", QStringLiteral("Новый"));
+    m_openAction = AddAction(*m_menu, "miOpen", QStringLiteral("Открыть…"), QKeySequence(QStringLiteral("Ctrl+O")));
+    m_saveAction = AddAction(*m_menu, "miSave", QStringLiteral("Сохранить"), QKeySequence(QStringLiteral("Ctrl+S")));
+    m_saveAsAction = AddAction(*m_menu, "miSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    m_recentSeparator = m_menu->addSeparator();
+    for (int i = 0; i < kMostRecentFiles; ++i) {
+        QAction* action = m_menu->addAction(QString());
+        action->setObjectName(QStringLiteral("miRecent%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, i] { OpenRecent(i); });
+        m_recentActions << action;
+    }
+    m_menu->addSeparator();
+    m_exportAction = AddAction(*m_menu, "miExportPicture", QStringLiteral("Экспорт рисунка…"));
+    m_protocolAction = AddAction(*m_menu, "miSaveProtocol", QStringLiteral("Сохранить протокол (PDF)…"));
+    m_printAction = AddAction(*m_menu, "miPrint", QStringLiteral("Печать…"), QKeySequence(QStringLiteral("Ctrl+P")));
+    // The shortcuts work before the menu was ever opened.
+    m_window.addActions({m_openAction, m_saveAction, m_saveAsAction, m_printAction});
+    UpdateRecentMenu();
+
+    connect(m_newAction, &QAction::triggered, this, &CalculationDocument::New);
+    connect(m_openAction, &QAction::triggered, this, &CalculationDocument::OpenChosen);
+    connect(m_saveAction, &QAction::triggered, this, &CalculationDocument::Save);
+    connect(m_saveAsAction, &QAction::triggered, this, &CalculationDocument::SaveAs);
+    connect(m_exportAction, &QAction::triggered, this, &CalculationDocument::ExportPicture);
+    connect(m_protocolAction, &QAction::triggered, this, &CalculationDocument::SaveProtocol);
+    connect(m_printAction, &QAction::triggered, this, &CalculationDocument::Print);
+    connect(m_menu, &QMenu::aboutToShow, this, &CalculationDocument::AddIcons);
+}
+
+// The desktop theme's icons are looked up when the menu first opens, not while the window starts.
+void CalculationDocument::AddIcons() {
+    if (m_iconsAdded) return;
+    m_iconsAdded = true;
+    const std::pair<QAction*, const char*> icons[] = {
+        {m_newAction, "document-new"},         {m_openAction, "document-open"},
+        {m_saveAction, "document-save"},       {m_saveAsAction, "document-save-as"},
+        {m_exportAction, "document-export"},   {m_protocolAction, "x-office-document"},
+        {m_printAction, "document-print"},
+    };
+    for (const auto& [action, name] : icons) action->setIcon(QIcon::fromTheme(QLatin1String(name)));
+}
+
+void CalculationDocument::New() {
+    if (!MayDiscardChanges()) return;
+    Calculation calculation = m_host.CurrentCalculation();
+    const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
+    calculation.input = defaults.input;
+    calculation.view = defaults.view;
+    m_path.clear();
+    m_saved.reset();
+    m_host.ApplyCalculation(calculation);
+    UpdateTitle();
+}
+
+void CalculationDocument::OpenChosen() {
+    if (!MayDiscardChanges()) return;
+    const QString path =
+        CurrentFileDialogs().OpenFileName(&m_window, QStringLiteral("Открыть расчёт"), StartPath({}), kFileFilter);
+    if (!path.isEmpty()) Open(path);
+}
+
+bool CalculationDocument::Open(const QString& path) {
+    auto loaded = CalculationJson::Load(path, NumberText::DecimalSeparator());
+    if (const auto* problem = std::get_if<FileProblem>(&loaded)) {
+        ShowProblem(problem->message);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_lastFolder = QFileInfo(m_path).absolutePath();
+    RememberFile(m_path);
+    m_host.ApplyCalculation(std::get<Calculation>(loaded));
+    // The window's own view of the texts counts as what the file holds.
+    m_saved = m_host.CurrentCalculation();
+    m_modified = false;
+    UpdateTitle();
+    return true;
+}
+
+bool CalculationDocument::Save() { return m_path.isEmpty() ? SaveAs() : SaveTo(m_path); }
+
+bool CalculationDocument::SaveAs() {
+    const QString suggested = m_path.isEmpty() ? StartPath(QStringLiteral("расчёт.tensora")) : m_path;
+    QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить расчёт"), suggested,
+                                                     {kFileFilter}, nullptr);
+    if (path.isEmpty()) return false;
+    return SaveTo(WithSuffix(path, QStringLiteral("tensora")));
+}
+
+bool CalculationDocument::SaveTo(const QString& path) {
+    const Calculation calculation = m_host.CurrentCalculation();
+    if (const auto problem = CalculationJson::Save(path, calculation, NumberText::DecimalSeparator())) {
+        ShowProblem(problem->message);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_lastFolder = QFileInfo(m_path).absolutePath();
+    m_saved = calculation;
+    m_modified = false;
+    RememberFile(m_path);
+    UpdateTitle();
+    return true;
+}
+
+void CalculationDocument::ExportPicture() {
+    QString filter = kPngFilter;
+    const QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Экспорт рисунка"),
+                                                           StartPath(QStringLiteral("круг Мора.png")),
+                                                           {kPngFilter, kSvgFilter, kPdfFilter}, &filter);
+    if (path.isEmpty()) return;
+    const DiagramExport::Format format = filter == kSvgFilter   ? DiagramExport::Format::Svg
+                                         : filter == kPdfFilter ? DiagramExport::Format::Pdf
+                                                                : DiagramExport::Format::Png;
+    const QString suffix = filter == kSvgFilter ? QStringLiteral("svg")
+                           : filter == kPdfFilter ? QStringLiteral("pdf")
+                                                  : QStringLiteral("png");
+    const QString target = WithSuffix(path, suffix);
+    m_lastFolder = QFileInfo(target).absolutePath();
+    if (const auto problem = DiagramExport::Write(target, format, m_host.Diagram())) ShowProblem(*problem);
+}
+
+void CalculationDocument::SaveProtocol() {
+    const QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить протокол"),
+                                                           StartPath(QStringLiteral("протокол.pdf")), {kPdfFilter},
+                                                           nullptr);
+    if (path.isEmpty()) return;
+    const QString target = WithSuffix(path, QStringLiteral("pdf"));
+    m_lastFolder = QFileInfo(target).absolutePath();
+    if (const auto problem = Protocol::WritePdf(target, m_host.Protocol())) ShowProblem(*problem);
+}
+
+void CalculationDocument::Print() { Protocol::Print(&m_window, m_host.Protocol()); }
+
+void CalculationDocument::OpenRecent(int index) {
+    if (index >= m_recentFiles.size() || !MayDiscardChanges()) return;
+    const QString path = m_recentFiles.at(index);
+    // A file that is gone leaves the list once the box has said so.
+    if (!Open(path) && !QFileInfo::exists(path)) {
+        m_recentFiles.removeAll(path);
+        UpdateRecentMenu();
+    }
+}
+
+void CalculationDocument::Refresh() {
+    const bool modified = m_saved.has_value() && m_host.CurrentCalculation() != *m_saved;
+    if (modified == m_modified) return;
+    m_modified = modified;
+    UpdateTitle();
+}
+
+bool CalculationDocument::MayDiscardChanges() {
+    Refresh();
+    if (!m_modified) return true;
+    switch (CurrentFileDialogs().AskToSave(&m_window, QFileInfo(m_path).fileName())) {
+    case UnsavedAnswer::Save: return Save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void CalculationDocument::SetRecentFiles(const QStringList& files) {
+    m_recentFiles = files.mid(0, kMostRecentFiles);
+    UpdateRecentMenu();
+}
+
+void CalculationDocument::RememberFile(const QString& path) {
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    m_recentFiles = m_recentFiles.mid(0, kMostRecentFiles);
+    UpdateRecentMenu();
+}
+
+void CalculationDocument::UpdateRecentMenu() {
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* action = m_recentActions.at(i);
+        const bool used = i < m_recentFiles.size();
+        action->setVisible(used);
+        if (!used) continue;
+        const QString path = m_recentFiles.at(i);
+        // "&1" underlines the digit, which opens the entry from the keyboard.
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+    }
+    m_recentSeparator->setVisible(!m_recentFiles.isEmpty());
+}
+
+// "name.tensora — Tensora (v.1.0 betta)", with "*" after the name while the window differs from the file.
+void CalculationDocument::UpdateTitle() {
+    if (m_path.isEmpty()) {
+        m_window.setWindowTitle(m_baseTitle);
+        m_window.setWindowModified(false);
+        return;
+    }
+    m_window.setWindowTitle(QStringLiteral("%1[*] — %2").arg(QFileInfo(m_path).fileName(), m_baseTitle));
+    m_window.setWindowModified(m_modified);
+}
+
+void CalculationDocument::ShowProblem(const QString& message) { CurrentMessageBoxes().ShowError(&m_window, message); }
+
+QString CalculationDocument::StartPath(const QString& fileName) const {
+    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+}
+
+}  // namespace tensora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/calculation_file.h"
+#include "ui/protocol_page.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace tensora {
+
+class PaintArea;
+
+// The main window as its file menu sees it.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+    virtual Calculation CurrentCalculation() const = 0;
+    // Shows the calculation's texts and settings and recalculates once, as the draw button does.
+    virtual void ApplyCalculation(const Calculation& calculation) = 0;
+    virtual const PaintArea& Diagram() const = 0;
+    virtual ProtocolContent Protocol() const = 0;
+};
+
+// The calculation file the window shows and the menu "Файл": new, open, save, the recent files, the export of
+// the diagram, the protocol and printing. With a file open the title names it, with "*" while what the window
+// shows differs from what the file holds; an untitled calculation keeps the window's own title and never asks
+// about unsaved changes.
+class CalculationDocument : public QObject {
+    Q_OBJECT
+public:
+    CalculationDocument(QMainWindow& window, DocumentWindow& host);
+
+    QMenu& FileMenu() { return *m_menu; }
+
+    // Opens the file as "Открыть…" does once the user chose it; false when it is refused (the box said why).
+    bool Open(const QString& path);
+    // Compares the window with the file after anything the file holds may have changed.
+    void Refresh();
+    // Asks Save / Discard / Cancel when an opened file has unsaved changes; false when the user keeps them.
+    bool MayDiscardChanges();
+
+    QStringList RecentFiles() const { return m_recentFiles; }
+    void SetRecentFiles(const QStringList& files);
+    QString LastFolder() const { return m_lastFolder; }
+    void SetLastFolder(const QString& folder) { m_lastFolder = folder; }
+
+private:
+    void BuildMenu();
+    void AddIcons();
+    void New();
+    void OpenChosen();
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const QString& path);
+    void ExportPicture();
+    void SaveProtocol();
+    void Print();
+    void OpenRecent(int index);
+    void RememberFile(const QString& path);
+    void UpdateRecentMenu();
+    void UpdateTitle();
+    void ShowProblem(const QString& message);
+    // The folder or file a file dialog starts at.
+    QString StartPath(const QString& fileName) const;
+
+    QMainWindow& m_window;
+    DocumentWindow& m_host;
+    QString m_baseTitle;
+    QString m_path;
+    // What the file holds as the window showed it when it was opened or saved.
+    std::optional<Calculation> m_saved;
+    bool m_modified = false;
+    QStringList m_recentFiles;
+    QString m_lastFolder;
+
+    QMenu* m_menu = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+    QAction* m_exportAction = nullptr;
+    QAction* m_protocolAction = nullptr;
+    QAction* m_printAction = nullptr;
+    bool m_iconsAdded = false;
+};
+
+}  // namespace tensora

@@ -1,0 +1,44 @@
+#include "ui/platform/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/qtcore/application_title.h"
+
+namespace tensora {
+namespace {
+
+class RealFileDialogs final : public FileDialogs {
+public:
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QStringList& filters,
+                         QString* chosenFilter) override {
+        return QFileDialog::getSaveFileName(parent, caption, suggested, filters.join(QStringLiteral(";;")),
+                                            chosenFilter);
+    }
+    UnsavedAnswer AskToSave(QWidget* parent, const QString& fileName) override {
+        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                        QStringLiteral("Сохранить изменения в файле «%1»?").arg(fileName),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save: return UnsavedAnswer::Save;
+        case QMessageBox::Discard: return UnsavedAnswer::Discard;
+        default: return UnsavedAnswer::Cancel;
+        }
+    }
+};
+
+RealFileDialogs g_realDialogs;
+FileDialogs* g_installedDialogs = nullptr;
+
+}  // namespace
+
+FileDialogs& CurrentFileDialogs() { return g_installedDialogs != nullptr ? *g_installedDialogs : g_realDialogs; }
+
+void SetFileDialogs(FileDialogs* dialogs) { g_installedDialogs = dialogs; }
+
+}  // namespace tensora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/number_text.h"
+#include "core/strength_report.h"
+#include "ui/font_choice.h"
+
+namespace tensora {
+
+// What the main window lets the program remember from one run to the next. The window reads and writes no
+// settings itself: the program takes these from it at exit and gives them back after the next start.
+struct WindowSettings {
+    DisplaySettings display = DefaultDisplaySettings;
+    FontChoice diagramFont;
+    FontChoice reportFont;
+    LimitTexts material;
+    bool threeCircles = false;
+    bool elementView = false;
+    QStringList recentFiles;
+    QString lastFolder;
+    // QWidget::saveGeometry()'s form; empty keeps the window where it opens.
+    QByteArray geometry;
+};
+
+}  // namespace tensora
