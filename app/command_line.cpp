@@ -43,7 +43,8 @@ CommandLine Parse(const QStringList& arguments) {
     parser.process(arguments);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(QStringLiteral("Лишние аргументы: %1").arg(positional.mid(1).join(u' '))));
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QStringLiteral("Лишние аргументы: %1").arg(positional.mid(1).join(u' '))));
         std::exit(1);
     }
     return {positional.value(0), parser.value(exportOption)};

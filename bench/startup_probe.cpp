@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QTextEdit>
 
+#include "app/command_line.h"
 #include "app/qt_translation.h"
+#include "app/settings_store.h"
 #include "bench/first_frame.h"
 #include "core/number_text.h"
 #include "ui/qtcore/application_title.h"
@@ -16,8 +18,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
+    QApplication::setApplicationName(QStringLiteral("Tensora"));
+    tensora::CommandLineOptions::Parse(QApplication::arguments());
     QApplication::setApplicationName(tensora::ApplicationTitle());
     tensora::TForm1 mainWindow;
+    tensora::SettingsStore::RestoreWindow(mainWindow);
     auto* paintArea = mainWindow.findChild<tensora::PaintArea*>(QStringLiteral("PB"));
     auto* report = mainWindow.findChild<QTextEdit*>(QStringLiteral("RES"));
     if (paintArea == nullptr || report == nullptr) return 3;

@@ -48,7 +48,8 @@ void CalculationDocument::BuildMenu() {
     m_newAction = AddAction(*m_menu, "miNew", QStringLiteral("Новый"));
     m_openAction = AddAction(*m_menu, "miOpen", QStringLiteral("Открыть…"), QKeySequence(QStringLiteral("Ctrl+O")));
     m_saveAction = AddAction(*m_menu, "miSave", QStringLiteral("Сохранить"), QKeySequence(QStringLiteral("Ctrl+S")));
-    m_saveAsAction = AddAction(*m_menu, "miSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    m_saveAsAction =
+        AddAction(*m_menu, "miSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     m_recentSeparator = m_menu->addSeparator();
     for (int i = 0; i < kMostRecentFiles; ++i) {
         QAction* action = m_menu->addAction(QString());
@@ -79,9 +80,9 @@ void CalculationDocument::AddIcons() {
     if (m_iconsAdded) return;
     m_iconsAdded = true;
     const std::pair<QAction*, const char*> icons[] = {
-        {m_newAction, "document-new"},         {m_openAction, "document-open"},
-        {m_saveAction, "document-save"},       {m_saveAsAction, "document-save-as"},
-        {m_exportAction, "document-export"},   {m_protocolAction, "x-office-document"},
+        {m_newAction, "document-new"},       {m_openAction, "document-open"},
+        {m_saveAction, "document-save"},     {m_saveAsAction, "document-save-as"},
+        {m_exportAction, "document-export"}, {m_protocolAction, "x-office-document"},
         {m_printAction, "document-print"},
     };
     for (const auto& [action, name] : icons) action->setIcon(QIcon::fromTheme(QLatin1String(name)));
@@ -157,7 +158,7 @@ void CalculationDocument::ExportPicture() {
     const DiagramExport::Format format = filter == kSvgFilter   ? DiagramExport::Format::Svg
                                          : filter == kPdfFilter ? DiagramExport::Format::Pdf
                                                                 : DiagramExport::Format::Png;
-    const QString suffix = filter == kSvgFilter ? QStringLiteral("svg")
+    const QString suffix = filter == kSvgFilter   ? QStringLiteral("svg")
                            : filter == kPdfFilter ? QStringLiteral("pdf")
                                                   : QStringLiteral("png");
     const QString target = WithSuffix(path, suffix);
@@ -166,9 +167,9 @@ void CalculationDocument::ExportPicture() {
 }
 
 void CalculationDocument::SaveProtocol() {
-    const QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить протокол"),
-                                                           StartPath(QStringLiteral("протокол.pdf")), {kPdfFilter},
-                                                           nullptr);
+    const QString path =
+        CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить протокол"),
+                                          StartPath(QStringLiteral("протокол.pdf")), {kPdfFilter}, nullptr);
     if (path.isEmpty()) return;
     const QString target = WithSuffix(path, QStringLiteral("pdf"));
     m_lastFolder = QFileInfo(target).absolutePath();

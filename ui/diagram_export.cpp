@@ -40,8 +40,8 @@ QByteArray PdfOf(const PaintArea& area) {
     writer.setCreator(QStringLiteral("Tensora"));
     writer.setResolution(96);
     writer.setPageMargins(QMarginsF());
-    writer.setPageSize(QPageSize(QSizeF(frame.width * pointsPerPixel, frame.height * pointsPerPixel),
-                                 QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(QSizeF(frame.width * pointsPerPixel, frame.height * pointsPerPixel), QPageSize::Point,
+                                 QString(), QPageSize::ExactMatch));
     QPainter painter(&writer);
     PainterCanvas canvas(painter, frame);
     for (const DrawOp& op : area.Drawing()) canvas.Apply(op);

@@ -10,8 +10,8 @@
 #include "core/calculation_file.h"
 #include "core/results_report.h"
 #include "core/strength_report.h"
-#include "core/svg_drawing.h"
 #include "core/stress_solver.h"
+#include "core/svg_drawing.h"
 
 class QPagedPaintDevice;
 class QWidget;

@@ -20,11 +20,11 @@
 #include <QVBoxLayout>
 
 #include "core/checked_math.h"
-#include "core/solution_steps.h"
 #include "core/diagram_points.h"
 #include "core/fit_view.h"
 #include "core/input_rules.h"
 #include "core/origin_row.h"
+#include "core/solution_steps.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/next_user_action.h"
@@ -725,7 +725,8 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     set(edAlfa, calculation.input.alfa);
     set(EdScaleX, calculation.view.scaleX);
     set(EdScaleY, calculation.view.scaleY);
-    for (const auto& [spin, value] : {std::pair{seCenterX, calculation.view.centerX}, {seCenterY, calculation.view.centerY}}) {
+    for (const auto& [spin, value] :
+         {std::pair{seCenterX, calculation.view.centerX}, {seCenterY, calculation.view.centerY}}) {
         const QSignalBlocker quiet(spin);
         spin->SetValue(value);
     }
@@ -745,12 +746,13 @@ ProtocolContent TForm1::Protocol() const {
     content.reportFont = RES->font();
     content.diagramFrame = PB->Frame();
     content.diagram = PB->Drawing();
-    if (m_principalStressesKnown) content.strength = Protocol::StrengthOf(m_state.results, m_material, m_state.settings);
+    if (m_principalStressesKnown)
+        content.strength = Protocol::StrengthOf(m_state.results, m_material, m_state.settings);
     if (m_state.solved) {
         // The solution as its window would show it; a text it cannot write leaves it out.
         RunCaught([&] {
-            content.solution =
-                SolutionSteps::Build(SolveOutcome{false, m_state.results}, FieldText(TextField::Alfa), m_state.settings);
+            content.solution = SolutionSteps::Build(SolveOutcome{false, m_state.results}, FieldText(TextField::Alfa),
+                                                    m_state.settings);
         });
     }
     return content;

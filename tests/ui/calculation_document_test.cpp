@@ -11,6 +11,7 @@
 #include "core/calculation_file.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/file_dialogs.h"
+#include "ui/strength_window.h"
 #include "ui/qtcore/calculation_file_json.h"
 #include "ui/un_more.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -218,6 +219,26 @@ private slots:
         QVERIFY(!m_window->isWindowModified());
     }
 
+    // The file's material goes to the strength check, open or opened later; what the user types there counts as a
+    // change and is saved.
+    void materialGoesToTheStrengthCheck() {
+        const QString path = WriteFile(QStringLiteral("steel.tensora"), Changed());
+        Open(path);
+        QCOMPARE(m_window->CurrentCalculation(), Changed());  // display settings and material from the file
+        Trigger("miStrengthCheck");
+        auto* strength = InMain<StrengthWindow>("StrengthWindow");
+        QCOMPARE(FindChild<QLineEdit>(*strength, "edAllowableTension")->text(), QStringLiteral("250"));
+        QTest::keyClicks(FindChild<QLineEdit>(*strength, "edPoissonRatio"), QStringLiteral("5"));
+        QVERIFY(m_window->isWindowModified());
+        Trigger("miSave");
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')).material.poissonRatio, std::string("0,255"));
+
+        Open(WriteFile(QStringLiteral("default.tensora"), CalculationFile::Defaults(U',')));
+        QCOMPARE(FindChild<QLineEdit>(*strength, "edPoissonRatio")->text(), QStringLiteral("0,3"));
+        QVERIFY(!m_window->isWindowModified());
+    }
+
     void recentFilesKeepTheLastFive() {
         QStringList paths;
         for (int i = 1; i <= 6; ++i) {
@@ -226,8 +247,7 @@ private slots:
             paths << WriteFile(QStringLiteral("f%1.tensora").arg(i), calculation);
             Open(paths.last());
         }
-        QCOMPARE(m_window->Document().RecentFiles(),
-                 (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
+        QCOMPARE(m_window->Document().RecentFiles(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
         QCOMPARE(InMain<QAction>("miRecent1")->text(), QStringLiteral("&1 f6.tensora"));
         QVERIFY(InMain<QAction>("miRecent5")->isVisible());
         Trigger("miRecent3");

@@ -108,11 +108,12 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("message");
         QTest::newRow("a field that does not convert")
-            << QStringList{File(QStringLiteral("abc.tensora"), {"abc", "80", "120", "30"})}
-            << QStringLiteral("abc.txt") << QStringLiteral("'abc' is not a valid floating point value.\n");
+            << QStringList{File(QStringLiteral("abc.tensora"), {"abc", "80", "120", "30"})} << QStringLiteral("abc.txt")
+            << QStringLiteral("'abc' is not a valid floating point value.\n");
         QTest::newRow("the degenerate state")
             << QStringList{File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"})}
-            << QStringLiteral("point.png") << QString::fromStdString(std::string(DegenerateMessage)).simplified() + '\n';
+            << QStringLiteral("point.png")
+            << QString::fromStdString(std::string(DegenerateMessage)).simplified() + '\n';
         QTest::newRow("an extension it does not know")
             << QStringList{} << QStringLiteral("report.docx")
             << QStringLiteral("Неизвестный формат файла «report.docx»: ожидается .txt, .png, .svg или .pdf.\n");
