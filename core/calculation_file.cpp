@@ -7,27 +7,6 @@
 namespace tensora::CalculationFile {
 namespace {
 
-std::string Utf8(char32_t c) {
-    std::string text;
-    const auto code = static_cast<std::uint32_t>(c);
-    if (code < 0x80) {
-        text.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | ((code >> 18) & 0x07)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-    return text;
-}
-
 // The nine texts with the names the file gives them, in the file's order.
 template <typename C>
 auto Texts(C& calculation) {
@@ -89,18 +68,18 @@ std::string BadValue(std::string_view name, std::string_view expected) {
 }  // namespace
 
 Calculation Defaults(char32_t separator) {
-    const std::string one = "1" + Utf8(separator) + "0";
+    const std::string one = "1" + NumberText::SeparatorText(separator) + "0";
     return {
         .input = {"300", "80", "120", "30"},
         .view = {.scaleX = one, .scaleY = one, .centerX = 20, .centerY = 0},
         .display = DefaultDisplaySettings,
-        .material = {"160", "160", "0" + Utf8(separator) + "3"},
+        .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3"},
     };
 }
 
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to) {
     if (from == to) return;
-    const std::string fromText = Utf8(from), toText = Utf8(to);
+    const std::string fromText = NumberText::SeparatorText(from), toText = NumberText::SeparatorText(to);
     for (const auto& [name, text] : Texts(calculation)) {
         for (std::size_t at = text->find(fromText); at != std::string::npos;
              at = text->find(fromText, at + toText.size())) {

@@ -139,6 +139,8 @@ void SetDecimalSeparator(char32_t separator) { g_separator = separator; }
 char32_t DecimalSeparator() { return g_separator; }
 std::string DecimalSeparatorText() { return Utf8(g_separator); }
 
+std::string SeparatorText(char32_t separator) { return Utf8(separator); }
+
 // Blanks, sign, integer digits, separator and fraction digits, then E, sign and exponent digits,
 // then blanks. The value is the integer of all mantissa digits × 10^(exponent − fraction digits),
 // rounded once to the nearest extended value.

@@ -24,6 +24,8 @@ void SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();
 // The separator as UTF-8, as it appears in texts.
 std::string DecimalSeparatorText();
+// Any separator (a character) as UTF-8.
+std::string SeparatorText(char32_t separator);
 
 long double ParseDecimal(std::string_view text);   // throws ConversionError
 std::int32_t ParseInteger(std::string_view text);  // throws ConversionError
