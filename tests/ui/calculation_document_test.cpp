@@ -11,8 +11,8 @@
 #include "core/calculation_file.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/file_dialogs.h"
-#include "ui/strength_window.h"
 #include "ui/qtcore/calculation_file_json.h"
+#include "ui/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "ui/widgets/paint_area.h"
@@ -253,6 +253,22 @@ private slots:
         Trigger("miRecent3");
         QCOMPARE(InMain<QLineEdit>("edAlfa")->text(), QStringLiteral("4"));
         QCOMPARE(m_window->Document().RecentFiles().first(), paths[3]);
+    }
+
+    // A recent file that is gone says so once and leaves the list; the window stays as it was.
+    void recentFileThatIsGoneLeavesTheList() {
+        const QString kept = WriteFile(QStringLiteral("kept.tensora"), Changed());
+        const QString gone = WriteFile(QStringLiteral("gone.tensora"), CalculationFile::Defaults(U','));
+        Open(gone);
+        Open(kept);
+        QVERIFY(QFile::remove(gone));
+        Trigger("miRecent2");
+        const QStringList errors = m_boxes.TakeErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("gone.tensora")), qPrintable(errors.first()));
+        QCOMPARE(m_window->Document().RecentFiles(), QStringList{kept});
+        QVERIFY(!InMain<QAction>("miRecent2")->isVisible());
+        QCOMPARE(m_window->CurrentCalculation(), Changed());
     }
 
     void pngIsThePaintAreasPicture() {
