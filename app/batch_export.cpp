@@ -1,5 +1,6 @@
 #include "app/batch_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <optional>
@@ -65,7 +66,8 @@ int Fail(const QString& message) {
 int RunBatchExport(const QString& outputFile, const QString& calculationFile) {
     const std::optional<Output> output = OutputOf(outputFile);
     if (!output) {
-        return Fail(QStringLiteral("Неизвестный формат файла «%1»: ожидается .txt, .png, .svg или .pdf.")
+        return Fail(QCoreApplication::translate("BatchExport",
+                                                "Неизвестный формат файла «%1»: ожидается .txt, .png, .svg или .pdf.")
                         .arg(QFileInfo(outputFile).fileName()));
     }
     FirstBox boxes;

@@ -28,23 +28,28 @@ void PrepareNoWindow() {
 CommandLine Parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Плоское напряжённое состояние на круге Мора: главные и экстремальные касательные "
-                       "напряжения, напряжения на наклонных площадках."));
+        QCoreApplication::translate("CommandLine",
+                                    "Плоское напряжённое состояние на круге Мора: главные и экстремальные касательные "
+                                    "напряжения, напряжения на наклонных площадках."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Не открывая окна, рассчитать FILE (или расчёт по умолчанию) и записать OUT: .txt — отчёт, "
-                       ".png или .svg — рисунок, .pdf — протокол."),
+        QCoreApplication::translate("CommandLine",
+                                    "Не открывая окна, рассчитать FILE (или расчёт по умолчанию) и записать OUT: .txt "
+                                    "— отчёт, .png или .svg — рисунок, .pdf — протокол."),
         QStringLiteral("OUT"));
     parser.addOption(exportOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Файл расчёта (*.tensora)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("CommandLine", "Файл расчёта (*.tensora)."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(QStringLiteral("Лишние аргументы: %1").arg(positional.mid(1).join(u' '))));
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("CommandLine", "Лишние аргументы: %1").arg(positional.mid(1).join(u' '))));
         std::exit(1);
     }
     return {positional.value(0), parser.value(exportOption)};

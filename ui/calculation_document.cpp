@@ -18,13 +18,12 @@ namespace tensora {
 namespace {
 
 constexpr int kMostRecentFiles = 5;
-const QString kFileFilter = QStringLiteral("Расчёты Tensora (*.tensora)");
-const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
-const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 
-QAction* AddAction(QMenu& menu, const char* name, const QString& text, const QKeySequence& shortcut = {}) {
-    QAction* action = menu.addAction(text);
+QString FileFilter() { return CalculationDocument::tr("Расчёты Tensora (*.tensora)"); }
+QString PdfFilter() { return CalculationDocument::tr("Документ PDF (*.pdf)"); }
+
+QAction* AddAction(QMenu& menu, const char* name, const QKeySequence& shortcut = {}) {
+    QAction* action = menu.addAction(QString());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
@@ -43,13 +42,12 @@ CalculationDocument::CalculationDocument(QMainWindow& window, DocumentWindow& ho
 }
 
 void CalculationDocument::BuildMenu() {
-    m_menu = new QMenu(QStringLiteral("Файл"), &m_window);
+    m_menu = new QMenu(&m_window);
     m_menu->menuAction()->setObjectName(QStringLiteral("miFile"));
-    m_newAction = AddAction(*m_menu, "miNew", QStringLiteral("Новый"));
-    m_openAction = AddAction(*m_menu, "miOpen", QStringLiteral("Открыть…"), QKeySequence(QStringLiteral("Ctrl+O")));
-    m_saveAction = AddAction(*m_menu, "miSave", QStringLiteral("Сохранить"), QKeySequence(QStringLiteral("Ctrl+S")));
-    m_saveAsAction =
-        AddAction(*m_menu, "miSaveAs", QStringLiteral("Сохранить как…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    m_newAction = AddAction(*m_menu, "miNew");
+    m_openAction = AddAction(*m_menu, "miOpen", QKeySequence(QStringLiteral("Ctrl+O")));
+    m_saveAction = AddAction(*m_menu, "miSave", QKeySequence(QStringLiteral("Ctrl+S")));
+    m_saveAsAction = AddAction(*m_menu, "miSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     m_recentSeparator = m_menu->addSeparator();
     for (int i = 0; i < kMostRecentFiles; ++i) {
         QAction* action = m_menu->addAction(QString());
@@ -58,9 +56,9 @@ void CalculationDocument::BuildMenu() {
         m_recentActions << action;
     }
     m_menu->addSeparator();
-    m_exportAction = AddAction(*m_menu, "miExportPicture", QStringLiteral("Экспорт рисунка…"));
-    m_protocolAction = AddAction(*m_menu, "miSaveProtocol", QStringLiteral("Сохранить протокол (PDF)…"));
-    m_printAction = AddAction(*m_menu, "miPrint", QStringLiteral("Печать…"), QKeySequence(QStringLiteral("Ctrl+P")));
+    m_exportAction = AddAction(*m_menu, "miExportPicture");
+    m_protocolAction = AddAction(*m_menu, "miSaveProtocol");
+    m_printAction = AddAction(*m_menu, "miPrint", QKeySequence(QStringLiteral("Ctrl+P")));
     // The shortcuts work before the menu was ever opened.
     m_window.addActions({m_openAction, m_saveAction, m_saveAsAction, m_printAction});
     UpdateRecentMenu();
@@ -73,6 +71,18 @@ void CalculationDocument::BuildMenu() {
     connect(m_protocolAction, &QAction::triggered, this, &CalculationDocument::SaveProtocol);
     connect(m_printAction, &QAction::triggered, this, &CalculationDocument::Print);
     connect(m_menu, &QMenu::aboutToShow, this, &CalculationDocument::AddIcons);
+    RetranslateUi();
+}
+
+void CalculationDocument::RetranslateUi() {
+    m_menu->setTitle(tr("Файл"));
+    m_newAction->setText(tr("Новый"));
+    m_openAction->setText(tr("Открыть…"));
+    m_saveAction->setText(tr("Сохранить"));
+    m_saveAsAction->setText(tr("Сохранить как…"));
+    m_exportAction->setText(tr("Экспорт рисунка…"));
+    m_protocolAction->setText(tr("Сохранить протокол (PDF)…"));
+    m_printAction->setText(tr("Печать…"));
 }
 
 // The desktop theme's icons are looked up when the menu first opens, not while the window starts.
@@ -103,7 +113,7 @@ void CalculationDocument::New() {
 void CalculationDocument::OpenChosen() {
     if (!MayDiscardChanges()) return;
     const QString path =
-        CurrentFileDialogs().OpenFileName(&m_window, QStringLiteral("Открыть расчёт"), StartPath({}), kFileFilter);
+        CurrentFileDialogs().OpenFileName(&m_window, tr("Открыть расчёт"), StartPath({}), FileFilter());
     if (!path.isEmpty()) Open(path);
 }
 
@@ -127,9 +137,9 @@ bool CalculationDocument::Open(const QString& path) {
 bool CalculationDocument::Save() { return m_path.isEmpty() ? SaveAs() : SaveTo(m_path); }
 
 bool CalculationDocument::SaveAs() {
-    const QString suggested = m_path.isEmpty() ? StartPath(QStringLiteral("расчёт.tensora")) : m_path;
-    QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить расчёт"), suggested,
-                                                     {kFileFilter}, nullptr);
+    const QString suggested = m_path.isEmpty() ? StartPath(tr("расчёт.tensora")) : m_path;
+    QString path =
+        CurrentFileDialogs().SaveFileName(&m_window, tr("Сохранить расчёт"), suggested, {FileFilter()}, nullptr);
     if (path.isEmpty()) return false;
     return SaveTo(WithSuffix(path, QStringLiteral("tensora")));
 }
@@ -150,26 +160,27 @@ bool CalculationDocument::SaveTo(const QString& path) {
 }
 
 void CalculationDocument::ExportPicture() {
-    QString filter = kPngFilter;
-    const QString path = CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Экспорт рисунка"),
-                                                           StartPath(QStringLiteral("круг Мора.png")),
-                                                           {kPngFilter, kSvgFilter, kPdfFilter}, &filter);
+    const QString pngFilter = tr("Рисунок PNG (*.png)");
+    const QString svgFilter = tr("Рисунок SVG (*.svg)");
+    const QString pdfFilter = PdfFilter();
+    QString filter = pngFilter;
+    const QString path = CurrentFileDialogs().SaveFileName(
+        &m_window, tr("Экспорт рисунка"), StartPath(tr("круг Мора.png")), {pngFilter, svgFilter, pdfFilter}, &filter);
     if (path.isEmpty()) return;
-    const DiagramExport::Format format = filter == kSvgFilter   ? DiagramExport::Format::Svg
-                                         : filter == kPdfFilter ? DiagramExport::Format::Pdf
-                                                                : DiagramExport::Format::Png;
-    const QString suffix = filter == kSvgFilter   ? QStringLiteral("svg")
-                           : filter == kPdfFilter ? QStringLiteral("pdf")
-                                                  : QStringLiteral("png");
+    const DiagramExport::Format format = filter == svgFilter   ? DiagramExport::Format::Svg
+                                         : filter == pdfFilter ? DiagramExport::Format::Pdf
+                                                               : DiagramExport::Format::Png;
+    const QString suffix = filter == svgFilter   ? QStringLiteral("svg")
+                           : filter == pdfFilter ? QStringLiteral("pdf")
+                                                 : QStringLiteral("png");
     const QString target = WithSuffix(path, suffix);
     m_lastFolder = QFileInfo(target).absolutePath();
     if (const auto problem = DiagramExport::Write(target, format, m_host.Diagram())) ShowProblem(*problem);
 }
 
 void CalculationDocument::SaveProtocol() {
-    const QString path =
-        CurrentFileDialogs().SaveFileName(&m_window, QStringLiteral("Сохранить протокол"),
-                                          StartPath(QStringLiteral("протокол.pdf")), {kPdfFilter}, nullptr);
+    const QString path = CurrentFileDialogs().SaveFileName(&m_window, tr("Сохранить протокол"),
+                                                           StartPath(tr("протокол.pdf")), {PdfFilter()}, nullptr);
     if (path.isEmpty()) return;
     const QString target = WithSuffix(path, QStringLiteral("pdf"));
     m_lastFolder = QFileInfo(target).absolutePath();

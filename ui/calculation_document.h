@@ -37,6 +37,9 @@ public:
     CalculationDocument(QMainWindow& window, DocumentWindow& host);
 
     QMenu& FileMenu() { return *m_menu; }
+    // The menu's texts in the current language; the main window calls it when the language changes. The
+    // dialogs take their captions and filters in the language of the moment they open.
+    void RetranslateUi();
 
     // Opens the file as "Открыть…" does once the user chose it; false when it is refused (the box said why).
     bool Open(const QString& path);

@@ -1,5 +1,6 @@
 #include "ui/protocol_page.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -165,7 +166,7 @@ Block SectionTitle(const Page& page, const QString& title) {
 // The heading with the date and time of the calculation at the right (under it when the page is too narrow for
 // both), and a rule across the page.
 Block Heading(const Page& page, const QDateTime& made) {
-    const QString title = QStringLiteral("Протокол расчёта плоского напряжённого состояния");
+    const QString title = QCoreApplication::translate("Protocol", "Протокол расчёта плоского напряжённого состояния");
     const QString date = made.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     const QFont titleFont = SansFont(kTitlePt, true), dateFont = SansFont(kBodyPt);
     const QFontMetricsF titleMetrics = page.Metrics(titleFont), dateMetrics = page.Metrics(dateFont);
@@ -192,7 +193,7 @@ Block Heading(const Page& page, const QDateTime& made) {
 }
 
 void AddInput(std::vector<Block>& blocks, const Page& page, const InputTexts& input) {
-    blocks.push_back(SectionTitle(page, QStringLiteral("Исходные данные")));
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Исходные данные")));
     BlockBuilder builder(page);
     builder.Line(QStringLiteral("σx = ") + Text(input.sigmaX) + QStringLiteral(";  σy = ") + Text(input.sigmaY) +
                      QStringLiteral(";  τyx = ") + Text(input.tauYX) + QStringLiteral(";  α = ") + Text(input.alfa) +
@@ -220,7 +221,7 @@ QFont ReportFont(const Page& page, const ProtocolContent& content) {
 // Line by line, so that a report of very long lines may go on over a page. The blank lines between the groups
 // are half as high on paper.
 void AddReport(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
-    blocks.push_back(SectionTitle(page, QStringLiteral("Результаты расчёта")));
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
     const QFont font = ReportFont(page, content);
     for (const ReportLine& line : content.report) {
         BlockBuilder builder(page);
@@ -237,7 +238,7 @@ void AddReport(std::vector<Block>& blocks, const Page& page, const ProtocolConte
 void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
     const DrawingFrame& frame = content.diagramFrame;
     if (frame.width <= 0 || frame.height <= 0) return;
-    Block title = SectionTitle(page, QStringLiteral("Круг Мора"));
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Круг Мора"));
     const qreal tallest = page.BodyHeight() - title.height;
     const qreal scale = std::min(page.width / frame.width, tallest / frame.height);
     const QRectF area(0, 0, frame.width * scale, frame.height * scale);
@@ -267,12 +268,17 @@ void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolCont
 class StrengthTable {
 public:
     static constexpr int kColumns = 6;
+    static constexpr std::array<const char*, kColumns> kTitles{
+        QT_TRANSLATE_NOOP("Protocol", "Теория"), QT_TRANSLATE_NOOP("Protocol", "Формула"),
+        QT_TRANSLATE_NOOP("Protocol", "σэкв"),   QT_TRANSLATE_NOOP("Protocol", "[σ]"),
+        QT_TRANSLATE_NOOP("Protocol", "%"),      QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
     static constexpr std::array<qreal, 3> kSizesPt{9, 8.5, 8};
 
     StrengthTable(const Page& page, const std::vector<StrengthRow>& rows) : m_page(page) {
-        m_rows.push_back({{QStringLiteral("Теория"), QStringLiteral("Формула"), QStringLiteral("σэкв"),
-                           QStringLiteral("[σ]"), QStringLiteral("%"), QStringLiteral("Условие прочности")},
-                          kInk});
+        Row heading{{}, kInk};
+        for (int column = 0; column < kColumns; ++column)
+            heading.cells[column] = QCoreApplication::translate("Protocol", kTitles[column]);
+        m_rows.push_back(std::move(heading));
         for (const StrengthRow& row : rows) {
             m_rows.push_back({{Text(row.theory), Text(row.formula), Text(row.equivalentStress),
                                Text(row.allowableStress), Text(row.utilisationPercent), Text(row.verdict)},
@@ -394,13 +400,14 @@ private:
 };
 
 void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStrength& strength) {
-    Block title = SectionTitle(page, QStringLiteral("Проверка прочности"));
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Проверка прочности"));
     BlockBuilder builder(page);
     builder.Line(Text(strength.principalStresses), SansFont(kBodyPt));
     const LimitTexts& material = strength.material;
-    builder.Line(QStringLiteral("[σр] = ") + Text(material.allowableTension) + QStringLiteral(";  [σс] = ") +
-                     Text(material.allowableCompression) + QStringLiteral(";  μ = ") + Text(material.poissonRatio),
-                 SansFont(kBodyPt));
+    builder.Line(
+        QCoreApplication::translate("Protocol", "[σр] = %1;  [σс] = %2;  μ = %3")
+            .arg(Text(material.allowableTension), Text(material.allowableCompression), Text(material.poissonRatio)),
+        SansFont(kBodyPt));
     builder.Space(kUnderSectionTitlePt);
     blocks.push_back(std::move(title));
     blocks.push_back(builder.Take(0, true));
@@ -408,7 +415,7 @@ void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStr
 }
 
 void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector<std::string>& solution) {
-    blocks.push_back(SectionTitle(page, QStringLiteral("Решение по шагам")));
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Решение по шагам")));
     const QFont font = SansFont(kBodyPt);
     for (const std::string& line : solution) {
         BlockBuilder builder(page);
@@ -466,9 +473,9 @@ std::vector<std::vector<Placed>> Paginate(const std::vector<Block>& blocks, qrea
 
 void DrawFooter(QPainter& painter, const Page& page, std::size_t number, std::size_t count) {
     const QFont font = SansFont(kFooterPt);
-    const QString text = QStringLiteral("Страница ") +
-                         Text(NumberText::WriteInteger(static_cast<std::int64_t>(number))) + QStringLiteral(" из ") +
-                         Text(NumberText::WriteInteger(static_cast<std::int64_t>(count)));
+    const QString text = QCoreApplication::translate("Protocol", "Страница %1 из %2")
+                             .arg(Text(NumberText::WriteInteger(static_cast<std::int64_t>(number))),
+                                  Text(NumberText::WriteInteger(static_cast<std::int64_t>(count))));
     painter.setFont(font);
     painter.setPen(kInk);
     painter.drawText(QRectF(0, 0, page.width, page.height), Qt::AlignRight | Qt::AlignBottom, text);
@@ -517,7 +524,7 @@ std::optional<QString> WritePdf(const QString& path, const ProtocolContent& cont
     if (file.open(QIODevice::WriteOnly)) {
         {
             QPdfWriter writer(&file);
-            writer.setTitle(QStringLiteral("Протокол Tensora"));
+            writer.setTitle(QCoreApplication::translate("Protocol", "Протокол Tensora"));
             writer.setCreator(QStringLiteral("Tensora"));
             Paint(writer, content);
         }
@@ -525,8 +532,8 @@ std::optional<QString> WritePdf(const QString& path, const ProtocolContent& cont
     }
     const QString error = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("Не удалось сохранить протокол «") + QFileInfo(path).fileName() + QStringLiteral("»: ") +
-           error + QStringLiteral(".");
+    return QCoreApplication::translate("Protocol", "Не удалось сохранить протокол «%1»: %2.")
+        .arg(QFileInfo(path).fileName(), error);
 }
 
 }  // namespace Protocol

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <utility>
@@ -20,13 +22,21 @@ public:
         setObjectName(QStringLiteral("ProtocolPreview"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowModality(Qt::WindowModal);
-        setWindowTitle(QStringLiteral("Печать протокола"));
-        ownPrinter.setDocName(QStringLiteral("Протокол Tensora"));
+        RetranslateUi();
+        ownPrinter.setDocName(QCoreApplication::translate("Protocol", "Протокол Tensora"));
         connect(this, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* target) { Protocol::Paint(*target, m_content); });
     }
 
+protected:
+    void changeEvent(QEvent* event) override {
+        QPrintPreviewDialog::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    }
+
 private:
+    void RetranslateUi() { setWindowTitle(QCoreApplication::translate("Protocol", "Печать протокола")); }
+
     ProtocolContent m_content;
 };
 

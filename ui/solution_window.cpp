@@ -1,5 +1,6 @@
 #include "ui/solution_window.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,7 +24,6 @@ constexpr int SpareLines = 3;
 SolutionWindow::SolutionWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), m_scroll(new QScrollArea(this)), m_text(new LinesView) {
     setObjectName(QStringLiteral("SolutionWindow"));
-    setWindowTitle(QStringLiteral("Решение по шагам"));
     setFont(DialogFont());
     m_text->setObjectName(QStringLiteral("teSolution"));
     SetPaletteColour(*m_text, QPalette::Base, MenuBackground());
@@ -34,6 +34,15 @@ SolutionWindow::SolutionWindow(QWidget* mainWindow)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_scroll);
     resize(InitialSize);
+    RetranslateUi();
+}
+
+void SolutionWindow::RetranslateUi() { setWindowTitle(tr("Решение по шагам")); }
+
+// The lines follow the main window's redraw in the new language.
+void SolutionWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void SolutionWindow::ShowLines(const std::vector<std::string>& lines, const QFont& font) {

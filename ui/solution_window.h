@@ -23,7 +23,12 @@ public:
     // Sized so that the text shown fits without scrolling, with room for longer numbers (within the screen).
     void FitText();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     QScrollArea* m_scroll;
     LinesView* m_text;
 };

@@ -1,11 +1,13 @@
 #include "ui/strength_window.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <set>
 
 #include "core/colours.h"
@@ -17,12 +19,14 @@ namespace tensora {
 namespace {
 
 constexpr Colour kBadFieldBackground{255, 200, 200};
-const QStringList& ColumnTitles() {
-    static const QStringList titles{
-        QStringLiteral("Теория"), QStringLiteral("Формула"),          QStringLiteral("σэкв"),
-        QStringLiteral("[σ]"),    QStringLiteral("Использование, %"), QStringLiteral("Условие прочности")};
-    return titles;
-}
+constexpr std::array ColumnTitles{
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Теория"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Формула"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "σэкв"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "[σ]"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Использование, %"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Условие прочности"),
+};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -30,6 +34,12 @@ QLineEdit* MakeField(const char* name, const std::string& text, QWidget* parent)
     auto* field = new QLineEdit(Text(text), parent);
     field->setObjectName(QLatin1String(name));
     return field;
+}
+
+QLabel* MakeFieldLabel(QLineEdit* field, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setBuddy(field);
+    return label;
 }
 
 }  // namespace
@@ -41,12 +51,12 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const LimitTexts& material)
       m_poissonField(MakeField("edPoissonRatio", material.poissonRatio, this)),
       m_principalLabel(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
-      m_table(new QTableWidget(5, static_cast<int>(ColumnTitles().size()), this)) {
+      m_table(new QTableWidget(5, static_cast<int>(ColumnTitles.size()), this)) {
     setObjectName(QStringLiteral("StrengthWindow"));
-    setWindowTitle(QStringLiteral("Проверка прочности"));
     setFont(DialogFont());
     m_fieldPalette = m_tensionField->palette();
     BuildLayout();
+    RetranslateUi();
     for (QLineEdit* field : {m_tensionField, m_compressionField, m_poissonField}) {
         connect(field, &QLineEdit::textChanged, this, &StrengthWindow::Refresh);
         connect(field, &QLineEdit::textEdited, this, &StrengthWindow::MaterialEdited);
@@ -59,7 +69,8 @@ void StrengthWindow::BuildLayout() {
     m_messageLabel->setObjectName(QStringLiteral("lbMessage"));
     SetPaletteColour(*m_messageLabel, QPalette::WindowText, ToQColor(Colours::Red));
     m_table->setObjectName(QStringLiteral("twTheories"));
-    m_table->setHorizontalHeaderLabels(ColumnTitles());
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -71,16 +82,37 @@ void StrengthWindow::BuildLayout() {
             m_table->setItem(row, column, new QTableWidgetItem);
     }
 
+    m_tensionLabel = MakeFieldLabel(m_tensionField, this);
+    m_compressionLabel = MakeFieldLabel(m_compressionField, this);
+    m_poissonLabel = MakeFieldLabel(m_poissonField, this);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("[σр], допускаемое напряжение при растяжении:"), m_tensionField);
-    fields->addRow(QStringLiteral("[σс], допускаемое напряжение при сжатии:"), m_compressionField);
-    fields->addRow(QStringLiteral("μ, коэффициент Пуассона:"), m_poissonField);
+    fields->addRow(m_tensionLabel, m_tensionField);
+    fields->addRow(m_compressionLabel, m_compressionField);
+    fields->addRow(m_poissonLabel, m_poissonField);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_principalLabel);
     layout->addWidget(m_table);
+}
+
+void StrengthWindow::RetranslateUi() {
+    setWindowTitle(tr("Проверка прочности"));
+    m_tensionLabel->setText(tr("[σр], допускаемое напряжение при растяжении:"));
+    m_compressionLabel->setText(tr("[σс], допускаемое напряжение при сжатии:"));
+    m_poissonLabel->setText(tr("μ, коэффициент Пуассона:"));
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_table->horizontalHeaderItem(column)->setText(tr(ColumnTitles[static_cast<std::size_t>(column)]));
+}
+
+// The computed texts are written again too, and every column is measured for its new texts.
+void StrengthWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    Refresh();
+    m_table->resizeColumnsToContents();
 }
 
 LimitTexts StrengthWindow::Material() const {
@@ -134,7 +166,7 @@ void StrengthWindow::Refresh() {
     MarkField(m_compressionField, reading.badField == LimitField::AllowableCompression);
     MarkField(m_poissonField, reading.badField == LimitField::PoissonRatio);
     if (!reading.limits) return ShowProblem(Text(reading.message));
-    if (!m_result) return ShowProblem(QStringLiteral("нет решения"));
+    if (!m_result) return ShowProblem(tr("нет решения"));
 
     StrengthCheck check;
     std::vector<StrengthRow> rows;

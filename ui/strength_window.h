@@ -34,8 +34,13 @@ signals:
     // The user changed one of the material's fields.
     void MaterialEdited();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildLayout();
+    // The title, the fields' labels and the columns' titles in the current language.
+    void RetranslateUi();
     void Refresh();
     void ShowProblem(const QString& message);
     // False when the cell already shows the text.
@@ -50,6 +55,9 @@ private:
     QLineEdit* m_tensionField;
     QLineEdit* m_compressionField;
     QLineEdit* m_poissonField;
+    QLabel* m_tensionLabel = nullptr;
+    QLabel* m_compressionLabel = nullptr;
+    QLabel* m_poissonLabel = nullptr;
     QLabel* m_principalLabel;
     QLabel* m_messageLabel;
     QTableWidget* m_table;

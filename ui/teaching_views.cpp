@@ -21,11 +21,8 @@ constexpr DisplaySettings ExactAngle{18, 2};
 // The animation's frames need no more digits than the eye can follow.
 constexpr DisplaySettings FrameAngle{6, 2};
 
-const QString NoSolution = QStringLiteral("нет решения");
-const QString PointCircle = QStringLiteral("Круг Мора — точка: на всех площадках одно и то же напряжение");
-
-QAction* AddAction(QObject* parent, const char* name, const QString& text) {
-    auto* action = new QAction(text, parent);
+QAction* AddAction(QObject* parent, const char* name) {
+    auto* action = new QAction(parent);
     action->setObjectName(QLatin1String(name));
     return action;
 }
@@ -55,12 +52,12 @@ TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& 
       m_splitter(splitter),
       m_illustration(illustration),
       m_typeAlfa(std::move(typeAlfa)),
-      m_elementAction(AddAction(this, "miElementView", QStringLiteral("Элемент при угле α"))),
-      m_solutionAction(AddAction(this, "miSolutionSteps", QStringLiteral("Решение по шагам"))),
-      m_turnToPrincipalAction(AddAction(this, "miTurnToPrincipal", QStringLiteral("Повернуть к главным площадкам"))),
-      m_turnToShearAction(AddAction(this, "miTurnToShear", QStringLiteral("Повернуть к площадкам τmax"))),
-      m_animateAction(AddAction(this, "miAnimateAlfa", QStringLiteral("Анимация поворота"))),
-      m_viewMenu(new QMenu(QStringLiteral("Вид"), &mainWindow)),
+      m_elementAction(AddAction(this, "miElementView")),
+      m_solutionAction(AddAction(this, "miSolutionSteps")),
+      m_turnToPrincipalAction(AddAction(this, "miTurnToPrincipal")),
+      m_turnToShearAction(AddAction(this, "miTurnToShear")),
+      m_animateAction(AddAction(this, "miAnimateAlfa")),
+      m_viewMenu(new QMenu(&mainWindow)),
       m_elementMenu(new QMenu(&mainWindow)),
       m_animation(new AlfaAnimation(this, [this](double alfaDeg, bool last) {
           m_typeAlfa(last ? m_textBeforeAnimation : AngleText(alfaDeg, FrameAngle));
@@ -82,6 +79,7 @@ TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& 
         if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaTM);
     });
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
+    RetranslateUi();
 }
 
 TeachingViews::~TeachingViews() = default;
@@ -90,6 +88,15 @@ void TeachingViews::AddTurnActions(QMenu& menu) {
     menu.addAction(m_turnToPrincipalAction);
     menu.addAction(m_turnToShearAction);
     menu.addAction(m_animateAction);
+}
+
+void TeachingViews::RetranslateUi() {
+    m_viewMenu->setTitle(tr("Вид"));
+    m_elementAction->setText(tr("Элемент при угле α"));
+    m_solutionAction->setText(tr("Решение по шагам"));
+    m_turnToPrincipalAction->setText(tr("Повернуть к главным площадкам"));
+    m_turnToShearAction->setText(tr("Повернуть к площадкам τmax"));
+    m_animateAction->setText(tr("Анимация поворота"));
 }
 
 bool TeachingViews::ElementViewShown() const { return m_elementAction->isChecked(); }
@@ -151,7 +158,8 @@ void TeachingViews::ShowSolutionWindow() {
 void TeachingViews::UpdateElement() {
     const StressResult* result = CompleteResult();
     if (result == nullptr) {
-        m_elementView->ShowUnavailable(m_state.outcome ? PointCircle : NoSolution);
+        m_elementView->ShowUnavailable(
+            m_state.outcome ? tr("Круг Мора — точка: на всех площадках одно и то же напряжение") : tr("нет решения"));
         return;
     }
     try {
@@ -163,7 +171,7 @@ void TeachingViews::UpdateElement() {
 
 void TeachingViews::UpdateSolution() {
     if (!m_state.outcome) {
-        m_solutionWindow->ShowNote(NoSolution, m_state.reportFont);
+        m_solutionWindow->ShowNote(tr("нет решения"), m_state.reportFont);
         return;
     }
     try {

@@ -46,6 +46,9 @@ public:
     // The menu "Вид" for the menu bar; the turns of α for a context menu.
     QMenu& ViewMenu() { return *m_viewMenu; }
     void AddTurnActions(QMenu& menu);
+    // The menu's and the actions' texts in the current language; the main window calls it when the language
+    // changes, and its redraw then writes the views' notes anew.
+    void RetranslateUi();
 
     // The element in place of the illustration, as "Элемент при угле α" shows it.
     bool ElementViewShown() const;

@@ -67,6 +67,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
     return label;
 }
 
+// Labels placed by position take the size of their text.
+void SetLabelText(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.adjustSize();
+}
+
 QLineEdit* AddLineEdit(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
@@ -145,6 +151,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     m_material = StrengthReport::DefaultLimitTexts();
     BuildMenu();
     BuildDiagramMenu();
+    RetranslateUi();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
     m_reportFont = std::make_unique<ReportFont>(*RES);
     resize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
@@ -209,7 +216,7 @@ void TForm1::BuildLayout() {
 
 // The stress fields, their labels and the draw button.
 void TForm1::BuildStressGroup(QVBoxLayout& leftLayout) {
-    GroupBox1 = new QGroupBox(QStringLiteral("Напряжения:"), Panel4);
+    GroupBox1 = new QGroupBox(Panel4);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFixedHeight(StressGroupHeight);
     leftLayout.addWidget(GroupBox1);
@@ -224,14 +231,14 @@ void TForm1::BuildStressGroup(QVBoxLayout& leftLayout) {
     edSigmaY = AddLineEdit(GroupBox1, "edSigmaY", QStringLiteral("80"), {136, 48, 53, 21});
     edTauYX = AddLineEdit(GroupBox1, "edTauYX", QStringLiteral("120"), {136, 74, 53, 21});
     edAlfa = AddLineEdit(GroupBox1, "edAlfa", QStringLiteral("30"), {136, 101, 54, 21});
-    BitBtn1 = new QPushButton(QStringLiteral("Отрисовка !"), GroupBox1);
+    BitBtn1 = new QPushButton(GroupBox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(33, 152, 153, 25);
 }
 
 // The report pane.
 void TForm1::BuildResultsGroup(QVBoxLayout& leftLayout) {
-    GroupBox2 = new QGroupBox(QStringLiteral("Результаты:"), Panel4);
+    GroupBox2 = new QGroupBox(Panel4);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     leftLayout.addWidget(GroupBox2, 1);
     auto* resultsLayout = new QVBoxLayout(GroupBox2);
@@ -251,14 +258,14 @@ void TForm1::BuildMappingPanel(QWidget& column, QVBoxLayout& columnLayout) {
     Panel1 = AddPanel(&column, "Panel1");
     Panel1->setFixedHeight(MappingPanelHeight);
     columnLayout.addWidget(Panel1);
-    Label10 = AddLabel(Panel1, "Label10", QStringLiteral("Масштаб:"), {11, 12});
+    Label10 = AddLabel(Panel1, "Label10", QString(), {11, 12});
     Label6 = AddLabel(Panel1, "Label6", QStringLiteral("X:"), {67, 13});
     const QString unitScale =
         QStringLiteral("1") + QString::fromStdString(NumberText::DecimalSeparatorText()) + QStringLiteral("0");
     EdScaleX = AddLineEdit(Panel1, "EdScaleX", unitScale, {83, 9, 40, 21});
     Label7 = AddLabel(Panel1, "Label7", QStringLiteral("Y:"), {130, 13});
     EdScaleY = AddLineEdit(Panel1, "EdScaleY", unitScale, {146, 9, 40, 21});
-    Label9 = AddLabel(Panel1, "Label9", QStringLiteral("Центр координат 0:"), {241, 12});
+    Label9 = AddLabel(Panel1, "Label9", QString(), {241, 12});
     Label2 = AddLabel(Panel1, "Label2", QStringLiteral("X:"), {347, 13});
     seCenterX = AddSpinEdit(Panel1, "seCenterX", 20, {360, 9, 49, 22});
     Label8 = AddLabel(Panel1, "Label8", QStringLiteral("Y:"), {417, 13});
@@ -275,7 +282,7 @@ void TForm1::BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayou
     Panel3 = AddPanel(&column, "Panel3");
     Panel3->setFixedHeight(StatusPanelHeight);
     columnLayout.addWidget(Panel3);
-    Label5 = AddLabel(Panel3, "Label5", QStringLiteral("Координаты..."), {12, 6});
+    Label5 = AddLabel(Panel3, "Label5", QString(), {12, 6});
     Label5->setFont(DialogFont());
     SetPaletteColour(*Label5, QPalette::WindowText, ToQColor(Colours::Gray));
 }
@@ -284,37 +291,69 @@ void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->addMenu(&m_document->FileMenu());
-    N3 = bar->addAction(QStringLiteral("Настройки"));
+    N3 = bar->addAction(QString());
     N3->setObjectName(QStringLiteral("N3"));
-    QMenu* analysis = bar->addMenu(QStringLiteral("Анализ"));
-    analysis->menuAction()->setObjectName(QStringLiteral("miAnalysis"));
-    miStrengthCheck = analysis->addAction(QStringLiteral("Проверка прочности…"));
+    QMenu* analysis = bar->addMenu(QString());
+    miAnalysis = analysis->menuAction();
+    miAnalysis->setObjectName(QStringLiteral("miAnalysis"));
+    miStrengthCheck = analysis->addAction(QString());
     miStrengthCheck->setObjectName(QStringLiteral("miStrengthCheck"));
-    miThreeCircles = analysis->addAction(QStringLiteral("Три круга Мора (σ3 = 0)"));
+    miThreeCircles = analysis->addAction(QString());
     miThreeCircles->setObjectName(QStringLiteral("miThreeCircles"));
     miThreeCircles->setCheckable(true);
     bar->addMenu(&m_views->ViewMenu());
-    QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+    QMenu* help = bar->addMenu(QString());
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
-    N2 = help->addAction(QStringLiteral("О программе..."));
+    N2 = help->addAction(QString());
     N2->setObjectName(QStringLiteral("N2"));
-    N5 = help->addAction(QStringLiteral("Об авторе метода..."));
+    N5 = help->addAction(QString());
     N5->setObjectName(QStringLiteral("N5"));
-    N4 = bar->addAction(QStringLiteral("Выход"));
+    N4 = bar->addAction(QString());
     N4->setObjectName(QStringLiteral("N4"));
 }
 
 void TForm1::BuildDiagramMenu() {
     pmDiagram = new QMenu(PB);
     pmDiagram->setObjectName(QStringLiteral("pmDiagram"));
-    miFitCircle = pmDiagram->addAction(QStringLiteral("Вписать круг"));
+    miFitCircle = pmDiagram->addAction(QString());
     miFitCircle->setObjectName(QStringLiteral("miFitCircle"));
-    miCopyPicture = pmDiagram->addAction(QStringLiteral("Копировать рисунок"));
+    miCopyPicture = pmDiagram->addAction(QString());
     miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
     pmDiagram->addAction(miThreeCircles);
     pmDiagram->addSeparator();
     m_views->AddTurnActions(*pmDiagram);
+}
+
+void TForm1::RetranslateUi() {
+    GroupBox1->setTitle(tr("Напряжения:"));
+    BitBtn1->setText(tr("Отрисовка !"));
+    GroupBox2->setTitle(tr("Результаты:"));
+    SetLabelText(*Label10, tr("Масштаб:"));
+    SetLabelText(*Label9, tr("Центр координат 0:"));
+    if (!m_readoutPlace) SetLabelText(*Label5, tr("Координаты..."));
+    N3->setText(tr("Настройки"));
+    miAnalysis->setText(tr("Анализ"));
+    miStrengthCheck->setText(tr("Проверка прочности…"));
+    miThreeCircles->setText(tr("Три круга Мора (σ3 = 0)"));
+    N1->setText(tr("Справка"));
+    N2->setText(tr("О программе..."));
+    N5->setText(tr("Об авторе метода..."));
+    N4->setText(tr("Выход"));
+    miFitCircle->setText(tr("Вписать круг"));
+    miCopyPicture->setText(tr("Копировать рисунок"));
+}
+
+// The redraw writes the report and the diagram anew, and the views and the strength check follow it. A
+// readout left behind by a cursor that has gone is taken again where it was.
+void TForm1::LanguageChanged() {
+    RetranslateUi();
+    m_document->RetranslateUi();
+    m_views->RetranslateUi();
+    if (!isVisible()) return;
+    Redraw(RedrawGate::Cause::Window);
+    if (m_readoutPlace && !m_cursor) WriteReadout(m_readoutPlace->x(), m_readoutPlace->y(), ReadoutBox::Never);
+    if (m_cursor && QToolTip::isVisible()) PBHint(m_cursor->x(), m_cursor->y(), PB->mapToGlobal(*m_cursor));
 }
 
 void TForm1::ConnectHandlers() {
@@ -487,8 +526,8 @@ void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
     ReadoutLine line;
     std::exception_ptr error = RunCaught([&] { line = CursorReadout::Line(x, y, m_state.mapping, m_state.settings); });
     if (line.failure) error = std::make_exception_ptr(*line.failure);
-    Label5->setText(QString::fromStdString(line.text));
-    Label5->adjustSize();
+    m_readoutPlace = QPoint(x, y);
+    SetLabelText(*Label5, QString::fromStdString(line.text));
     if (error != nullptr && box == ReadoutBox::OncePerRecalculation && m_readoutBoxArmed) {
         m_readoutBoxArmed = false;
         ShowBoxOf(error);
@@ -656,6 +695,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return BadKeyPress(*field, *static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) LanguageChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

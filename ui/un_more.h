@@ -88,6 +88,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +101,10 @@ private:
     void BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayout);
     void BuildMenu();
     void BuildDiagramMenu();
+    // Every text of the window in the current language; the menus "Файл" and "Вид" have their own.
+    void RetranslateUi();
+    // A new language: the texts, then the report, the diagram, the status line and a tooltip shown.
+    void LanguageChanged();
     // The recalculation, run for a cause; the gate decides whether its boxes show (RedrawGate).
     void Redraw(RedrawGate::Cause cause);
     void RecalculateWithBoxes();
@@ -175,6 +180,7 @@ private:
     QLabel* Label5 = nullptr;
     PaintArea* PB = nullptr;
     QAction* N3 = nullptr;
+    QAction* miAnalysis = nullptr;
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* N5 = nullptr;
@@ -208,6 +214,8 @@ private:
     bool m_readoutBoxArmed = true;
     // The cursor's position over the paint area, as its last move left it; none while it is elsewhere.
     std::optional<QPoint> m_cursor;
+    // Where the status line's readout was taken; none while the line shows its placeholder.
+    std::optional<QPoint> m_readoutPlace;
     // The inclined point that follows the mouse while the left button is held.
     std::optional<AlfaDrag::Grip> m_drag;
 };

@@ -1,5 +1,6 @@
 #include "ui/platform/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -21,7 +22,7 @@ public:
     }
     UnsavedAnswer AskToSave(QWidget* parent, const QString& fileName) override {
         QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                        QStringLiteral("Сохранить изменения в файле «%1»?").arg(fileName),
+                        QCoreApplication::translate("FileDialogs", "Сохранить изменения в файле «%1»?").arg(fileName),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
         box.setDefaultButton(QMessageBox::Save);
         switch (box.exec()) {

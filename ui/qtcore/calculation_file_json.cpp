@@ -1,5 +1,6 @@
 #include "ui/qtcore/calculation_file_json.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -60,24 +61,29 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString Integer(std::int64_t n) { return Text(NumberText::WriteInteger(n)); }
 
-QString Quoted(const QString& fileName) { return QStringLiteral("«") + fileName + QStringLiteral("»"); }
-
+// The messages name the file in quotation marks of their language, and take their values in one pass, so that a
+// "%1" in a file's name stays as it is.
 FileProblem CannotRead(const QString& fileName, const QString& error) {
-    return {QStringLiteral("Не удалось прочитать файл ") + Quoted(fileName) + QStringLiteral(": ") + error +
-            QStringLiteral(".")};
+    return {QCoreApplication::translate("CalculationFile", "Не удалось прочитать файл «%1»: %2.").arg(fileName, error)};
 }
 
 FileProblem Damaged(const QString& fileName, const QString& what) {
-    return {QStringLiteral("Файл ") + Quoted(fileName) + QStringLiteral(" повреждён: ") + what + QStringLiteral(".")};
+    return {QCoreApplication::translate("CalculationFile", "Файл «%1» повреждён: %2.").arg(fileName, what)};
 }
 
 // The end of the sentence as the core words it: "неверное значение <key>: ожидается <what>".
 FileProblem Wrong(const QString& fileName, const QString& problem) {
-    return {QStringLiteral("В файле ") + Quoted(fileName) + QStringLiteral(" ") + problem + QStringLiteral(".")};
+    return {QCoreApplication::translate("CalculationFile", "В файле «%1» %2.").arg(fileName, problem)};
 }
 
 FileProblem BadValue(const QString& fileName, const QString& key, const QString& expected) {
-    return Wrong(fileName, QStringLiteral("неверное значение ") + key + QStringLiteral(": ") + expected);
+    return Wrong(fileName,
+                 QCoreApplication::translate("CalculationFile", "неверное значение %1: %2").arg(key, expected));
+}
+
+QString IntegerExpected(std::int64_t lowest, std::int64_t highest) {
+    return QCoreApplication::translate("CalculationFile", "ожидается целое число от %1 до %2")
+        .arg(Integer(lowest), Integer(highest));
 }
 
 // A JSON number that is whole and within std::int32_t; JSON has no NaN, but the parser may give an infinity.
@@ -104,7 +110,7 @@ public:
         const QJsonValue value = m_root.value(name);
         if (value.isUndefined()) return std::nullopt;
         if (!value.isObject()) {
-            Fail(name, QStringLiteral("ожидается объект"));
+            Fail(name, QCoreApplication::translate("CalculationFile", "ожидается объект"));
             return std::nullopt;
         }
         return value.toObject();
@@ -117,7 +123,8 @@ public:
         for (const TextKey<Section>& key : keys) {
             const QJsonValue value = object->value(key.name);
             if (value.isUndefined()) continue;
-            if (!value.isString()) return Fail(section, key.name, QStringLiteral("ожидается строка"));
+            if (!value.isString())
+                return Fail(section, key.name, QCoreApplication::translate("CalculationFile", "ожидается строка"));
             into.*key.member = value.toString().toStdString();
         }
     }
@@ -149,10 +156,7 @@ private:
     std::optional<FileProblem> m_problem;
 };
 
-QString DigitsExpected() {
-    return QStringLiteral("ожидается целое число от ") + Integer(CalculationFile::MinDigits) + QStringLiteral(" до ") +
-           Integer(CalculationFile::MaxDigits);
-}
+QString DigitsExpected() { return IntegerExpected(CalculationFile::MinDigits, CalculationFile::MaxDigits); }
 
 // Writes again after a short write; the one that fails sets the device's error string.
 bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
@@ -192,28 +196,31 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        return Damaged(fileName, QStringLiteral("ошибка JSON в позиции ") + Integer(error.offset) +
-                                     QStringLiteral(": ") + error.errorString());
+        return Damaged(fileName, QCoreApplication::translate("CalculationFile", "ошибка JSON в позиции %1: %2")
+                                     .arg(Integer(error.offset), error.errorString()));
     }
-    if (!document.isObject()) return Damaged(fileName, QStringLiteral("на верхнем уровне ожидается объект JSON"));
+    if (!document.isObject()) {
+        return Damaged(fileName,
+                       QCoreApplication::translate("CalculationFile", "на верхнем уровне ожидается объект JSON"));
+    }
     const QJsonObject root = document.object();
 
     const QJsonValue format = root.value(QLatin1StringView("format"));
     if (!format.isString() || format.toString() != QLatin1StringView("tensora")) {
-        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
-                           QStringLiteral(" не является файлом расчёта Tensora.")};
+        return FileProblem{
+            QCoreApplication::translate("CalculationFile", "Файл «%1» не является файлом расчёта Tensora.")
+                .arg(fileName)};
     }
     const std::optional<std::int32_t> version = Int32(root.value(QLatin1StringView("version")));
     if (!version || *version < 1) {
-        return BadValue(
-            fileName, QStringLiteral("version"),
-            QStringLiteral("ожидается целое число от 1 до ") + Integer(std::numeric_limits<std::int32_t>::max()));
+        return BadValue(fileName, QStringLiteral("version"),
+                        IntegerExpected(1, std::numeric_limits<std::int32_t>::max()));
     }
     if (*version > CalculationFile::FormatVersion) {
-        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
-                           QStringLiteral(" создан более новой версией Tensora (формат версии ") + Integer(*version) +
-                           QStringLiteral("); эта версия читает файлы версии ") +
-                           Integer(CalculationFile::FormatVersion) + QStringLiteral(".")};
+        return FileProblem{QCoreApplication::translate("CalculationFile",
+                                                       "Файл «%1» создан более новой версией Tensora (формат версии "
+                                                       "%2); эта версия читает файлы версии %3.")
+                               .arg(fileName, Integer(*version), Integer(CalculationFile::FormatVersion))};
     }
 
     // The texts are read with the separator they were written with, the defaults too, and then brought to the
@@ -224,7 +231,8 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
         const std::optional<char32_t> named =
             separator.isString() ? CalculationFile::ReadSeparator(separator.toString().toStdString()) : std::nullopt;
         if (!named) {
-            return BadValue(fileName, QStringLiteral("decimalSeparator"), QStringLiteral("ожидается «,» или «.»"));
+            return BadValue(fileName, QStringLiteral("decimalSeparator"),
+                            QCoreApplication::translate("CalculationFile", "ожидается «,» или «.»"));
         }
         fileSeparator = *named;
     }
@@ -233,10 +241,9 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     SectionReader reader(root, fileName);
     reader.ReadTexts(QLatin1StringView("input"), InputKeys, calculation.input);
     reader.ReadTexts(QLatin1StringView("view"), ViewTextKeys, calculation.view);
-    reader.ReadIntegers(QLatin1StringView("view"), ViewNumberKeys, calculation.view,
-                        QStringLiteral("ожидается целое число от ") +
-                            Integer(std::numeric_limits<std::int32_t>::min()) + QStringLiteral(" до ") +
-                            Integer(std::numeric_limits<std::int32_t>::max()));
+    reader.ReadIntegers(
+        QLatin1StringView("view"), ViewNumberKeys, calculation.view,
+        IntegerExpected(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     reader.ReadIntegers(QLatin1StringView("display"), DisplayKeys, calculation.display, DigitsExpected());
     reader.ReadTexts(QLatin1StringView("material"), MaterialKeys, calculation.material);
     if (reader.Problem()) return *reader.Problem();
@@ -255,9 +262,9 @@ std::variant<Calculation, FileProblem> Load(const QString& path, char32_t curren
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return CannotRead(fileName, file.errorString());
     if (bytes.size() > MaxFileBytes) {
-        return FileProblem{QStringLiteral("Файл ") + Quoted(fileName) +
-                           QStringLiteral(" слишком велик для файла расчёта Tensora (больше ") +
-                           Integer(MaxFileBytes / Mebibyte) + QStringLiteral(" МиБ).")};
+        return FileProblem{QCoreApplication::translate(
+                               "CalculationFile", "Файл «%1» слишком велик для файла расчёта Tensora (больше %2 МиБ).")
+                               .arg(fileName, Integer(MaxFileBytes / Mebibyte))};
     }
     return Read(bytes, currentSeparator, fileName);
 }
@@ -272,8 +279,8 @@ std::optional<FileProblem> Save(const QString& path, const Calculation& calculat
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit();
     if (saved) return std::nullopt;
     // An uncommitted QSaveFile throws its temporary file away.
-    return FileProblem{QStringLiteral("Не удалось сохранить файл ") + Quoted(QFileInfo(path).fileName()) +
-                       QStringLiteral(": ") + file.errorString() + QStringLiteral(".")};
+    return FileProblem{QCoreApplication::translate("CalculationFile", "Не удалось сохранить файл «%1»: %2.")
+                           .arg(QFileInfo(path).fileName(), file.errorString())};
 }
 
 }  // namespace tensora::CalculationJson

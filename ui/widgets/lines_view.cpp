@@ -176,10 +176,10 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
 
 void LinesView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("Копировать"), this, &LinesView::CopySelection);
+    QAction* copy = menu.addAction(tr("Копировать"), this, &LinesView::CopySelection);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!SelectedText().isEmpty());
-    menu.addAction(QStringLiteral("Выделить всё"), this, &LinesView::SelectAll)->setShortcut(QKeySequence::SelectAll);
+    menu.addAction(tr("Выделить всё"), this, &LinesView::SelectAll)->setShortcut(QKeySequence::SelectAll);
     menu.exec(event->globalPos());
 }
 
