@@ -6,12 +6,14 @@
 #include "app/settings_store.h"
 #include "core/number_text.h"
 #include "ui/qtcore/application_title.h"
+#include "ui/qtcore/core_translation.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/un_more.h"
 
 int main(int argc, char* argv[]) {
     if (tensora::CommandLineOptions::WantsNoWindow(argc, argv)) tensora::CommandLineOptions::PrepareNoWindow();
     QApplication application(argc, argv);
+    tensora::InstallCoreTranslation();
     tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     // --help and --version name the program plainly; windows and boxes carry its title.

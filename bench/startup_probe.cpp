@@ -10,12 +10,14 @@
 #include "bench/first_frame.h"
 #include "core/number_text.h"
 #include "ui/qtcore/application_title.h"
+#include "ui/qtcore/core_translation.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    tensora::InstallCoreTranslation();
     tensora::InstallQtTranslation();
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(QStringLiteral("Tensora"));

@@ -18,6 +18,7 @@
 #include "core/results_report.h"
 #include "core/stress_solver.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/qtcore/core_translation.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/report_pane.h"
@@ -250,6 +251,8 @@ int main(int argc, char* argv[]) {
         if (!message.contains(QLatin1String("propagateSizeHints"))) qtHandler(type, context, message);
     });
     QApplication application(argc, argv);
+    // As the program does at start-up.
+    tensora::InstallCoreTranslation();
     // QT_SCALE_FACTOR=2 measures a scaled screen; the report's header says which was measured.
     benchmark::AddCustomContext("device pixel ratio",
                                 QString::number(QGuiApplication::primaryScreen()->devicePixelRatio()).toStdString());

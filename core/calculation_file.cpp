@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/texts.h"
+
 namespace tensora::CalculationFile {
 namespace {
 
@@ -62,7 +64,7 @@ std::optional<std::size_t> Utf16Length(std::string_view text) {
 }
 
 std::string BadValue(std::string_view name, std::string_view expected) {
-    return "неверное значение " + std::string(name) + ": " + std::string(expected);
+    return Texts::Fill(TENSORA_TR("CalculationFile", "неверное значение %1: %2"), {name, expected});
 }
 
 }  // namespace
@@ -95,17 +97,18 @@ std::optional<char32_t> ReadSeparator(std::string_view text) {
 }
 
 std::optional<std::string> Problem(const Calculation& calculation) {
-    const std::string digitsRange = "ожидается целое число от " + NumberText::WriteInteger(MinDigits) + " до " +
-                                    NumberText::WriteInteger(MaxDigits);
+    const std::string digitsRange =
+        Texts::Fill(TENSORA_TR("CalculationFile", "ожидается целое число от %1 до %2"),
+                    {NumberText::WriteInteger(MinDigits), NumberText::WriteInteger(MaxDigits)});
     const auto inRange = [](std::int32_t digits) { return digits >= MinDigits && digits <= MaxDigits; };
     if (!inRange(calculation.display.precision)) return BadValue("display.precision", digitsRange);
     if (!inRange(calculation.display.exponentDigits)) return BadValue("display.exponentDigits", digitsRange);
     for (const auto& [name, text] : Texts(calculation)) {
         const std::optional<std::size_t> length = Utf16Length(*text);
-        if (!length) return BadValue(name, "ожидается текст в кодировке UTF-8");
+        if (!length) return BadValue(name, TENSORA_TR("CalculationFile", "ожидается текст в кодировке UTF-8"));
         if (*length > MaxTextLength) {
-            return BadValue(name, "ожидается текст не длиннее " +
-                                      NumberText::WriteInteger(static_cast<std::int64_t>(MaxTextLength)) + " знаков");
+            return BadValue(name, Texts::Fill(TENSORA_TR("CalculationFile", "ожидается текст не длиннее %1 знаков"),
+                                              {NumberText::WriteInteger(static_cast<std::int64_t>(MaxTextLength))}));
         }
     }
     return std::nullopt;

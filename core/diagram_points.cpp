@@ -5,6 +5,7 @@
 #include "core/checked_math.h"
 #include "core/checked_number.h"
 #include "core/strength_check.h"
+#include "core/texts.h"
 
 namespace tensora::DiagramPoints {
 namespace {
@@ -16,18 +17,20 @@ DiagramPoint Point(DiagramPointKind kind, double sigma, double tau, Colour colou
 }  // namespace
 
 std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& settings, DiagramOptions options) {
-    const std::string alfa = " (α = " + NumberText::WriteGeneral(Checked::Degrees(r.Alfa), settings) + "°)";
+    const std::string alfaDeg = NumberText::WriteGeneral(Checked::Degrees(r.Alfa), settings);
     std::vector<DiagramPoint> points{
-        Point(DiagramPointKind::PlaneX, r.SigmaX, r.TauYX, Colours::Green, "Площадка X"),
-        Point(DiagramPointKind::PlaneY, r.SigmaY, r.TauXY, Colours::Green, "Площадка Y"),
+        Point(DiagramPointKind::PlaneX, r.SigmaX, r.TauYX, Colours::Green, TENSORA_TR("DiagramPoints", "Площадка X")),
+        Point(DiagramPointKind::PlaneY, r.SigmaY, r.TauXY, Colours::Green, TENSORA_TR("DiagramPoints", "Площадка Y")),
         Point(DiagramPointKind::SigmaMax, r.SigmaMax, 0, Colours::Red, "σmax"),
         Point(DiagramPointKind::SigmaMin, r.SigmaMin, 0, Colours::Red, "σmin"),
-        Point(DiagramPointKind::Centre, r.Sigma0, 0, Colours::Black, "Центр круга"),
+        Point(DiagramPointKind::Centre, r.Sigma0, 0, Colours::Black, TENSORA_TR("DiagramPoints", "Центр круга")),
         Point(DiagramPointKind::TauMax, r.Sigma0, r.TauMax, Colours::Blue, "τmax"),
         Point(DiagramPointKind::TauMin, r.Sigma0, r.TauMin, Colours::Blue, "τmin"),
-        Point(DiagramPointKind::Pole, r.SigmaY, r.TauYX, Colours::Green, "Полюс"),
-        Point(DiagramPointKind::PlaneX1, r.SigmaX1, r.TauY1X1, Colours::Purple, "Наклонная площадка X1" + alfa),
-        Point(DiagramPointKind::PlaneY1, r.SigmaY1, r.TauX1Y1, Colours::Purple, "Наклонная площадка Y1" + alfa),
+        Point(DiagramPointKind::Pole, r.SigmaY, r.TauYX, Colours::Green, TENSORA_TR("DiagramPoints", "Полюс")),
+        Point(DiagramPointKind::PlaneX1, r.SigmaX1, r.TauY1X1, Colours::Purple,
+              Texts::Fill(TENSORA_TR("DiagramPoints", "Наклонная площадка X1 (α = %1°)"), {alfaDeg})),
+        Point(DiagramPointKind::PlaneY1, r.SigmaY1, r.TauX1Y1, Colours::Purple,
+              Texts::Fill(TENSORA_TR("DiagramPoints", "Наклонная площадка Y1 (α = %1°)"), {alfaDeg})),
     };
     // Painted after the in-plane drawing, so on top of any marker it covers.
     if (options.threeCircles) points.push_back(TauAbsMaxPoint(r));
@@ -39,7 +42,8 @@ std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& set
 DiagramPoint TauAbsMaxPoint(const StressResult& r) {
     const PrincipalStresses principal = OrderPrincipalStresses(r);
     const double centre = Checked::StoreDouble((Checked::Number(principal.sigma1) + principal.sigma3) * 0.5L);
-    return Point(DiagramPointKind::TauAbsMax, centre, principal.tauAbsMax, Colours::Gray, "τmax абс");
+    return Point(DiagramPointKind::TauAbsMax, centre, principal.tauAbsMax, Colours::Gray,
+                 TENSORA_TR("DiagramPoints", "τmax абс"));
 }
 
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings) {

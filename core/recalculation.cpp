@@ -2,11 +2,19 @@
 
 #include "core/checked_math.h"
 #include "core/origin_row.h"
+#include "core/texts.h"
 
 namespace tensora {
 
+// The text twice: lupdate takes the translation's source only from the literal in the call.
 const std::string_view DegenerateMessage =
     "Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку. \r SigmaMax = SigmaMin = Sigma0";
+
+std::string DegenerateText() {
+    return TENSORA_TR("Recalculation",
+                      "Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку. "
+                      "\r SigmaMax = SigmaMin = Sigma0");
+}
 
 namespace {
 
@@ -49,7 +57,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
     if (outcome.degenerate) {
         TakeDegenerateValues(state.results, outcome.result);
         state.results.TauXY = tauXY;
-        window.ShowInformation(DegenerateMessage);
+        window.ShowInformation(DegenerateText());
         return;
     }
     state.results = outcome.result;

@@ -48,8 +48,10 @@ public:
     virtual void ShowInformation(std::string_view text) = 0;
 };
 
-// The degenerate state's message: the circle is a point.
+// The degenerate state's message: the circle is a point. DegenerateMessage is its source text, DegenerateText()
+// what the window shows: the message in the installed translation.
 extern const std::string_view DegenerateMessage;
+std::string DegenerateText();
 
 // Brings the window up to date with its fields: clears the diagram, solves, writes the report,
 // takes the scales and draws. Throws ConversionError or ArithmeticError, leaving done what was done.

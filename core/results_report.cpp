@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/checked_math.h"
+#include "core/texts.h"
 
 namespace tensora::ResultsReport {
 namespace {
@@ -35,37 +36,37 @@ std::vector<ReportLine> Build(const StressResult& result, std::string_view alfaT
 
     ReportWriter report;
     report.SetColour(Colours::Green);
-    report.Add("Нормальные напряжения вдоль осей X, Y:");
+    report.Add(TENSORA_TR("ResultsReport", "Нормальные напряжения вдоль осей X, Y:"));
     report.Add(pair("SigmaX", result.SigmaX, "SigmaY", result.SigmaY));
     report.Add("");
     report.SetColour(Colours::Green);
-    report.Add("Касательные напряжения на плоскостях YО, XО:");  // the О here is Cyrillic
+    report.Add(TENSORA_TR("ResultsReport", "Касательные напряжения на плоскостях YО, XО:"));  // the О here is Cyrillic
     report.Add(pair("TauYX", result.TauYX, "TauXY", result.TauXY));
     report.Add("");
     report.SetColour(Colours::Red);
-    report.Add("Максимальные нормальные напряжения:");
+    report.Add(TENSORA_TR("ResultsReport", "Максимальные нормальные напряжения:"));
     report.Add(pair("SigmaMax", result.SigmaMax, "SigmaMin", result.SigmaMin));
     report.Add("");
-    report.Add("Угол площадки с максимальными нормальными напряжениями, град:");
+    report.Add(TENSORA_TR("ResultsReport", "Угол площадки с максимальными нормальными напряжениями, град:"));
     report.Add(angles("Alfa SM", result.AlfaSM));
     report.SetColour(Colours::Blue);
     report.Add("");
-    report.Add("Максимальные касательные напряжения:");
+    report.Add(TENSORA_TR("ResultsReport", "Максимальные касательные напряжения:"));
     report.Add(pair("TauMax", result.TauMax, "TauMin", result.TauMin));
     report.SetColour(Colours::Black);
     report.Add("");
-    report.Add("Угол площадки с максимальными касательными напряжениями, град:");
+    report.Add(TENSORA_TR("ResultsReport", "Угол площадки с максимальными касательными напряжениями, град:"));
     report.Add(angles("Alfa TM", result.AlfaTM));
     report.Add("");
     report.Add("-------------------------------");
-    report.Add("Наклонная площадка с углом Alfa = " + std::string(alfaText) + " град: ");
+    report.Add(Texts::Fill(TENSORA_TR("ResultsReport", "Наклонная площадка с углом Alfa = %1 град: "), {alfaText}));
     report.Add("");
     report.SetColour(Colours::Purple);
-    report.Add("Нормальные напряжения на наклонных площадках:");
+    report.Add(TENSORA_TR("ResultsReport", "Нормальные напряжения на наклонных площадках:"));
     report.Add(pair("SigmaX1", result.SigmaX1, "SigmaY1", result.SigmaY1));
     report.Add("");
     report.SetColour(Colours::Purple);
-    report.Add("Касательные напряжения на наклонных площадках:");
+    report.Add(TENSORA_TR("ResultsReport", "Касательные напряжения на наклонных площадках:"));
     report.Add(pair("TauY1X1", result.TauY1X1, "TauX1Y1", result.TauX1Y1));
     return report.Take();
 }

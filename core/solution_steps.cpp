@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/checked_number.h"
+#include "core/texts.h"
 
 namespace tensora::SolutionSteps {
 namespace {
@@ -60,9 +61,9 @@ double Radius(const StressResult& r) {
 }
 
 std::string DataLine(const StressResult& r, std::string_view alfaText, const FormulaText& t) {
-    return "Исходные данные: σx = " + t.Value(r.SigmaX) + ";  σy = " + t.Value(r.SigmaY) +
-           ";  τyx = " + t.Value(r.TauYX) + ";  τxy = −τyx = " + t.Value(r.TauXY) + ";  α = " + std::string(alfaText) +
-           "°";
+    return Texts::Fill(
+        TENSORA_TR("SolutionSteps", "Исходные данные: σx = %1;  σy = %2;  τyx = %3;  τxy = −τyx = %4;  α = %5°"),
+        {t.Value(r.SigmaX), t.Value(r.SigmaY), t.Value(r.TauYX), t.Value(r.TauXY), alfaText});
 }
 
 // σ0, R, σmax and σmin; the extremes read from the result, as the report writes them.
@@ -80,13 +81,15 @@ void AddCircleLines(std::vector<std::string>& lines, const StressResult& r, doub
 void AddPrincipalAngleLines(std::vector<std::string>& lines, const StressResult& r, const FormulaText& t) {
     const std::string difference = t.Value(r.SigmaMax) + " − " + t.Operand(r.SigmaY);
     if ((Number(r.SigmaMax) - r.SigmaY).Value() == 0) {
-        lines.push_back("σmax − σy = " + difference + " = 0: площадка σmax — площадка Y");
+        lines.push_back(
+            Texts::Fill(TENSORA_TR("SolutionSteps", "σmax − σy = %1 = 0: площадка σmax — площадка Y"), {difference}));
         lines.push_back("αSM = " + t.AnglePair("αSM", r.AlfaSM));
         return;
     }
-    if (r.TauYX == 0) lines.emplace_back("Заданные площадки X и Y — главные: τyx = 0");
-    lines.push_back("αSM = arctg(−τyx / (σmax − σy)) = arctg(−" + t.Operand(r.TauYX) + " / (" + difference +
-                    ")) = " + t.AnglePair("αSM", r.AlfaSM));
+    if (r.TauYX == 0) lines.push_back(TENSORA_TR("SolutionSteps", "Заданные площадки X и Y — главные: τyx = 0"));
+    // arctg is how Russian writes the arctangent.
+    lines.push_back(Texts::Fill(TENSORA_TR("SolutionSteps", "αSM = arctg(−τyx / (σmax − σy)) = arctg(−%1 / (%2)) = %3"),
+                                {t.Operand(r.TauYX), difference, t.AnglePair("αSM", r.AlfaSM)}));
 }
 
 void AddTurnedPlaneLines(std::vector<std::string>& lines, const StressResult& r, long double alfaDeg,
@@ -114,8 +117,10 @@ std::vector<std::string> Build(const SolveOutcome& outcome, std::string_view alf
 
     if (outcome.degenerate) {
         AddCircleLines(lines, r, Centre(r), Radius(r), t);
-        lines.push_back("Круг Мора вырождается в точку: на любой площадке σ = " + t.Value(r.SigmaMax) +
-                        ", τ = 0; главные площадки не определены");
+        lines.push_back(Texts::Fill(TENSORA_TR("SolutionSteps",
+                                               "Круг Мора вырождается в точку: на любой площадке σ = %1, τ = 0; "
+                                               "главные площадки не определены"),
+                                    {t.Value(r.SigmaMax)}));
         return lines;
     }
     AddCircleLines(lines, r, r.Sigma0, r.R, t);
@@ -128,11 +133,12 @@ std::vector<std::string> Build(const SolveOutcome& outcome, std::string_view alf
     const long double alfaDeg = NumberText::ParseDecimal(alfaText);
     const double alfaRead = Checked::StoreDouble(alfaDeg);
     if (alfaRead == r.AlfaSM) {
-        lines.emplace_back("α = αSM: наклонные площадки — главные");
+        lines.push_back(TENSORA_TR("SolutionSteps", "α = αSM: наклонные площадки — главные"));
         lines.push_back("σx1 = σmax = " + t.Value(r.SigmaX1) + ";  σy1 = σmin = " + t.Value(r.SigmaY1));
         lines.push_back("τy1x1 = " + t.Value(r.TauY1X1) + ";  τx1y1 = " + t.Value(r.TauX1Y1));
     } else if (alfaRead == r.AlfaTM) {
-        lines.emplace_back("α = αTM: наклонные площадки — площадки наибольших касательных напряжений");
+        lines.push_back(
+            TENSORA_TR("SolutionSteps", "α = αTM: наклонные площадки — площадки наибольших касательных напряжений"));
         lines.push_back("σx1 = σ0 = " + t.Value(r.SigmaX1) + ";  σy1 = σ0 = " + t.Value(r.SigmaY1));
         lines.push_back("τy1x1 = τmax = " + t.Value(r.TauY1X1) + ";  τx1y1 = τmin = " + t.Value(r.TauX1Y1));
     } else {

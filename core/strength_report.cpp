@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/errors.h"
+#include "core/texts.h"
 
 namespace tensora::StrengthReport {
 namespace {
@@ -17,10 +18,6 @@ std::optional<double> ReadNumber(const std::string& text) {
     return std::nullopt;
 }
 
-std::string PoissonRange() {
-    return "от 0 до " + NumberText::WriteGeneral(kLargestPoissonRatio, DefaultDisplaySettings);
-}
-
 }  // namespace
 
 LimitTexts DefaultLimitTexts() { return {"160", "160", "0" + NumberText::DecimalSeparatorText() + "3"}; }
@@ -34,15 +31,17 @@ LimitsReading ReadLimits(const LimitTexts& texts) {
     };
     const std::optional<double> tension = ReadNumber(texts.allowableTension);
     if (!tension || !(*tension > 0)) {
-        return fail(LimitField::AllowableTension, "[σр] должно быть числом больше 0");
+        return fail(LimitField::AllowableTension, TENSORA_TR("StrengthReport", "[σр] должно быть числом больше 0"));
     }
     const std::optional<double> compression = ReadNumber(texts.allowableCompression);
     if (!compression || !(*compression > 0)) {
-        return fail(LimitField::AllowableCompression, "[σс] должно быть числом больше 0");
+        return fail(LimitField::AllowableCompression, TENSORA_TR("StrengthReport", "[σс] должно быть числом больше 0"));
     }
     const std::optional<double> poisson = ReadNumber(texts.poissonRatio);
     if (!poisson || !(*poisson >= 0 && *poisson <= kLargestPoissonRatio)) {
-        return fail(LimitField::PoissonRatio, "μ должен быть числом " + PoissonRange());
+        return fail(LimitField::PoissonRatio,
+                    Texts::Fill(TENSORA_TR("StrengthReport", "μ должен быть числом от 0 до %1"),
+                                {NumberText::WriteGeneral(kLargestPoissonRatio, DefaultDisplaySettings)}));
     }
     reading.limits = MaterialLimits{*tension, *compression, *poisson};
     return reading;
@@ -50,18 +49,18 @@ LimitsReading ReadLimits(const LimitTexts& texts) {
 
 std::string TheoryName(StrengthTheory theory) {
     switch (theory) {
-    case StrengthTheory::MaxNormalStress: return "I (наибольших нормальных напряжений)";
-    case StrengthTheory::MaxLinearStrain: return "II (наибольших линейных деформаций)";
-    case StrengthTheory::MaxShearStress: return "III (наибольших касательных напряжений)";
-    case StrengthTheory::DistortionEnergy: return "IV (энергетическая)";
-    case StrengthTheory::Mohr: return "Мора";
+    case StrengthTheory::MaxNormalStress: return TENSORA_TR("StrengthReport", "I (наибольших нормальных напряжений)");
+    case StrengthTheory::MaxLinearStrain: return TENSORA_TR("StrengthReport", "II (наибольших линейных деформаций)");
+    case StrengthTheory::MaxShearStress: return TENSORA_TR("StrengthReport", "III (наибольших касательных напряжений)");
+    case StrengthTheory::DistortionEnergy: return TENSORA_TR("StrengthReport", "IV (энергетическая)");
+    case StrengthTheory::Mohr: return TENSORA_TR("StrengthReport", "Мора");
     }
     return {};
 }
 
 std::string Formula(StrengthTheory theory) {
     switch (theory) {
-    case StrengthTheory::MaxNormalStress: return "σ1 или |σ3|";
+    case StrengthTheory::MaxNormalStress: return TENSORA_TR("StrengthReport", "σ1 или |σ3|");
     case StrengthTheory::MaxLinearStrain: return "σ1 − μ(σ2 + σ3)";
     case StrengthTheory::MaxShearStress: return "σ1 − σ3";
     case StrengthTheory::DistortionEnergy: return "√(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²])";
@@ -81,7 +80,8 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
         row.allowableStress = write(verdict.allowableStress);
         row.utilisationPercent = write(Checked::StoreDouble(Checked::Multiply(verdict.utilisation, 100.0L)));
         row.holds = verdict.holds;
-        row.verdict = verdict.holds ? "выполняется" : "не выполняется";
+        row.verdict = verdict.holds ? TENSORA_TR("StrengthReport", "выполняется")
+                                    : TENSORA_TR("StrengthReport", "не выполняется");
         rows.push_back(std::move(row));
     }
     return rows;
@@ -89,8 +89,8 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
 
 std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings) {
     const auto write = [&settings](long double value) { return NumberText::WriteGeneral(value, settings); };
-    return "σ1 = " + write(check.sigma1) + ";  σ2 = " + write(check.sigma2) + ";  σ3 = " + write(check.sigma3) +
-           ";  τmax абс = " + write(check.tauAbsMax);
+    return Texts::Fill(TENSORA_TR("StrengthReport", "σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4"),
+                       {write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)});
 }
 
 }  // namespace tensora::StrengthReport
