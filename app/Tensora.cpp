@@ -2,7 +2,7 @@
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
-#include "app/qt_translation.h"
+#include "app/interface_translation.h"
 #include "app/settings_store.h"
 #include "core/number_text.h"
 #include "ui/qtcore/application_title.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (tensora::CommandLineOptions::WantsNoWindow(argc, argv)) tensora::CommandLineOptions::PrepareNoWindow();
     QApplication application(argc, argv);
     tensora::InstallCoreTranslation();
-    tensora::InstallQtTranslation();
+    tensora::ShowInterfaceIn(tensora::SettingsStore::RememberedLanguage());
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     // --help and --version name the program plainly; windows and boxes carry its title.
     QApplication::setApplicationName(QStringLiteral("Tensora"));
@@ -28,6 +28,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSORA_APP_ID));
     tensora::TForm1 mainWindow;
     tensora::SettingsStore::RestoreWindow(mainWindow);
+    // A language chosen in the settings shows at once.
+    QObject::connect(&mainWindow, &tensora::TForm1::LanguageChosen,
+                     [](tensora::InterfaceLanguage language) { tensora::ShowInterfaceIn(language); });
     mainWindow.show();
     if (!commandLine.file.isEmpty()) mainWindow.Document().Open(commandLine.file);
     const int exitCode = QApplication::exec();

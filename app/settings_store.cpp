@@ -26,6 +26,7 @@ const QString kElementView = QStringLiteral("view/elementView");
 const QString kRecentFiles = QStringLiteral("files/recent");
 const QString kLastFolder = QStringLiteral("files/lastFolder");
 const QString kGeometry = QStringLiteral("window/geometry");
+const QString kLanguage = QStringLiteral("interface/language");
 
 void RestoreDigits(const QSettings& store, const QString& key, std::int32_t& digits) {
     bool ok = false;
@@ -74,6 +75,9 @@ void Restore(const QSettings& store, WindowSettings& settings) {
     if (store.contains(kRecentFiles)) settings.recentFiles = store.value(kRecentFiles).toStringList();
     if (store.contains(kLastFolder)) settings.lastFolder = store.value(kLastFolder).toString();
     if (store.contains(kGeometry)) settings.geometry = store.value(kGeometry).toByteArray();
+    if (const auto language = InterfaceLanguages::FromKey(store.value(kLanguage).toString())) {
+        settings.language = *language;
+    }
 }
 
 void Keep(const WindowSettings& settings, QSettings& store) {
@@ -92,12 +96,17 @@ void Keep(const WindowSettings& settings, QSettings& store) {
     store.setValue(kRecentFiles, settings.recentFiles);
     store.setValue(kLastFolder, settings.lastFolder);
     store.setValue(kGeometry, settings.geometry);
+    store.setValue(kLanguage, InterfaceLanguages::Key(settings.language));
 }
 
 void RestoreWindow(TForm1& window) {
     WindowSettings settings = window.Settings();
     Restore(ProgramStore(), settings);
     window.ApplySettings(settings);
+}
+
+InterfaceLanguage RememberedLanguage() {
+    return InterfaceLanguages::FromKey(ProgramStore().value(kLanguage).toString()).value_or(InterfaceLanguage::System);
 }
 
 void KeepWindow(const TForm1& window) {

@@ -21,6 +21,8 @@ void Keep(const WindowSettings& settings, QSettings& store);
 // The main window's settings from and to the program's own store, Tensora/Tensora.conf in the freedesktop config
 // folder ($XDG_CONFIG_HOME, else ~/.config).
 void RestoreWindow(TForm1& window);
+// The interface language alone, which start-up needs before anything shows and which an export follows too.
+InterfaceLanguage RememberedLanguage();
 void KeepWindow(const TForm1& window);
 
 }  // namespace SettingsStore

@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "app/command_line.h"
-#include "app/qt_translation.h"
+#include "app/interface_translation.h"
 #include "app/settings_store.h"
 #include "bench/first_frame.h"
 #include "core/number_text.h"
@@ -18,7 +18,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tensora::InstallCoreTranslation();
-    tensora::InstallQtTranslation();
+    tensora::ShowInterfaceIn(tensora::SettingsStore::RememberedLanguage());
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
     QApplication::setApplicationName(QStringLiteral("Tensora"));
     tensora::CommandLineOptions::Parse(QApplication::arguments());

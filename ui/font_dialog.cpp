@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -36,22 +37,22 @@ struct NamedColour {
 
 // The sixteen colours of the standard VGA palette, in its order.
 constexpr std::array<NamedColour, 16> kStandardColours{{
-    {"Чёрный", Colour{0, 0, 0}},
-    {"Бордовый", Colour{128, 0, 0}},
-    {"Зелёный", Colour{0, 128, 0}},
-    {"Оливковый", Colour{128, 128, 0}},
-    {"Тёмно-синий", Colour{0, 0, 128}},
-    {"Фиолетовый", Colour{128, 0, 128}},
-    {"Сине-зелёный", Colour{0, 128, 128}},
-    {"Серый", Colour{128, 128, 128}},
-    {"Серебристый", Colour{192, 192, 192}},
-    {"Красный", Colour{255, 0, 0}},
-    {"Ярко-зелёный", Colour{0, 255, 0}},
-    {"Жёлтый", Colour{255, 255, 0}},
-    {"Синий", Colour{0, 0, 255}},
-    {"Фуксия", Colour{255, 0, 255}},
-    {"Голубой", Colour{0, 255, 255}},
-    {"Белый", Colour{255, 255, 255}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Чёрный"), Colour{0, 0, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Бордовый"), Colour{128, 0, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Зелёный"), Colour{0, 128, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Оливковый"), Colour{128, 128, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Тёмно-синий"), Colour{0, 0, 128}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Фиолетовый"), Colour{128, 0, 128}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Сине-зелёный"), Colour{0, 128, 128}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Серый"), Colour{128, 128, 128}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Серебристый"), Colour{192, 192, 192}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Красный"), Colour{255, 0, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Ярко-зелёный"), Colour{0, 255, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Жёлтый"), Colour{255, 255, 0}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Синий"), Colour{0, 0, 255}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Фуксия"), Colour{255, 0, 255}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Голубой"), Colour{0, 255, 255}},
+    {QT_TRANSLATE_NOOP("tensora::FontDialog", "Белый"), Colour{255, 255, 255}},
 }};
 
 enum class SizeUnit { Points, Pixels };
@@ -74,19 +75,20 @@ std::optional<int> ParseSize(const QString& text) {
     return std::nullopt;
 }
 
-// No-break spaces hold the range together, so that the message wraps before it rather than inside it.
+// No-break spaces (written as themselves, so that the translation tools read the same text) hold the range together, so
+// that the message wraps before it rather than inside it.
 QString SizeRangeMessage() {
-    return QStringLiteral("Размер должен быть целым числом от\u00A0%1\u00A0до\u00A0%2")
+    return QCoreApplication::translate("tensora::FontDialog", "Размер должен быть целым числом от %1 до %2")
         .arg(SizeText(kSmallestSize), SizeText(kLargestSize));
 }
 
 QString WritingSystemTitle(QFontDatabase::WritingSystem system) {
     switch (system) {
-    case QFontDatabase::Any: return QStringLiteral("Любой");
-    case QFontDatabase::Latin: return QStringLiteral("Латиница");
-    case QFontDatabase::Cyrillic: return QStringLiteral("Кириллица");
-    case QFontDatabase::Greek: return QStringLiteral("Греческий");
-    case QFontDatabase::Symbol: return QStringLiteral("Символы");
+    case QFontDatabase::Any: return QCoreApplication::translate("tensora::FontDialog", "Любой");
+    case QFontDatabase::Latin: return QCoreApplication::translate("tensora::FontDialog", "Латиница");
+    case QFontDatabase::Cyrillic: return QCoreApplication::translate("tensora::FontDialog", "Кириллица");
+    case QFontDatabase::Greek: return QCoreApplication::translate("tensora::FontDialog", "Греческий");
+    case QFontDatabase::Symbol: return QCoreApplication::translate("tensora::FontDialog", "Символы");
     default: return QFontDatabase::writingSystemName(system);
     }
 }
@@ -118,17 +120,17 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
       m_styleBox(new QComboBox(this)),
       m_sizeBox(new QComboBox(this)),
       m_sizeUnitBox(new QComboBox(this)),
-      m_strikeOutBox(new QCheckBox(QStringLiteral("Зачёркнутый"), this)),
-      m_underlineBox(new QCheckBox(QStringLiteral("Подчёркнутый"), this)),
+      m_strikeOutBox(new QCheckBox(tr("Зачёркнутый"), this)),
+      m_underlineBox(new QCheckBox(tr("Подчёркнутый"), this)),
       m_colourBox(new QComboBox(this)),
       m_writingSystemBox(new QComboBox(this)),
       m_sampleLabel(new QLabel(this)),
       m_sizeMessage(new QLabel(SizeRangeMessage(), this)),
       m_samplePlace(new QStackedLayout),
-      m_okButton(new QPushButton(QStringLiteral("ОК"), this)),
-      m_cancelButton(new QPushButton(QStringLiteral("Отмена"), this)) {
+      m_okButton(new QPushButton(tr("ОК"), this)),
+      m_cancelButton(new QPushButton(tr("Отмена"), this)) {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("Шрифт"));
+    setWindowTitle(tr("Шрифт"));
     setFont(DialogFont());
     NameControls();
     SetUpSizeControls();
@@ -160,14 +162,14 @@ void FontDialog::SetUpSizeControls() {
     // Completing in place would turn a typed 1 into 10, so a size is taken exactly as it is typed.
     m_sizeBox->setCompleter(nullptr);
     m_sizeBox->setMinimumContentsLength(4);
-    m_sizeUnitBox->addItem(QStringLiteral("пт"), static_cast<int>(SizeUnit::Points));
-    m_sizeUnitBox->addItem(QStringLiteral("пикс."), static_cast<int>(SizeUnit::Pixels));
+    m_sizeUnitBox->addItem(tr("пт"), static_cast<int>(SizeUnit::Points));
+    m_sizeUnitBox->addItem(tr("пикс."), static_cast<int>(SizeUnit::Pixels));
 }
 
 QGroupBox* FontDialog::BuildEffectsGroup() {
-    auto* colourLabel = new QLabel(QStringLiteral("Цвет"), this);
+    auto* colourLabel = new QLabel(tr("Цвет"), this);
     colourLabel->setBuddy(m_colourBox);
-    auto* effectsBox = new QGroupBox(QStringLiteral("Видоизменение"), this);
+    auto* effectsBox = new QGroupBox(tr("Видоизменение"), this);
     auto* effectsLayout = new QVBoxLayout(effectsBox);
     effectsLayout->addWidget(m_strikeOutBox);
     effectsLayout->addWidget(m_underlineBox);
@@ -178,7 +180,7 @@ QGroupBox* FontDialog::BuildEffectsGroup() {
 }
 
 QGroupBox* FontDialog::BuildSampleGroup() {
-    auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
+    auto* sampleBox = new QGroupBox(tr("Образец"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addLayout(m_samplePlace);
     m_samplePlace->addWidget(m_sampleLabel);
@@ -195,10 +197,10 @@ QGroupBox* FontDialog::BuildSampleGroup() {
 }
 
 void FontDialog::BuildLayout() {
-    auto* faceLabel = new QLabel(QStringLiteral("Шрифт"), this);
-    auto* styleLabel = new QLabel(QStringLiteral("Начертание"), this);
-    auto* sizeLabel = new QLabel(QStringLiteral("Размер"), this);
-    auto* writingSystemLabel = new QLabel(QStringLiteral("Набор символов"), this);
+    auto* faceLabel = new QLabel(tr("Шрифт"), this);
+    auto* styleLabel = new QLabel(tr("Начертание"), this);
+    auto* sizeLabel = new QLabel(tr("Размер"), this);
+    auto* writingSystemLabel = new QLabel(tr("Набор символов"), this);
     faceLabel->setBuddy(m_faceBox);
     styleLabel->setBuddy(m_styleBox);
     sizeLabel->setBuddy(m_sizeBox);
@@ -264,10 +266,10 @@ void FontDialog::ConnectControls() {
 }
 
 void FontDialog::FillStyles() {
-    m_styleBox->addItem(QStringLiteral("Обычный"));
-    m_styleBox->addItem(QStringLiteral("Курсив"));
-    m_styleBox->addItem(QStringLiteral("Полужирный"));
-    m_styleBox->addItem(QStringLiteral("Полужирный курсив"));
+    m_styleBox->addItem(tr("Обычный"));
+    m_styleBox->addItem(tr("Курсив"));
+    m_styleBox->addItem(tr("Полужирный"));
+    m_styleBox->addItem(tr("Полужирный курсив"));
 }
 
 void FontDialog::FillSizes(int selectedSize) {
@@ -286,12 +288,13 @@ void FontDialog::FillColours(const QColor& selected) {
     for (const NamedColour& named : kStandardColours) {
         const QColor colour = ToQColor(named.colour);
         if (colour.rgb() == selected.rgb()) selectedIndex = m_colourBox->count();
-        m_colourBox->addItem(Swatch(colour, side), QString::fromUtf8(named.name), colour);
+        m_colourBox->addItem(Swatch(colour, side), QCoreApplication::translate("tensora::FontDialog", named.name),
+                             colour);
     }
     // A colour outside the palette is offered as it is, so that confirming the dialog keeps it.
     if (selectedIndex < 0) {
         selectedIndex = m_colourBox->count();
-        m_colourBox->addItem(Swatch(selected, side), QStringLiteral("Другой"), selected);
+        m_colourBox->addItem(Swatch(selected, side), tr("Другой"), selected);
     }
     m_colourBox->setCurrentIndex(selectedIndex);
 }

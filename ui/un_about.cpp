@@ -46,7 +46,7 @@ QString ContactAddress() { return QString::fromUtf8(TENSORA_CONTACT_ADDRESS); }
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAbout"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowTitle(tr("О программе..."));
     setFont(DialogFont());
     setFixedSize(280, 228);
 
@@ -69,13 +69,12 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(22, 94, 241, 2);
 
-    StaticText1 = MakeLabel(QStringLiteral("StaticText1"), QStringLiteral("Разработчик: ") + DeveloperName(), this);
+    StaticText1 = MakeLabel(QStringLiteral("StaticText1"), tr("Разработчик: %1").arg(DeveloperName()), this);
     StaticText1->setGeometry(29, 104, 227, 17);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetPaletteColour(*StaticText1, QPalette::WindowText, ToQColor(Colours::Green));
 
-    Label3 = MakeLabel(QStringLiteral("Label3"),
-                       QStringLiteral("Жду Ваших писем с замечаниями и предложениями по адресу:"), this);
+    Label3 = MakeLabel(QStringLiteral("Label3"), tr("Жду Ваших писем с замечаниями и предложениями по адресу:"), this);
     Label3->setGeometry(39, 129, 209, 27);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
@@ -89,17 +88,17 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     SetPaletteColour(*Edit1, QPalette::Base, MenuBackground());
     SetPaletteColour(*Edit1, QPalette::Text, ToQColor(Colours::Blue));
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Версия 1.0 betta"), this);
+    Label1 = MakeLabel(QStringLiteral("Label1"), tr("Версия 1.0 betta"), this);
     Label1->move(21, 185);
     Label1->adjustSize();
     SetPaletteColour(*Label1, QPalette::WindowText, ToQColor(Colours::Green));
 
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("сентябрь 2007 г."), this);
+    Label2 = MakeLabel(QStringLiteral("Label2"), tr("сентябрь 2007 г."), this);
     Label2->move(21, 199);
     Label2->adjustSize();
     SetPaletteColour(*Label2, QPalette::WindowText, ToQColor(Colours::Green));
 
-    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
+    BitBtn1 = new QPushButton(tr("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(185, 189, 75, 25);
     SetPaletteColour(*BitBtn1, QPalette::ButtonText, ToQColor(Colours::Black));

@@ -1,5 +1,6 @@
 #include "ui/un_about_Mohr.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -11,33 +12,33 @@ namespace tensora {
 namespace {
 
 // Twenty lines of at most 48 characters: the name, a rule, then the biography.
-constexpr const char* kNote =
-    "Христиан Отто Мор (Christian Otto Mohr)\n"
-    "----------------------------\n"
-    "Родился 8 октября 1835 г. в Вессельбурене\n"
-    "(Гольштейн), умер 2 октября 1918 г.\n"
-    "в Дрездене.\n"
-    "Немецкий учёный в области строительной\n"
-    "механики и сопротивления материалов.\n"
-    "Учился в Политехнической школе в Ганновере,\n"
-    "работал инженером на железных дорогах.\n"
-    "С 1868 г. — профессор политехникума\n"
-    "в Штутгарте, с 1873 г. — политехникума\n"
-    "в Дрездене.\n"
-    "Автор теории прочности и графического метода\n"
-    "определения напряжений при сложном\n"
-    "напряжённом состоянии (круг Мора, 1882 г.).\n"
-    "Развил теорию линий влияния, метод сил\n"
-    "для расчёта статически неопределимых систем,\n"
-    "вывел уравнение трёх моментов для\n"
-    "неразрезных балок и предложил графическое\n"
-    "построение упругой линии.";
+constexpr const char* kNote = QT_TRANSLATE_NOOP("tensora::TfmAboutMohr",
+                                                "Христиан Отто Мор (Christian Otto Mohr)\n"
+                                                "----------------------------\n"
+                                                "Родился 8 октября 1835 г. в Вессельбурене\n"
+                                                "(Гольштейн), умер 2 октября 1918 г.\n"
+                                                "в Дрездене.\n"
+                                                "Немецкий учёный в области строительной\n"
+                                                "механики и сопротивления материалов.\n"
+                                                "Учился в Политехнической школе в Ганновере,\n"
+                                                "работал инженером на железных дорогах.\n"
+                                                "С 1868 г. — профессор политехникума\n"
+                                                "в Штутгарте, с 1873 г. — политехникума\n"
+                                                "в Дрездене.\n"
+                                                "Автор теории прочности и графического метода\n"
+                                                "определения напряжений при сложном\n"
+                                                "напряжённом состоянии (круг Мора, 1882 г.).\n"
+                                                "Развил теорию линий влияния, метод сил\n"
+                                                "для расчёта статически неопределимых систем,\n"
+                                                "вывел уравнение трёх моментов для\n"
+                                                "неразрезных балок и предложил графическое\n"
+                                                "построение упругой линии.");
 
 }  // namespace
 
 TfmAboutMohr::TfmAboutMohr(QWidget* parent) : QDialog(parent, kDialogWithCloseBoxOnly) {
     setObjectName(QStringLiteral("fmAboutMohr"));
-    setWindowTitle(QStringLiteral("Об авторе метода"));
+    setWindowTitle(tr("Об авторе метода"));
     setFont(DialogFont());
     setFixedSize(420, 272);
 
@@ -47,9 +48,9 @@ TfmAboutMohr::TfmAboutMohr(QWidget* parent) : QDialog(parent, kDialogWithCloseBo
     Memo1->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(QString::fromUtf8(kNote));
+    Memo1->setPlainText(tr(kNote));
 
-    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
+    BitBtn1 = new QPushButton(tr("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(326, 232, 76, 25);
     BitBtn1->setFocus();

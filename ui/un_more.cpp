@@ -679,7 +679,16 @@ void TForm1::RunDialog(QPointer<Dialog>& reference, Args&&... args) {
     BitBtn1Click();
 }
 
-void TForm1::N3Click() { RunDialog(fmOptions, m_state.settings, *m_diagramFont, *m_reportFont); }
+void TForm1::N3Click() {
+    fmOptions = new TfmOptions(m_state.settings, *m_diagramFont, *m_reportFont, this);
+    fmOptions->SetLanguage(m_language);
+    connect(fmOptions, &TfmOptions::LanguageChosen, this, [this](InterfaceLanguage language) {
+        m_language = language;
+        emit LanguageChosen(language);
+    });
+    fmOptions->exec();
+    BitBtn1Click();
+}
 void TForm1::N2Click() { RunDialog(fmAbout); }
 void TForm1::N5Click() { RunDialog(fmAboutMohr); }
 void TForm1::N4Click() { close(); }
@@ -813,6 +822,7 @@ WindowSettings TForm1::Settings() const {
     settings.recentFiles = m_document->RecentFiles();
     settings.lastFolder = m_document->LastFolder();
     settings.geometry = saveGeometry();
+    settings.language = m_language;
     return settings;
 }
 
@@ -822,6 +832,7 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_reportFont->ApplyFont(settings.reportFont);
     m_state.settings = settings.display;
     m_material = settings.material;
+    m_language = settings.language;
     if (fmStrength) fmStrength->SetMaterial(m_material);
     m_document->SetRecentFiles(settings.recentFiles);
     m_document->SetLastFolder(settings.lastFolder);

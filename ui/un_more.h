@@ -85,6 +85,10 @@ public:
     void N5Click();
     void N4Click();
 
+signals:
+    // The user chose another interface language in the settings; the program shows it.
+    void LanguageChosen(InterfaceLanguage language);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -199,6 +203,7 @@ private:
     CalculationDocument* m_document = nullptr;
     // The material's fields of the strength check, kept here while its window is closed or not yet made.
     LimitTexts m_material;
+    InterfaceLanguage m_language = InterfaceLanguage::System;
     // The last recalculation solved, or found the degenerate state, whose principal stresses are known too.
     bool m_principalStressesKnown = false;
 

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "ui/dialog_window_flags.h"
 #include "ui/platform/run_guarded.h"
@@ -13,7 +15,9 @@
 namespace tensora {
 namespace {
 
-const QString kDiagramItem = QStringLiteral("График");
+// The choices in the order of their items.
+constexpr InterfaceLanguage kLanguages[] = {InterfaceLanguage::System, InterfaceLanguage::Russian,
+                                            InterfaceLanguage::English};
 
 }  // namespace
 
@@ -23,17 +27,17 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
       m_diagramFont(diagramFont),
       m_reportFont(reportFont) {
     setObjectName(QStringLiteral("fmOptions"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(tr("Настройки"));
     setFont(DialogFont());
     setFixedSize(234, 195);
     move(556, 499);
 
     // The group boxes span the client width, one below the other, as top-aligned panels do.
-    GroupBox1 = new QGroupBox(QStringLiteral("Отображение численных значений"), this);
+    GroupBox1 = new QGroupBox(tr("Отображение численных значений"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 234, 57);
 
-    Label1 = new QLabel(QStringLiteral("Точность:"), GroupBox1);
+    Label1 = new QLabel(tr("Точность:"), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(16, 26);
     Label1->adjustSize();
@@ -48,7 +52,7 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
     SEprc2->setGeometry(152, 22, 57, 22);
     SEprc2->SetRange(0, 20);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Шрифт"), this);
+    GroupBox2 = new QGroupBox(tr("Шрифт"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(0, 57, 234, 71);
 
@@ -56,16 +60,16 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItem(kDiagramItem);
-    ComboBox1->addItem(QStringLiteral("Результаты"));
-    ComboBox1->setEditText(kDiagramItem);
+    ComboBox1->addItem(tr("График"));
+    ComboBox1->addItem(tr("Результаты"));
+    ComboBox1->setEditText(ComboBox1->itemText(0));
     ComboBox1->setGeometry(10, 27, 121, ComboBox1->sizeHint().height());
 
-    BitBtn3 = new QPushButton(QStringLiteral("Изменить"), GroupBox2);
+    BitBtn3 = new QPushButton(tr("Изменить"), GroupBox2);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(150, 25, 70, 25);
 
-    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
+    BitBtn1 = new QPushButton(tr("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(20, 156, 75, 25);
 
@@ -73,12 +77,15 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(141, 156, 75, 25);
 
+    BuildLanguageRow();
+
     // The buttons come first in the tab order, so the dialog opens with the focus on "ОК".
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SEprc1);
     setTabOrder(SEprc1, SEprc2);
     setTabOrder(SEprc2, ComboBox1);
     setTabOrder(ComboBox1, BitBtn3);
+    setTabOrder(BitBtn3, cbLanguage);
     BitBtn1->setFocus();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfmOptions::BitBtn1Click);
@@ -87,6 +94,28 @@ TfmOptions::TfmOptions(DisplaySettings& settings, FontTarget& diagramFont, FontT
 
     FreeWhenClosed(*this);
     FormCreate();
+}
+
+// In the room between the font group and the buttons, so that the dialog keeps its size and every other place.
+void TfmOptions::BuildLanguageRow() {
+    lbLanguage = new QLabel(tr("Язык интерфейса:"), this);
+    lbLanguage->setObjectName(QStringLiteral("lbLanguage"));
+    lbLanguage->adjustSize();
+    cbLanguage = new QComboBox(this);
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->addItems({tr("Как в системе"), tr("Русский"), tr("English")});
+    const int comboHeight = cbLanguage->sizeHint().height();
+    constexpr int top = 130, left = 10, right = 224, gap = 6;
+    const int comboLeft = left + lbLanguage->width() + gap;
+    cbLanguage->setGeometry(comboLeft, top, right - comboLeft, comboHeight);
+    lbLanguage->move(left, top + (comboHeight - lbLanguage->height()) / 2);
+}
+
+void TfmOptions::SetLanguage(InterfaceLanguage language) {
+    m_language = language;
+    for (int i = 0; i < static_cast<int>(std::size(kLanguages)); ++i) {
+        if (kLanguages[i] == language) cbLanguage->setCurrentIndex(i);
+    }
 }
 
 void TfmOptions::FormCreate() {
@@ -101,7 +130,9 @@ void TfmOptions::BitBtn1Click() {
     RunGuarded(this, [&] {
         m_settings.precision = NumberText::ParseInteger(SEprc1->text().toStdString());
         m_settings.exponentDigits = NumberText::ParseInteger(SEprc2->text().toStdString());
+        const InterfaceLanguage chosen = kLanguages[std::max(cbLanguage->currentIndex(), 0)];
         close();
+        if (chosen != m_language) emit LanguageChosen(chosen);
     });
 }
 
@@ -109,7 +140,7 @@ void TfmOptions::BitBtn2Click() { close(); }
 
 void TfmOptions::BitBtn3Click() {
     RunGuarded(this, [&] {
-        FontTarget& target = ComboBox1->currentText() == kDiagramItem ? m_diagramFont : m_reportFont;
+        FontTarget& target = ComboBox1->currentText() == ComboBox1->itemText(0) ? m_diagramFont : m_reportFont;
         // A confirmed choice applies at once: "Cancel" of this dialog does not take it back.
         if (const std::optional<FontChoice> choice = CurrentFontChooser().Choose(this, target.CurrentFont())) {
             target.ApplyFont(*choice);

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/strength_report.h"
 #include "ui/font_choice.h"
+#include "ui/qtcore/interface_language.h"
 
 namespace tensora {
 
@@ -17,6 +18,7 @@ struct WindowSettings {
     FontChoice diagramFont;
     FontChoice reportFont;
     LimitTexts material;
+    InterfaceLanguage language = InterfaceLanguage::System;
     bool threeCircles = false;
     bool elementView = false;
     QStringList recentFiles;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/qt_translation.h"
+#include "app/interface_translation.h"
 #include "ui/font_choice.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/qtcore/application_title.h"
@@ -97,7 +97,7 @@ const QStringList kLineEditCommands{QStringLiteral("&Отменить дейст
 class QtTranslationTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(InstallQtTranslation()); }
+    void initTestCase() { QCOMPARE(ShowInterfaceIn(InterfaceLanguage::Russian), ShownLanguage::Russian); }
 
     void lineEditMenuIsInRussian() {
         QLineEdit field;
