@@ -5,190 +5,190 @@
     <name>tensora::FontDialog</name>
     <message>
         <source>Чёрный</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Бордовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>Зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Оливковый</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Тёмно-синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>Фиолетовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>Сине-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Teal</translation>
     </message>
     <message>
         <source>Серый</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>Серебристый</source>
-        <translation type="unfinished"></translation>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>Красный</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Ярко-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Lime</translation>
     </message>
     <message>
         <source>Жёлтый</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Фуксия</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Голубой</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Белый</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Размер должен быть целым числом от&#xa0;%1&#xa0;до&#xa0;%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The size must be a whole number from&#xa0;%1&#xa0;to&#xa0;%2</translation>
     </message>
     <message>
         <source>Любой</source>
-        <translation type="unfinished"></translation>
+        <translation>Any</translation>
     </message>
     <message>
         <source>Латиница</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin</translation>
     </message>
     <message>
         <source>Кириллица</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillic</translation>
     </message>
     <message>
         <source>Греческий</source>
-        <translation type="unfinished"></translation>
+        <translation>Greek</translation>
     </message>
     <message>
         <source>Символы</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Зачёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Strikeout</translation>
     </message>
     <message>
         <source>Подчёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>пт</source>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>пикс.</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Цвет</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Видоизменение</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>Образец</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample</translation>
     </message>
     <message>
         <source>Начертание</source>
-        <translation type="unfinished"></translation>
+        <translation>Font style</translation>
     </message>
     <message>
         <source>Размер</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Набор символов</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Обычный</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Курсив</source>
-        <translation type="unfinished"></translation>
+        <translation>Italic</translation>
     </message>
     <message>
         <source>Полужирный</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Полужирный курсив</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold Italic</translation>
     </message>
     <message>
         <source>Другой</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
     <name>tensora::TfmAbout</name>
     <message>
         <source>О программе...</source>
-        <translation type="unfinished"></translation>
+        <translation>About the program...</translation>
     </message>
     <message>
         <source>Разработчик: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer: %1</translation>
     </message>
     <message>
         <source>Жду Ваших писем с замечаниями и предложениями по адресу:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments and suggestions are welcome at:</translation>
     </message>
     <message>
         <source>Версия 1.0 betta</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0 betta</translation>
     </message>
     <message>
         <source>сентябрь 2007 г.</source>
-        <translation type="unfinished"></translation>
+        <translation>September 2007</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -214,66 +214,86 @@
 вывел уравнение трёх моментов для
 неразрезных балок и предложил графическое
 построение упругой линии.</source>
-        <translation type="unfinished"></translation>
+        <translation>Christian Otto Mohr
+----------------------------
+Born 8 October 1835 in Wesselburen
+(Holstein), died 2 October 1918
+in Dresden.
+German scientist in structural mechanics
+and the strength of materials.
+Studied at the Polytechnic School in Hanover,
+worked as a railway engineer.
+From 1868 professor at the polytechnic
+in Stuttgart, from 1873 at the polytechnic
+in Dresden.
+Author of a strength theory and of the
+graphical method of finding the stresses
+of a complex state of stress (the Mohr
+circle, 1882).
+Developed the theory of influence lines and
+the force method for statically indeterminate
+systems, derived the three-moment equation
+for continuous beams and proposed a graphical
+construction of the elastic line.</translation>
     </message>
     <message>
         <source>Об авторе метода</source>
-        <translation type="unfinished"></translation>
+        <translation>About the author of the method</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tensora::TfmOptions</name>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Отображение численных значений</source>
-        <translation type="unfinished"></translation>
+        <translation>Display of numerical values</translation>
     </message>
     <message>
         <source>Точность:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision:</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>Результаты</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Изменить</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Язык интерфейса:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface language:</translation>
     </message>
     <message>
         <source>Как в системе</source>
-        <translation type="unfinished"></translation>
+        <translation>As in the system</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
 </context>
 </TS>
