@@ -37,6 +37,8 @@ private:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        // The C locale shows the interface in Russian ("as in the system").
+        environment.remove(QStringLiteral("LANGUAGE"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TENSORA_PROGRAM), arguments);
