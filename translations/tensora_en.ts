@@ -2,6 +2,255 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BatchExport</name>
+    <message>
+        <source>Неизвестный формат файла «%1»: ожидается .txt, .png, .svg или .pdf.</source>
+        <translation>Unknown file format “%1”: expected .txt, .png, .svg or .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationFile</name>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2.</source>
+        <translation>Could not read the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» повреждён: %2.</source>
+        <translation>The file “%1” is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>В файле «%1» %2.</source>
+        <translation>In the file “%1”, %2.</translation>
+    </message>
+    <message>
+        <source>неверное значение %1: %2</source>
+        <translation>the value %1 is wrong: %2</translation>
+    </message>
+    <message>
+        <source>ожидается целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>ожидается объект</source>
+        <translation>an object is expected</translation>
+    </message>
+    <message>
+        <source>ожидается строка</source>
+        <translation>a string is expected</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в позиции %1: %2</source>
+        <translation>JSON error at position %1: %2</translation>
+    </message>
+    <message>
+        <source>на верхнем уровне ожидается объект JSON</source>
+        <translation>a JSON object is expected at the top level</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является файлом расчёта Tensora.</source>
+        <translation>The file “%1” is not a Tensora calculation file.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» создан более новой версией Tensora (формат версии %2); эта версия читает файлы версии %3.</source>
+        <translation>The file “%1” was made by a newer Tensora (format version %2); this version reads files of version %3.</translation>
+    </message>
+    <message>
+        <source>ожидается «,» или «.»</source>
+        <translation>“,” or “.” is expected</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик для файла расчёта Tensora (больше %2 МиБ).</source>
+        <translation>The file “%1” is too large for a Tensora calculation file (more than %2 MiB).</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Плоское напряжённое состояние на круге Мора: главные и экстремальные касательные напряжения, напряжения на наклонных площадках.</source>
+        <translation>Plane stress on the Mohr circle: principal and extreme shear stresses, stresses on inclined planes.</translation>
+    </message>
+    <message>
+        <source>Не открывая окна, рассчитать FILE (или расчёт по умолчанию) и записать OUT: .txt — отчёт, .png или .svg — рисунок, .pdf — протокол.</source>
+        <translation>Without opening a window, compute FILE (or the default calculation) and write OUT: .txt the report, .png or .svg the diagram, .pdf the protocol.</translation>
+    </message>
+    <message>
+        <source>Файл расчёта (*.tensora).</source>
+        <translation>A calculation file (*.tensora).</translation>
+    </message>
+    <message>
+        <source>Лишние аргументы: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramExport</name>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2</source>
+        <translation>Could not save the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Сохранить изменения в файле «%1»?</source>
+        <translation>Save the changes to the file “%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>Protocol</name>
+    <message>
+        <source>Протокол расчёта плоского напряжённого состояния</source>
+        <translation>Protocol of a plane stress calculation</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Результаты расчёта</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Круг Мора</source>
+        <translation>Mohr circle</translation>
+    </message>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>σэкв</source>
+        <translation>σeq</translation>
+    </message>
+    <message>
+        <source>[σ]</source>
+        <translation>[σ]</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Условие прочности</source>
+        <translation>Strength condition</translation>
+    </message>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>[σр] = %1;  [σс] = %2;  μ = %3</source>
+        <translation>[σt] = %1;  [σc] = %2;  μ = %3</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution step by step</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Протокол Tensora</source>
+        <translation>Tensora protocol</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить протокол «%1»: %2.</source>
+        <translation>Could not save the protocol “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Печать протокола</source>
+        <translation>Print the protocol</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::CalculationDocument</name>
+    <message>
+        <source>Расчёты Tensora (*.tensora)</source>
+        <translation>Tensora calculations (*.tensora)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Экспорт рисунка…</source>
+        <translation>Export Diagram…</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол (PDF)…</source>
+        <translation>Save Protocol (PDF)…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Открыть расчёт</source>
+        <translation>Open a calculation</translation>
+    </message>
+    <message>
+        <source>расчёт.tensora</source>
+        <translation>calculation.tensora</translation>
+    </message>
+    <message>
+        <source>Сохранить расчёт</source>
+        <translation>Save the calculation</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Экспорт рисунка</source>
+        <translation>Export the diagram</translation>
+    </message>
+    <message>
+        <source>круг Мора.png</source>
+        <translation>Mohr circle.png</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол</source>
+        <translation>Save the protocol</translation>
+    </message>
+    <message>
+        <source>протокол.pdf</source>
+        <translation>protocol.pdf</translation>
+    </message>
+</context>
+<context>
     <name>tensora::FontDialog</name>
     <message>
         <source>Чёрный</source>
@@ -162,6 +411,173 @@
     <message>
         <source>Другой</source>
         <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::LinesView</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::SolutionWindow</name>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution step by step</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::StrengthWindow</name>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>σэкв</source>
+        <translation>σeq</translation>
+    </message>
+    <message>
+        <source>[σ]</source>
+        <translation>[σ]</translation>
+    </message>
+    <message>
+        <source>Использование, %</source>
+        <translation>Utilisation, %</translation>
+    </message>
+    <message>
+        <source>Условие прочности</source>
+        <translation>Strength condition</translation>
+    </message>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>[σр], допускаемое напряжение при растяжении:</source>
+        <translation>[σt], allowable stress in tension:</translation>
+    </message>
+    <message>
+        <source>[σс], допускаемое напряжение при сжатии:</source>
+        <translation>[σc], allowable stress in compression:</translation>
+    </message>
+    <message>
+        <source>μ, коэффициент Пуассона:</source>
+        <translation>μ, Poisson&apos;s ratio:</translation>
+    </message>
+    <message>
+        <source>нет решения</source>
+        <translation>no solution</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::TForm1</name>
+    <message>
+        <source>Напряжения:</source>
+        <translation>Stresses:</translation>
+    </message>
+    <message>
+        <source>Отрисовка !</source>
+        <translation>Draw!</translation>
+    </message>
+    <message>
+        <source>Результаты:</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Центр координат 0:</source>
+        <translation>Origin 0:</translation>
+    </message>
+    <message>
+        <source>Координаты...</source>
+        <translation>Coordinates...</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Проверка прочности…</source>
+        <translation>Strength Check…</translation>
+    </message>
+    <message>
+        <source>Три круга Мора (σ3 = 0)</source>
+        <translation>Three Mohr Circles (σ3 = 0)</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About the program...</translation>
+    </message>
+    <message>
+        <source>Об авторе метода...</source>
+        <translation>About the author of the method...</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Вписать круг</source>
+        <translation>Fit the Circle</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy the Diagram</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::TeachingViews</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Элемент при угле α</source>
+        <translation>Element at the angle α</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution Step by Step</translation>
+    </message>
+    <message>
+        <source>Повернуть к главным площадкам</source>
+        <translation>Turn to the principal planes</translation>
+    </message>
+    <message>
+        <source>Повернуть к площадкам τmax</source>
+        <translation>Turn to the planes of τmax</translation>
+    </message>
+    <message>
+        <source>Анимация поворота</source>
+        <translation>Animate the turn</translation>
+    </message>
+    <message>
+        <source>Круг Мора — точка: на всех площадках одно и то же напряжение</source>
+        <translation>The Mohr circle is a point: the same stress on every plane</translation>
+    </message>
+    <message>
+        <source>нет решения</source>
+        <translation>no solution</translation>
     </message>
 </context>
 <context>

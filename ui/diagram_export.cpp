@@ -1,6 +1,7 @@
 #include "ui/diagram_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -17,7 +18,8 @@ namespace DiagramExport {
 namespace {
 
 QString Problem(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(QFileInfo(path).fileName(), reason);
+    return QCoreApplication::translate("DiagramExport", "Не удалось сохранить файл «%1»: %2")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 QByteArray PngOf(const PaintArea& area) {

@@ -689,6 +689,7 @@ void TForm1::N3Click() {
     fmOptions->exec();
     BitBtn1Click();
 }
+
 void TForm1::N2Click() { RunDialog(fmAbout); }
 void TForm1::N5Click() { RunDialog(fmAboutMohr); }
 void TForm1::N4Click() { close(); }
