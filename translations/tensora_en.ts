@@ -66,6 +66,14 @@
         <source>Не удалось сохранить файл «%1»: %2.</source>
         <translation>Could not save the file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>ожидается текст в кодировке UTF-8</source>
+        <translation>a UTF-8 text is expected</translation>
+    </message>
+    <message>
+        <source>ожидается текст не длиннее %1 знаков</source>
+        <translation>a text of at most %1 characters is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -91,6 +99,37 @@
     <message>
         <source>Не удалось сохранить файл «%1»: %2</source>
         <translation>Could not save the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramPoints</name>
+    <message>
+        <source>Площадка X</source>
+        <translation>Plane X</translation>
+    </message>
+    <message>
+        <source>Площадка Y</source>
+        <translation>Plane Y</translation>
+    </message>
+    <message>
+        <source>Центр круга</source>
+        <translation>Centre of the circle</translation>
+    </message>
+    <message>
+        <source>Полюс</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Наклонная площадка X1 (α = %1°)</source>
+        <translation>Inclined plane X1 (α = %1°)</translation>
+    </message>
+    <message>
+        <source>Наклонная площадка Y1 (α = %1°)</source>
+        <translation>Inclined plane Y1 (α = %1°)</translation>
+    </message>
+    <message>
+        <source>τmax абс</source>
+        <translation>τmax abs</translation>
     </message>
 </context>
 <context>
@@ -169,6 +208,134 @@
     <message>
         <source>Печать протокола</source>
         <translation>Print the protocol</translation>
+    </message>
+</context>
+<context>
+    <name>Recalculation</name>
+    <message>
+        <source>Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку. <byte value="xd"/> SigmaMax = SigmaMin = Sigma0</source>
+        <translation>All-round tension (compression)! The Mohr circle degenerates into a point. <byte value="xd"/> SigmaMax = SigmaMin = Sigma0</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReport</name>
+    <message>
+        <source>Нормальные напряжения вдоль осей X, Y:</source>
+        <translation>Normal stresses along the axes X, Y:</translation>
+    </message>
+    <message>
+        <source>Касательные напряжения на плоскостях YО, XО:</source>
+        <translation>Shear stresses on the planes YO, XO:</translation>
+    </message>
+    <message>
+        <source>Максимальные нормальные напряжения:</source>
+        <translation>Maximum normal stresses:</translation>
+    </message>
+    <message>
+        <source>Угол площадки с максимальными нормальными напряжениями, град:</source>
+        <translation>Angle of the plane of maximum normal stresses, deg:</translation>
+    </message>
+    <message>
+        <source>Максимальные касательные напряжения:</source>
+        <translation>Maximum shear stresses:</translation>
+    </message>
+    <message>
+        <source>Угол площадки с максимальными касательными напряжениями, град:</source>
+        <translation>Angle of the plane of maximum shear stresses, deg:</translation>
+    </message>
+    <message>
+        <source>Наклонная площадка с углом Alfa = %1 град: </source>
+        <translation>Inclined plane at the angle Alfa = %1 deg: </translation>
+    </message>
+    <message>
+        <source>Нормальные напряжения на наклонных площадках:</source>
+        <translation>Normal stresses on the inclined planes:</translation>
+    </message>
+    <message>
+        <source>Касательные напряжения на наклонных площадках:</source>
+        <translation>Shear stresses on the inclined planes:</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionSteps</name>
+    <message>
+        <source>Исходные данные: σx = %1;  σy = %2;  τyx = %3;  τxy = −τyx = %4;  α = %5°</source>
+        <translation>Given: σx = %1;  σy = %2;  τyx = %3;  τxy = −τyx = %4;  α = %5°</translation>
+    </message>
+    <message>
+        <source>σmax − σy = %1 = 0: площадка σmax — площадка Y</source>
+        <translation>σmax − σy = %1 = 0: the plane of σmax is the plane Y</translation>
+    </message>
+    <message>
+        <source>Заданные площадки X и Y — главные: τyx = 0</source>
+        <translation>The given planes X and Y are principal: τyx = 0</translation>
+    </message>
+    <message>
+        <source>αSM = arctg(−τyx / (σmax − σy)) = arctg(−%1 / (%2)) = %3</source>
+        <translation>αSM = arctan(−τyx / (σmax − σy)) = arctan(−%1 / (%2)) = %3</translation>
+    </message>
+    <message>
+        <source>Круг Мора вырождается в точку: на любой площадке σ = %1, τ = 0; главные площадки не определены</source>
+        <translation>The Mohr circle degenerates into a point: σ = %1, τ = 0 on every plane; the principal planes are not defined</translation>
+    </message>
+    <message>
+        <source>α = αSM: наклонные площадки — главные</source>
+        <translation>α = αSM: the inclined planes are the principal planes</translation>
+    </message>
+    <message>
+        <source>α = αTM: наклонные площадки — площадки наибольших касательных напряжений</source>
+        <translation>α = αTM: the inclined planes are the planes of the greatest shear stresses</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthReport</name>
+    <message>
+        <source>[σр] должно быть числом больше 0</source>
+        <translation>[σt] must be a number above 0</translation>
+    </message>
+    <message>
+        <source>[σс] должно быть числом больше 0</source>
+        <translation>[σc] must be a number above 0</translation>
+    </message>
+    <message>
+        <source>μ должен быть числом от 0 до %1</source>
+        <translation>μ must be a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>I (наибольших нормальных напряжений)</source>
+        <translation>I (greatest normal stress)</translation>
+    </message>
+    <message>
+        <source>II (наибольших линейных деформаций)</source>
+        <translation>II (greatest linear strain)</translation>
+    </message>
+    <message>
+        <source>III (наибольших касательных напряжений)</source>
+        <translation>III (greatest shear stress)</translation>
+    </message>
+    <message>
+        <source>IV (энергетическая)</source>
+        <translation>IV (distortion energy)</translation>
+    </message>
+    <message>
+        <source>Мора</source>
+        <translation>Mohr</translation>
+    </message>
+    <message>
+        <source>σ1 или |σ3|</source>
+        <translation>σ1 or |σ3|</translation>
+    </message>
+    <message>
+        <source>выполняется</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>не выполняется</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4</source>
+        <translation>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax abs = %4</translation>
     </message>
 </context>
 <context>
@@ -411,6 +578,11 @@
     <message>
         <source>Другой</source>
         <translation>Other</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <comment>the writing system the dialog starts with: Cyrillic or Any</comment>
+        <translation>Any</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,12 @@ void FontDialog::FillColours(const QColor& selected) {
 
 void FontDialog::FillWritingSystems() {
     const QFontInfo resolved(m_current.font);
-    const bool hasCyrillic = QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Cyrillic);
+    // The interface's own script comes first where the font has it: a translation names "Any" to start with none
+    // (Qt's own idiom for settings that follow the language).
+    const bool cyrillicInterface =
+        tr("Cyrillic", "the writing system the dialog starts with: Cyrillic or Any") == QLatin1String("Cyrillic");
+    const bool hasCyrillic =
+        cyrillicInterface && QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Cyrillic);
     m_writingSystemBox->addItem(WritingSystemTitle(QFontDatabase::Any), static_cast<int>(QFontDatabase::Any));
     for (const QFontDatabase::WritingSystem system : QFontDatabase::writingSystems()) {
         m_writingSystemBox->addItem(WritingSystemTitle(system), static_cast<int>(system));

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "app/interface_translation.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/font_dialog.h"
+#include "ui/qtcore/core_translation.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_options.h"
@@ -40,6 +42,8 @@ bool Exempt(const QString& text) { return text.contains(DeveloperName()); }
 class TextWalk {
 public:
     void Widget(const QWidget& root) {
+        if (m_walked.contains(&root)) return;
+        m_walked.insert(&root);
         Add(root.windowTitle(), root, "title");
         QList<const QWidget*> widgets{&root};
         for (const QWidget* child : root.findChildren<QWidget*>()) widgets << child;
@@ -47,7 +51,8 @@ public:
             Add(widget->toolTip(), *widget, "tooltip");
             Add(widget->statusTip(), *widget, "status tip");
             if (const auto* label = qobject_cast<const QLabel*>(widget)) Add(label->text(), *widget, "label");
-            if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) Add(button->text(), *widget, "button");
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                Add(button->text(), *widget, "button");
             if (const auto* box = qobject_cast<const QGroupBox*>(widget)) Add(box->title(), *widget, "group");
             if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
                 Add(field->text(), *widget, "field");
@@ -61,7 +66,8 @@ public:
                 Add(text->toPlainText(), *widget, "text");
             if (const auto* menu = qobject_cast<const QMenu*>(widget)) Add(menu->title(), *widget, "menu");
             if (const auto* table = qobject_cast<const QTableWidget*>(widget)) Table(*table);
-            if (const auto* lines = qobject_cast<const LinesView*>(widget)) Add(lines->Lines().join(u'\n'), *widget, "line");
+            if (const auto* lines = qobject_cast<const LinesView*>(widget))
+                Add(lines->Lines().join(u'\n'), *widget, "line");
             if (const auto* element = qobject_cast<const ElementView*>(widget)) Element(*element);
             if (const auto* area = qobject_cast<const PaintArea*>(widget)) Diagram(*area);
         }
@@ -76,6 +82,8 @@ public:
     int texts = 0;
 
 private:
+    QSet<const QWidget*> m_walked;
+
     void Add(const QString& text, const QObject& where, const std::string& kind) {
         if (text.isEmpty()) return;
         ++texts;
@@ -136,6 +144,8 @@ private:
     }
 
 private slots:
+    // As the program does at start.
+    void initTestCase() { InstallCoreTranslation(); }
     void init() { OpenMainWindow(m_window, m_boxes); }
     void cleanup() {
         ShowInterfaceIn(InterfaceLanguage::Russian);
@@ -146,7 +156,8 @@ private slots:
         QCOMPARE(ShowInterfaceIn(InterfaceLanguage::English), ShownLanguage::English);
         OpenEverything();
         QCoreApplication::processEvents();
-        QCOMPARE(CyrillicTexts(), QStringList{});
+        const QStringList cyrillic = CyrillicTexts();
+        QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(u'\n')));
         QCOMPARE(m_window->menuBar()->actions().first()->text(), QStringLiteral("File"));
     }
 
@@ -163,7 +174,7 @@ private slots:
             TextWalk walk;
             walk.Widget(*dialog);
             QVERIFY2(walk.texts > 0, qPrintable(dialog->objectName()));
-            QCOMPARE(walk.found, QStringList{});
+            QVERIFY2(walk.found.isEmpty(), qPrintable(walk.found.join(u'\n')));
         }
     }
 
@@ -173,7 +184,8 @@ private slots:
         const QStringList russianReport = ReportLines(*m_window);
         ShowInterfaceIn(InterfaceLanguage::English);
         QCoreApplication::processEvents();
-        QCOMPARE(CyrillicTexts(), QStringList{});
+        const QStringList cyrillic = CyrillicTexts();
+        QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(u'\n')));
         QVERIFY(ReportLines(*m_window) != russianReport);
         ShowInterfaceIn(InterfaceLanguage::Russian);
         QCoreApplication::processEvents();
