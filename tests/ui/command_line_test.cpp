@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -69,6 +70,22 @@ private slots:
         }
         QCOMPARE(file.readAll(), expected);
         QCOMPARE(expected.count('\n'), 26);
+    }
+
+    // The report in the language the program shows: the one remembered in its settings.
+    void reportInTheRememberedLanguage() {
+        {
+            QSettings store(Path(QStringLiteral("config/Tensora/Tensora.conf")), QSettings::IniFormat);
+            store.setValue(QStringLiteral("interface/language"), QStringLiteral("en"));
+        }
+        const Run run = Tensora({QStringLiteral("--export"), Path(QStringLiteral("english.txt"))});
+        QVERIFY(QFile::remove(Path(QStringLiteral("config/Tensora/Tensora.conf"))));
+        QCOMPARE(run.exitCode, 0);
+        QFile file(Path(QStringLiteral("english.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.first(), QByteArray("Normal stresses along the axes X, Y:"));
+        QCOMPARE(lines.at(1), QByteArray("SigmaX = 300;  SigmaY = 80"));
     }
 
     // The file's texts, written with a comma, read with the program's point.

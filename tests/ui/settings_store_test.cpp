@@ -22,6 +22,7 @@ WindowSettings Changed(const WindowSettings& start) {
     settings.elementView = true;
     settings.recentFiles = QStringList{"/tmp/a.tensora", "/tmp/b.tensora"};
     settings.lastFolder = QStringLiteral("/tmp");
+    settings.language = InterfaceLanguage::English;
     return settings;
 }
 
@@ -44,6 +45,7 @@ void CompareSettings(const WindowSettings& actual, const WindowSettings& expecte
     QCOMPARE(actual.elementView, expected.elementView);
     QCOMPARE(actual.recentFiles, expected.recentFiles);
     QCOMPARE(actual.lastFolder, expected.lastFolder);
+    QCOMPARE(actual.language, expected.language);
 }
 
 }  // namespace
