@@ -7,9 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "ui/painter_canvas.h"
+#include "ui/qtcore/whole_file.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/paint_area_svg.h"
 
@@ -71,9 +71,7 @@ std::optional<QString> Write(const QString& path, Format format, const PaintArea
 }
 
 std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Problem(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit()) return Problem(path, file.errorString());
+    if (const std::optional<QString> failure = WholeFile::Write(path, bytes)) return Problem(path, *failure);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/protocol_page.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "core/strength_check.h"
 #include "ui/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/qtcore/whole_file.h"
 
 namespace tensora {
 namespace {
@@ -520,20 +521,19 @@ void Paint(QPagedPaintDevice& device, const ProtocolContent& content) {
 }
 
 std::optional<QString> WritePdf(const QString& path, const ProtocolContent& content) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QPdfWriter writer(&file);
-            writer.setTitle(QCoreApplication::translate("Protocol", "Протокол Tensora"));
-            writer.setCreator(QStringLiteral("Tensora"));
-            Paint(writer, content);
-        }
-        if (file.commit()) return std::nullopt;
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QCoreApplication::translate("Protocol", "Протокол Tensora"));
+        writer.setCreator(QStringLiteral("Tensora"));
+        Paint(writer, content);
     }
-    const QString error = file.errorString();
-    file.cancelWriting();
+    const std::optional<QString> failure = WholeFile::Write(path, pdf);
+    if (!failure) return std::nullopt;
     return QCoreApplication::translate("Protocol", "Не удалось сохранить протокол «%1»: %2.")
-        .arg(QFileInfo(path).fileName(), error);
+        .arg(QFileInfo(path).fileName(), *failure);
 }
 
 }  // namespace Protocol

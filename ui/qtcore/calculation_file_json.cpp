@@ -7,10 +7,11 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <limits>
+
+#include "ui/qtcore/whole_file.h"
 
 namespace tensora::CalculationJson {
 namespace {
@@ -158,16 +159,6 @@ private:
 
 QString DigitsExpected() { return IntegerExpected(CalculationFile::MinDigits, CalculationFile::MaxDigits); }
 
-// Writes again after a short write; the one that fails sets the device's error string.
-bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) return false;
-        written += count;
-    }
-    return true;
-}
-
 QString SeparatorText(char32_t separator) { return QString::fromUcs4(&separator, 1); }
 
 }  // namespace
@@ -270,17 +261,10 @@ std::variant<Calculation, FileProblem> Load(const QString& path, char32_t curren
 }
 
 std::optional<FileProblem> Save(const QString& path, const Calculation& calculation, char32_t separator) {
-    const QByteArray bytes = Write(calculation, separator);
-    QSaveFile file(path);
-    // Unbuffered, and written until every byte is taken: when the disk fills up, the system may take part of a
-    // write and refuse the rest; a buffered QSaveFile (Qt 6.4) takes such a short write for success when it
-    // flushes, and commits the cut file.
-    const bool saved =
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit();
-    if (saved) return std::nullopt;
-    // An uncommitted QSaveFile throws its temporary file away.
+    const std::optional<QString> failure = WholeFile::Write(path, Write(calculation, separator));
+    if (!failure) return std::nullopt;
     return FileProblem{QCoreApplication::translate("CalculationFile", "Не удалось сохранить файл «%1»: %2.")
-                           .arg(QFileInfo(path).fileName(), file.errorString())};
+                           .arg(QFileInfo(path).fileName(), *failure)};
 }
 
 }  // namespace tensora::CalculationJson
