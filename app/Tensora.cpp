@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
@@ -32,7 +33,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainWindow, &tensora::TForm1::LanguageChosen,
                      [](tensora::InterfaceLanguage language) { tensora::ShowInterfaceIn(language); });
     mainWindow.show();
-    if (!commandLine.file.isEmpty()) mainWindow.Document().Open(commandLine.file);
+    if (!commandLine.file.isEmpty()) {
+        // The file opens once the window stands on the screen: the redraws of its first resize and activation
+        // come before, so that a text of the file that does not convert gives its one box after them.
+        QElapsedTimer waited;
+        waited.start();
+        while (!mainWindow.isActiveWindow() && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        mainWindow.Document().Open(commandLine.file);
+    }
     const int exitCode = QApplication::exec();
     tensora::SettingsStore::KeepWindow(mainWindow);
     return exitCode;
