@@ -15,8 +15,9 @@ struct CommandLine {
 
 namespace CommandLineOptions {
 
-// Whether the arguments ask for work without a window (--export, --help, --version); looked at before the
-// application exists.
+// Whether the arguments ask for anything but the window: --export, --help, --version, an option the program does
+// not know or a second file; looked at before the application exists, so that every option is answered without a
+// window system. Qt's own options (-style, -platform, -display …) leave the window to start.
 bool WantsNoWindow(int argc, const char* const* argv);
 
 // Readies the process for work without a window, before the application exists: Qt's offscreen platform, which

@@ -107,14 +107,13 @@ public:
         return count;
     }
 
-    // An optional "E" or "e" with a sign and digits; an exponent that reaches the limit is no number.
+    // An optional "E" or "e" with a sign and digits; an exponent that reaches the limit stays at the limit.
     std::int64_t TakeExponent() {
         if (!Take("E") && !Take("e")) return 0;
         const bool negative = TakeSign();
         std::int64_t exponent = 0;
         for (; m_pos < m_text.size() && IsDigit(m_text[m_pos]); ++m_pos) {
-            exponent = exponent * 10 + (m_text[m_pos] - '0');
-            if (exponent >= ExponentLimit) RaiseNotDecimal(m_text);
+            exponent = std::min(exponent * 10 + (m_text[m_pos] - '0'), ExponentLimit);
         }
         return negative ? -exponent : exponent;
     }
@@ -123,6 +122,31 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
+
+// A decimal text taken apart: the value is the integer of all mantissa digits × 10^(exponent − fraction digits).
+struct DecimalParts {
+    bool negative = false;
+    std::string mantissa;
+    std::int64_t fractionDigits = 0;
+    std::int64_t exponent = 0;
+};
+
+// Blanks, sign, integer digits, separator and fraction digits, then E, sign and exponent digits, then blanks;
+// nothing when the text is not written so.
+std::optional<DecimalParts> ReadDecimal(std::string_view text) {
+    DecimalReader reader(text);
+    reader.SkipBlanks();
+    DecimalParts parts;
+    parts.negative = reader.TakeSign();
+    const std::int64_t integerDigits = reader.TakeDigits(parts.mantissa);
+    const bool separator = reader.Take(DecimalSeparatorText());
+    parts.fractionDigits = separator ? reader.TakeDigits(parts.mantissa) : 0;
+    if (integerDigits == 0 && !separator) return std::nullopt;
+    parts.exponent = reader.TakeExponent();
+    reader.SkipBlanks();
+    if (!reader.AtEnd()) return std::nullopt;
+    return parts;
+}
 
 std::string WriteUnsigned(std::uint64_t magnitude) {
     std::string reversed;
@@ -141,27 +165,23 @@ std::string DecimalSeparatorText() { return Utf8(g_separator); }
 
 std::string SeparatorText(char32_t separator) { return Utf8(separator); }
 
-// Blanks, sign, integer digits, separator and fraction digits, then E, sign and exponent digits,
-// then blanks. The value is the integer of all mantissa digits × 10^(exponent − fraction digits),
-// rounded once to the nearest extended value.
+// The value rounded once to the nearest extended value; an exponent from the limit on is no number.
 long double ParseDecimal(std::string_view text) {
-    DecimalReader reader(text);
-    reader.SkipBlanks();
-    const bool negative = reader.TakeSign();
-
-    std::string mantissa;
-    const std::int64_t integerDigits = reader.TakeDigits(mantissa);
-    const bool separator = reader.Take(DecimalSeparatorText());
-    const std::int64_t fractionDigits = separator ? reader.TakeDigits(mantissa) : 0;
-    if (integerDigits == 0 && !separator) RaiseNotDecimal(text);
-
-    const std::int64_t exponent = reader.TakeExponent();
-    reader.SkipBlanks();
-    if (!reader.AtEnd()) RaiseNotDecimal(text);
-
-    const std::optional<long double> magnitude = DecimalDigits::ToLongDouble(mantissa, exponent - fractionDigits);
+    const std::optional<DecimalParts> parts = ReadDecimal(text);
+    if (!parts || std::abs(parts->exponent) >= ExponentLimit) RaiseNotDecimal(text);
+    const std::optional<long double> magnitude =
+        DecimalDigits::ToLongDouble(parts->mantissa, parts->exponent - parts->fractionDigits);
     if (!magnitude) RaiseNotDecimal(text);
-    return negative ? -*magnitude : *magnitude;
+    return parts->negative ? -*magnitude : *magnitude;
+}
+
+std::optional<Range> OutOfRange(std::string_view text) {
+    const std::optional<DecimalParts> parts = ReadDecimal(text);
+    if (!parts) return std::nullopt;
+    if (parts->exponent <= -ExponentLimit) return Range::TooSmall;
+    if (parts->exponent >= ExponentLimit) return Range::TooLarge;
+    if (!DecimalDigits::ToLongDouble(parts->mantissa, parts->exponent - parts->fractionDigits)) return Range::TooLarge;
+    return std::nullopt;
 }
 
 // Blanks, sign, then decimal digits, or hexadecimal ones after "$", "x" or "0x"; the value must fit 32 bits.

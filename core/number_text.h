@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,11 @@ std::string DecimalSeparatorText();
 // Any separator (a character) as UTF-8.
 std::string SeparatorText(char32_t separator);
 
-long double ParseDecimal(std::string_view text);   // throws ConversionError
+long double ParseDecimal(std::string_view text);  // throws ConversionError
+// Why ParseDecimal refuses a text that is written as a decimal: its value or its exponent lies beyond what it
+// reads. Nothing for a text it reads and for one that is no decimal at all.
+enum class Range { TooLarge, TooSmall };
+std::optional<Range> OutOfRange(std::string_view text);
 std::int32_t ParseInteger(std::string_view text);  // throws ConversionError
 std::string WriteInteger(std::int64_t n);
 std::string WriteGeneral(long double value, const DisplaySettings& settings);

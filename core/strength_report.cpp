@@ -1,5 +1,9 @@
 #include "core/strength_report.h"
 
+#include <cfloat>
+#include <cmath>
+#include <variant>
+
 #include "core/checked_math.h"
 #include "core/errors.h"
 #include "core/texts.h"
@@ -9,13 +13,47 @@ namespace {
 
 constexpr long double kLargestPoissonRatio = 0.5L;
 
-// A field's value as a double, or nullopt when its text is no number or no double holds it.
-std::optional<double> ReadNumber(const std::string& text) {
+// The decimal separator the locale does not use, which a user may type out of habit.
+std::string OtherSeparator() { return NumberText::DecimalSeparator() == U'.' ? "," : "."; }
+
+// Whether the text reads as a decimal once written with the locale's separator in place of the other one.
+bool WrittenWithOtherSeparator(const std::string& text) {
+    const std::string other = OtherSeparator();
+    const std::size_t at = text.find(other);
+    if (at == std::string::npos) return false;
+    std::string mended = text;
+    mended.replace(at, other.size(), NumberText::DecimalSeparatorText());
     try {
-        return Checked::StoreDouble(NumberText::ParseDecimal(text));
+        NumberText::ParseDecimal(mended);
+        return true;
     } catch (const ConversionError&) {
-    } catch (const ArithmeticError&) {}
-    return std::nullopt;
+        return NumberText::OutOfRange(mended).has_value();
+    }
+}
+
+// A field's value as a double, or what is wrong with its text, the field called `name`: not a number, the wrong
+// separator, too large for a double, or so small that a double holds it only without its full precision.
+std::variant<double, std::string> ReadNumber(const std::string& text, const std::string& name) {
+    const auto problem = [&name](const std::string& faultText) { return Texts::Fill(faultText, {name}); };
+    try {
+        const double value = Checked::StoreDouble(NumberText::ParseDecimal(text));
+        if (value != 0 && std::fabs(value) < DBL_MIN) {
+            return problem(TENSORA_TR("StrengthReport", "%1: число слишком мало"));
+        }
+        return value;
+    } catch (const ConversionError&) {
+    } catch (const ArithmeticError&) {
+        return problem(TENSORA_TR("StrengthReport", "%1: число слишком велико"));
+    }
+    if (const std::optional<NumberText::Range> range = NumberText::OutOfRange(text)) {
+        return *range == NumberText::Range::TooLarge ? problem(TENSORA_TR("StrengthReport", "%1: число слишком велико"))
+                                                     : problem(TENSORA_TR("StrengthReport", "%1: число слишком мало"));
+    }
+    if (WrittenWithOtherSeparator(text)) {
+        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: десятичный разделитель здесь «%2», а не «%3»"),
+                           {name, NumberText::DecimalSeparatorText(), OtherSeparator()});
+    }
+    return problem(TENSORA_TR("StrengthReport", "%1: не число"));
 }
 
 }  // namespace
@@ -29,21 +67,29 @@ LimitsReading ReadLimits(const LimitTexts& texts) {
         reading.message = std::move(message);
         return reading;
     };
-    const std::optional<double> tension = ReadNumber(texts.allowableTension);
-    if (!tension || !(*tension > 0)) {
+    const std::variant<double, std::string> tension =
+        ReadNumber(texts.allowableTension, TENSORA_TR("StrengthReport", "[σр]"));
+    if (const auto* problem = std::get_if<std::string>(&tension)) return fail(LimitField::AllowableTension, *problem);
+    if (!(std::get<double>(tension) > 0)) {
         return fail(LimitField::AllowableTension, TENSORA_TR("StrengthReport", "[σр] должно быть числом больше 0"));
     }
-    const std::optional<double> compression = ReadNumber(texts.allowableCompression);
-    if (!compression || !(*compression > 0)) {
+    const std::variant<double, std::string> compression =
+        ReadNumber(texts.allowableCompression, TENSORA_TR("StrengthReport", "[σс]"));
+    if (const auto* problem = std::get_if<std::string>(&compression)) {
+        return fail(LimitField::AllowableCompression, *problem);
+    }
+    if (!(std::get<double>(compression) > 0)) {
         return fail(LimitField::AllowableCompression, TENSORA_TR("StrengthReport", "[σс] должно быть числом больше 0"));
     }
-    const std::optional<double> poisson = ReadNumber(texts.poissonRatio);
-    if (!poisson || !(*poisson >= 0 && *poisson <= kLargestPoissonRatio)) {
+    const std::variant<double, std::string> poisson = ReadNumber(texts.poissonRatio, "μ");
+    if (const auto* problem = std::get_if<std::string>(&poisson)) return fail(LimitField::PoissonRatio, *problem);
+    const double poissonRatio = std::get<double>(poisson);
+    if (!(poissonRatio >= 0 && poissonRatio <= kLargestPoissonRatio)) {
         return fail(LimitField::PoissonRatio,
                     Texts::Fill(TENSORA_TR("StrengthReport", "μ должен быть числом от 0 до %1"),
                                 {NumberText::WriteGeneral(kLargestPoissonRatio, DefaultDisplaySettings)}));
     }
-    reading.limits = MaterialLimits{*tension, *compression, *poisson};
+    reading.limits = MaterialLimits{std::get<double>(tension), std::get<double>(compression), poissonRatio};
     return reading;
 }
 

@@ -209,6 +209,10 @@
         <source>Печать протокола</source>
         <translation>Print the protocol</translation>
     </message>
+    <message>
+        <source>Печать не удалась</source>
+        <translation>Printing failed</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>
@@ -337,6 +341,37 @@
         <source>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4</source>
         <translation>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax abs = %4</translation>
     </message>
+    <message>
+        <source>%1: число слишком мало</source>
+        <translation>%1: the number is too small</translation>
+    </message>
+    <message>
+        <source>%1: число слишком велико</source>
+        <translation>%1: the number is too large</translation>
+    </message>
+    <message>
+        <source>%1: десятичный разделитель здесь «%2», а не «%3»</source>
+        <translation>%1: the decimal separator here is “%2”, not “%3”</translation>
+    </message>
+    <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>[σр]</source>
+        <translation>[σt]</translation>
+    </message>
+    <message>
+        <source>[σс]</source>
+        <translation>[σc]</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Нельзя записать «%1»: это не обычный файл</source>
+        <translation>Cannot write &quot;%1&quot;: it is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>tensora::CalculationDocument</name>
@@ -415,6 +450,10 @@
     <message>
         <source>протокол.pdf</source>
         <translation>protocol.pdf</translation>
+    </message>
+    <message>
+        <source>Неизвестный формат рисунка «%1»: рисунок записывается в .png, .svg или .pdf.</source>
+        <translation>Unknown picture format “%1”: the picture is written as .png, .svg or .pdf.</translation>
     </message>
 </context>
 <context>
@@ -648,6 +687,10 @@
     <message>
         <source>нет решения</source>
         <translation>no solution</translation>
+    </message>
+    <message>
+        <source>Проверка не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The check cannot be computed: the numbers go beyond the range that can be held</translation>
     </message>
 </context>
 <context>

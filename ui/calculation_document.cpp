@@ -159,6 +159,7 @@ bool CalculationDocument::SaveTo(const QString& path) {
     return true;
 }
 
+// A known extension typed decides the format, whatever the filter; a name without one takes the filter's.
 void CalculationDocument::ExportPicture() {
     const QString pngFilter = tr("Рисунок PNG (*.png)");
     const QString svgFilter = tr("Рисунок SVG (*.svg)");
@@ -167,15 +168,17 @@ void CalculationDocument::ExportPicture() {
     const QString path = CurrentFileDialogs().SaveFileName(
         &m_window, tr("Экспорт рисунка"), StartPath(tr("круг Мора.png")), {pngFilter, svgFilter, pdfFilter}, &filter);
     if (path.isEmpty()) return;
-    const DiagramExport::Format format = filter == svgFilter   ? DiagramExport::Format::Svg
-                                         : filter == pdfFilter ? DiagramExport::Format::Pdf
-                                                               : DiagramExport::Format::Png;
     const QString suffix = filter == svgFilter   ? QStringLiteral("svg")
                            : filter == pdfFilter ? QStringLiteral("pdf")
                                                  : QStringLiteral("png");
     const QString target = WithSuffix(path, suffix);
     m_lastFolder = QFileInfo(target).absolutePath();
-    if (const auto problem = DiagramExport::Write(target, format, m_host.Diagram())) ShowProblem(*problem);
+    const std::optional<DiagramExport::Format> format = DiagramExport::FormatOf(target);
+    if (!format) {
+        return ShowProblem(tr("Неизвестный формат рисунка «%1»: рисунок записывается в .png, .svg или .pdf.")
+                               .arg(QFileInfo(target).fileName()));
+    }
+    if (const auto problem = DiagramExport::Write(target, *format, m_host.Diagram())) ShowProblem(*problem);
 }
 
 void CalculationDocument::SaveProtocol() {

@@ -17,11 +17,6 @@ namespace tensora {
 namespace DiagramExport {
 namespace {
 
-QString Problem(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("DiagramExport", "Не удалось сохранить файл «%1»: %2")
-        .arg(QFileInfo(path).fileName(), reason);
-}
-
 QByteArray PngOf(const PaintArea& area) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -71,8 +66,10 @@ std::optional<QString> Write(const QString& path, Format format, const PaintArea
 }
 
 std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) {
-    if (const std::optional<QString> failure = WholeFile::Write(path, bytes)) return Problem(path, *failure);
-    return std::nullopt;
+    const std::optional<WholeFile::Failure> failure = WholeFile::Write(path, bytes);
+    if (!failure) return std::nullopt;
+    return WholeFile::Message(*failure, path,
+                              QCoreApplication::translate("DiagramExport", "Не удалось сохранить файл «%1»: %2"));
 }
 
 }  // namespace DiagramExport

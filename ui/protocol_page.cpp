@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -500,13 +499,13 @@ std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const Lim
 }
 
 // Laid out in full first, so that every page can say how many there are.
-void Paint(QPagedPaintDevice& device, const ProtocolContent& content) {
+bool Paint(QPagedPaintDevice& device, const ProtocolContent& content) {
     device.setPageLayout(A4Layout());
     const Page page = PageOf(device);
     const std::vector<Block> blocks = Blocks(page, content);
     const std::vector<std::vector<Placed>> pages = Paginate(blocks, page.BodyHeight());
     QPainter painter(&device);
-    if (!painter.isActive()) return;
+    if (!painter.isActive()) return false;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     for (std::size_t number = 0; number < pages.size(); ++number) {
         if (number > 0) device.newPage();
@@ -518,6 +517,7 @@ void Paint(QPagedPaintDevice& device, const ProtocolContent& content) {
         }
         if (pages.size() > 1) DrawFooter(painter, page, number + 1, pages.size());
     }
+    return true;
 }
 
 std::optional<QString> WritePdf(const QString& path, const ProtocolContent& content) {
@@ -530,10 +530,10 @@ std::optional<QString> WritePdf(const QString& path, const ProtocolContent& cont
         writer.setCreator(QStringLiteral("Tensora"));
         Paint(writer, content);
     }
-    const std::optional<QString> failure = WholeFile::Write(path, pdf);
+    const std::optional<WholeFile::Failure> failure = WholeFile::Write(path, pdf);
     if (!failure) return std::nullopt;
-    return QCoreApplication::translate("Protocol", "Не удалось сохранить протокол «%1»: %2.")
-        .arg(QFileInfo(path).fileName(), *failure);
+    return WholeFile::Message(*failure, path,
+                              QCoreApplication::translate("Protocol", "Не удалось сохранить протокол «%1»: %2."));
 }
 
 }  // namespace Protocol

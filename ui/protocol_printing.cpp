@@ -1,13 +1,21 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <utility>
 
+#include "ui/platform/message_boxes.h"
 #include "ui/protocol_page.h"
 
 namespace tensora {
 namespace {
+
+// The preview paints its pages through a picture engine of its own; printing paints through the printer's.
+bool PaintsThePreview(QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
 
 // The printer lives exactly as long as the preview that paints on it, and is made before it.
 struct OwnPrinter {
@@ -24,8 +32,7 @@ public:
         setWindowModality(Qt::WindowModal);
         RetranslateUi();
         ownPrinter.setDocName(QCoreApplication::translate("Protocol", "Протокол Tensora"));
-        connect(this, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* target) { Protocol::Paint(*target, m_content); });
+        connect(this, &QPrintPreviewDialog::paintRequested, this, &ProtocolPreview::PaintOn);
     }
 
 protected:
@@ -37,6 +44,14 @@ protected:
 private:
     void RetranslateUi() { setWindowTitle(QCoreApplication::translate("Protocol", "Печать протокола")); }
 
+    void PaintOn(QPrinter* target) {
+        if (PaintsThePreview(*target)) {
+            Protocol::Paint(*target, m_content);
+        } else if (const std::optional<QString> problem = Protocol::PrintOn(*target, m_content)) {
+            CurrentMessageBoxes().ShowError(this, *problem);
+        }
+    }
+
     ProtocolContent m_content;
 };
 
@@ -46,6 +61,14 @@ private:
 void Protocol::Print(QWidget* parent, const ProtocolContent& content) {
     auto* preview = new ProtocolPreview(parent, content);
     preview->open();
+}
+
+std::optional<QString> Protocol::PrintOn(QPrinter& printer, const ProtocolContent& content) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdf(printer.outputFileName(), content);
+    }
+    if (Paint(printer, content) && printer.printerState() != QPrinter::Error) return std::nullopt;
+    return QCoreApplication::translate("Protocol", "Печать не удалась");
 }
 
 }  // namespace tensora

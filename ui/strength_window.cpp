@@ -173,8 +173,9 @@ void StrengthWindow::Refresh() {
     try {
         check = CheckStrength(*m_result, *reading.limits);
         rows = StrengthReport::Rows(check, m_settings);
-    } catch (const ArithmeticError& error) {
-        return ShowProblem(QString::fromUtf8(error.what()));
+    } catch (const ArithmeticError&) {
+        // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
+        return ShowProblem(tr("Проверка не вычисляется: числа выходят за пределы представимых"));
     }
     SetLabelText(*m_principalLabel, Text(StrengthReport::PrincipalStresses(check, m_settings)));
     SetLabelText(*m_messageLabel, QString());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -143,6 +144,30 @@ INSTANTIATE_TEST_SUITE_P(ExponentLimit, ParseDecimalInvalidTest, ::testing::Valu
 INSTANTIATE_TEST_SUITE_P(Overflow, ParseDecimalInvalidTest, ::testing::Values(
     InvalidCase{"12" + Zeros(4932)}, InvalidCase{"-1" + Zeros(4933)}, InvalidCase{"1" + Zeros(4500) + "E499"},
     InvalidCase{"119" + Zeros(4930)}));
+
+// --- OutOfRange: why a decimal is refused ---
+
+struct RangeCase {
+    std::string text;
+    std::optional<NumberText::Range> range;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << Shown(c.text); }
+
+class OutOfRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(OutOfRangeTest, TellsTooLargeFromTooSmallAndFromNoNumber) {
+    const SeparatorScope comma{U','};
+    EXPECT_EQ(NumberText::OutOfRange(GetParam().text), GetParam().range);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OutOfRangeTest, ::testing::Values(
+    RangeCase{"1E500", NumberText::Range::TooLarge}, RangeCase{" -1E99999999999999999999999 ", NumberText::Range::TooLarge},
+    RangeCase{"0E500", NumberText::Range::TooLarge}, RangeCase{"12" + Zeros(4932), NumberText::Range::TooLarge},
+    RangeCase{"1E-500", NumberText::Range::TooSmall}, RangeCase{"-0,5E-9999", NumberText::Range::TooSmall},
+    RangeCase{"1E499", std::nullopt}, RangeCase{"1E-499", std::nullopt}, RangeCase{"160", std::nullopt},
+    RangeCase{"abc", std::nullopt}, RangeCase{"1.5E600", std::nullopt}, RangeCase{"", std::nullopt},
+    RangeCase{"1E600x", std::nullopt}));
 
 // --- ParseInteger ---
 

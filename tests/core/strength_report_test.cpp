@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 #include "core/stress_solver.h"
@@ -55,12 +56,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReadLimitsTest, ::testing::Values(
     LimitsCase{"ratio below zero", {"160", "160", "-0,1"}, LimitField::PoissonRatio},
     LimitsCase{"the first of two bad fields", {"160", "x", "9"}, LimitField::AllowableCompression}));
 
-TEST(StrengthReportTest, MessagesSayWhatIsWrong) {
-    const SeparatorScope comma{U','};
-    EXPECT_EQ(StrengthReport::ReadLimits({"0", "160", "0,3"}).message, "[σр] должно быть числом больше 0");
-    EXPECT_EQ(StrengthReport::ReadLimits({"160", "abc", "0,3"}).message, "[σс] должно быть числом больше 0");
-    EXPECT_EQ(StrengthReport::ReadLimits({"160", "160", "1"}).message, "μ должен быть числом от 0 до 0,5");
+struct MessageCase {
+    std::string_view name;
+    char32_t separator;
+    LimitTexts texts;
+    std::string_view message;
+};
+
+void PrintTo(const MessageCase& row, std::ostream* out) { *out << row.name; }
+
+class LimitMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+// Each message names the field and what is wrong with its text.
+TEST_P(LimitMessageTest, SaysWhatIsWrong) {
+    const SeparatorScope separator{GetParam().separator};
+    EXPECT_EQ(StrengthReport::ReadLimits(GetParam().texts).message, GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, LimitMessageTest, ::testing::Values(
+    MessageCase{"zero", U',', {"0", "160", "0,3"}, "[σр] должно быть числом больше 0"},
+    MessageCase{"negative", U',', {"160", "-1", "0,3"}, "[σс] должно быть числом больше 0"},
+    MessageCase{"not a number", U',', {"160", "abc", "0,3"}, "[σс]: не число"},
+    MessageCase{"empty", U',', {"", "160", "0,3"}, "[σр]: не число"},
+    MessageCase{"two points", U',', {"1.2.3", "160", "0,3"}, "[σр]: не число"},
+    MessageCase{"a point under a comma", U',', {"160.5", "160", "0,3"},
+                "[σр]: десятичный разделитель здесь «,», а не «.»"},
+    MessageCase{"a comma under a point", U'.', {"160", "160", "0,3"},
+                "μ: десятичный разделитель здесь «.», а не «,»"},
+    MessageCase{"a point in a number beyond any exponent", U',', {"1.5E600", "160", "0,3"},
+                "[σр]: десятичный разделитель здесь «,», а не «.»"},
+    MessageCase{"beyond a double", U',', {"1E400", "160", "0,3"}, "[σр]: число слишком велико"},
+    MessageCase{"beyond any exponent", U',', {"160", "-1E500", "0,3"}, "[σс]: число слишком велико"},
+    MessageCase{"below a normal double", U',', {"1E-320", "160", "0,3"}, "[σр]: число слишком мало"},
+    MessageCase{"below any exponent", U',', {"1E-600", "160", "0,3"}, "[σр]: число слишком мало"},
+    MessageCase{"ratio out of range", U',', {"160", "160", "1"}, "μ должен быть числом от 0 до 0,5"}));
 
 // The default state (σx = 300, σy = 80, τyx = 120): σ1 = 352,8, σ2 = 27,21, σ3 = 0, against 160, 100 and 0,3.
 TEST(StrengthReportTest, RowsOfTheDefaultState) {

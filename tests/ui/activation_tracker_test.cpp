@@ -25,6 +25,7 @@ void ActivationTrackerTest::FiresWhenTheMainWindowTakesOverFromAnotherForm_data(
     constexpr FormKind Main = FormKind::MainWindow;
     constexpr FormKind Dialog = FormKind::Dialog;
     constexpr FormKind Box = FormKind::MessageBox;
+    constexpr FormKind Common = FormKind::CommonDialog;
     constexpr FormKind None = FormKind::None;
 
     QTest::newRow("start-up") << FocusSteps{Main} << Firings{true};
@@ -46,6 +47,12 @@ void ActivationTrackerTest::FiresWhenTheMainWindowTakesOverFromAnotherForm_data(
     QTest::newRow("other program while a dialog is open")
         << FocusSteps{Main, Dialog, None, Dialog, Main} << Firings{true, false, false, false, true};
     QTest::newRow("message box before the main window") << FocusSteps{Box, Main} << Firings{false, true};
+    QTest::newRow("file dialog closes, then the action's box")
+        << FocusSteps{Main, Common, Main, Box, Main} << Firings{true, false, false, false, false};
+    QTest::newRow("print dialog over the preview")
+        << FocusSteps{Main, Common, Common, Common, Main} << Firings{true, false, false, false, false};
+    QTest::newRow("file dialog from a dialog")
+        << FocusSteps{Main, Dialog, Common, Dialog, Main} << Firings{true, false, false, false, true};
     QTest::newRow("two dialogs in turn") << FocusSteps{Main, Dialog, Main, Dialog, Main}
                                          << Firings{true, false, true, false, true};
 }

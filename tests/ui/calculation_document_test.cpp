@@ -1,5 +1,10 @@
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +14,7 @@
 #include <QtTest>
 
 #include "core/calculation_file.h"
+#include "core/recalculation.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/qtcore/calculation_file_json.h"
@@ -19,18 +25,28 @@
 
 using namespace tensora;
 
+Q_DECLARE_METATYPE(tensora::InputTexts)
+
 namespace {
 
 const QString kTitle = QStringLiteral("Tensora (v.1.0 betta)");
 
+// Gives a window the focus, as the window manager does to a new window (the offscreen platform does not).
+void TakeTheFocus(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(QGuiApplication::focusWindow() == window.windowHandle());
+}
+
 // Answers the file menu's dialogs from lists the test fills, and notes what was asked.
 class ScriptedDialogs final : public FileDialogs {
 public:
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString OpenFileName(QWidget* parent, const QString&, const QString&, const QString&) override {
+        ComeAndGo(parent);
         return paths.isEmpty() ? QString() : paths.takeFirst();
     }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QStringList& filters,
+    QString SaveFileName(QWidget* parent, const QString&, const QString&, const QStringList& filters,
                          QString* chosenFilter) override {
+        ComeAndGo(parent);
         offeredFilters = filters;
         if (chosenFilter != nullptr && !filter.isEmpty()) *chosenFilter = filter;
         return paths.isEmpty() ? QString() : paths.takeFirst();
@@ -45,6 +61,19 @@ public:
     QStringList offeredFilters;
     QList<UnsavedAnswer> answers;
     QStringList askedAbout;
+    // Each file dialog shows a window of Qt's own that takes the focus and closes, as the desktop's does.
+    bool showsAWindow = false;
+
+private:
+    void ComeAndGo(QWidget* parent) const {
+        if (!showsAWindow) return;
+        QFileDialog dialog(parent);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TakeTheFocus(dialog);
+        dialog.close();
+    }
 };
 
 // Every value away from its default.
@@ -87,6 +116,13 @@ private:
         Trigger("miOpen");
     }
     void Type(const char* field, const QString& text) { QTest::keyClicks(InMain<QLineEdit>(field), text); }
+    // The focus back on the main window after a dialog, as a window manager gives it.
+    void ReturnToTheWindow() {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::qWait(50);
+    }
+    QStringList TakeBoxes() { return m_boxes.TakeErrors() + m_boxes.TakeInformation(); }
 
     RecordingBoxes m_boxes;
     ScriptedDialogs m_dialogs;
@@ -306,6 +342,93 @@ private slots:
         QFile protocol(Path(QStringLiteral("protocol.pdf")));
         QVERIFY(protocol.open(QIODevice::ReadOnly));
         QVERIFY(protocol.readAll().startsWith("%PDF"));
+    }
+
+    // A known extension typed decides the format whatever the filter; a name without one takes the filter's; an
+    // extension the program does not write is refused in one box.
+    void theExtensionTypedDecidesTheFormat_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        const QString png = QStringLiteral("Рисунок PNG (*.png)");
+        const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+        QTest::newRow("svg under the PNG filter") << "x.svg" << png << "x.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf under the PNG filter") << "x.pdf" << png << "x.pdf" << QByteArray("%PDF");
+        QTest::newRow("PNG in capitals under the SVG filter") << "x.PNG" << svg << "x.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("no extension") << "x" << svg << "x.svg" << QByteArray("<?xml");
+        QTest::newRow("an extension it does not write") << "x.jpg" << png << "x.jpg" << QByteArray();
+    }
+    void theExtensionTypedDecidesTheFormat() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir folder;
+        m_dialogs.paths << folder.filePath(typed);
+        m_dialogs.filter = filter;
+        Trigger("miExportPicture");
+        QFile file(folder.filePath(written));
+        if (start.isEmpty()) {
+            QCOMPARE(m_boxes.TakeErrors(), QStringList{QStringLiteral("Неизвестный формат рисунка «x.jpg»: рисунок "
+                                                                      "записывается в .png, .svg или .pdf.")});
+            QVERIFY(!file.exists());
+            return;
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith(start), qPrintable(written));
+    }
+
+    // A pipe is never replaced by a file: one box names it, and it stays a pipe.
+    void aTargetThatIsNoFileIsRefusedInOneBox() {
+        for (const auto& [action, name] :
+             {std::pair{"miSaveAs", "o.tensora"}, {"miExportPicture", "o.png"}, {"miSaveProtocol", "o.pdf"}}) {
+            const QString fifo = Path(QLatin1String(name));
+            QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            m_dialogs.paths << fifo;
+            Trigger(action);
+            QCOMPARE(m_boxes.TakeErrors(),
+                     QStringList{QStringLiteral("Нельзя записать «%1»: это не обычный файл").arg(QLatin1String(name))});
+            QVERIFY(!QFileInfo(fifo).isFile());
+            QVERIFY(QFile::remove(fifo));
+        }
+        QCOMPARE(m_window->windowTitle(), kTitle);
+    }
+
+    // The desktop's file dialogs and the print preview come and go within one action of the user: their closing is
+    // no new activation of the window, so a state that fails shows its box once and the file actions none.
+    void aFailingStateShowsOneBoxPerAction_data() {
+        QTest::addColumn<InputTexts>("input");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("all zeros") << InputTexts{"0", "0", "0", "30"}
+                                   << QString::fromStdString(std::string(DegenerateMessage));
+        QTest::newRow("1e300") << InputTexts{"1E300", "0", "0", "30"}
+                               << QStringLiteral("Invalid floating point operation.");
+        QTest::newRow("a field saved empty")
+            << InputTexts{"300", "", "120", "30"} << QStringLiteral("'' is not a valid floating point value.");
+    }
+    void aFailingStateShowsOneBoxPerAction() {
+        QFETCH(InputTexts, input);
+        QFETCH(QString, box);
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.input = input;
+        m_dialogs.showsAWindow = true;
+        Open(WriteFile(QStringLiteral("fails.tensora"), calculation));
+        ReturnToTheWindow();
+        QCOMPARE(TakeBoxes(), QStringList{box});
+
+        Trigger("miPrint");
+        auto* preview = InMain<QDialog>("ProtocolPreview");
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        TakeTheFocus(*preview);
+        preview->close();
+        ReturnToTheWindow();
+        QCOMPARE(TakeBoxes(), QStringList());
+
+        m_dialogs.paths << Path(QStringLiteral("fails.pdf"));
+        Trigger("miSaveProtocol");
+        ReturnToTheWindow();
+        QCOMPARE(TakeBoxes(), QStringList());
     }
 
     void exportIntoAFolderThatCannotBeMadeSaysSo() {

@@ -1,15 +1,14 @@
-#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <limits>
 #include <string>
 
 #include "tests/core/separator_scope.h"
+#include "tests/ui/file_size_limit.h"
 #include "ui/qtcore/calculation_file_json.h"
 
 namespace tensora {
@@ -71,31 +70,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Files of this process may grow no larger than `bytes`, as on a disk that is full: a write beyond fails with
-// EFBIG, even for root. SIGXFSZ is ignored meanwhile, so that the write fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_active = getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        m_active = m_active && setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Active() const { return m_active; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 }  // namespace
 

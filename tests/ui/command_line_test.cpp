@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -152,6 +157,39 @@ private slots:
             QCOMPARE(QString::fromUtf8(run.err), message);
         }
         QVERIFY(!QFile::exists(Path(output)));
+    }
+
+    // Answered before any window system is asked for: the environment has no display.
+    void anOptionItDoesNotKnowIsOneLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown") << QStringList{QStringLiteral("--bogus")};
+        QTest::newRow("unknown with one dash") << QStringList{QStringLiteral("-bogus")};
+        QTest::newRow("a value missing") << QStringList{QStringLiteral("--export")};
+        QTest::newRow("two files") << QStringList{QStringLiteral("a.tensora"), QStringLiteral("b.tensora")};
+    }
+    void anOptionItDoesNotKnowIsOneLine() {
+        QFETCH(QStringList, arguments);
+        const Run run = Tensora(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    // A pipe with a reader waiting is left a pipe, and the reader gets nothing.
+    void anOutputThatIsNoFileIsLeftAlone() {
+        const QString fifo = Path(QStringLiteral("o.txt"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        const Run run = Tensora({QStringLiteral("--export"), fifo});
+        char byte = 0;
+        const ssize_t read = ::read(reader, &byte, 1);
+        close(reader);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Нельзя записать «o.txt»: это не обычный файл\n"));
+        QCOMPARE(read, ssize_t{0});
+        QVERIFY(QFileInfo(fifo).isSymLink() == false && !QFileInfo(fifo).isFile());
+        QVERIFY(QFile::remove(fifo));
     }
 
     void helpAndVersion() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -65,12 +66,16 @@ void FormActivationWatcherTest::ClassifiesFocusWindows() {
     QMenu menu(&main);
     menu.addAction(QStringLiteral("item"));
     menu.popup(main.geometry().center());
+    QFileDialog files(&main);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
     QWindow foreign;
     foreign.show();
 
     QCOMPARE(FormActivationWatcher::Classify(main.windowHandle(), &main), FormKind::MainWindow);
     QCOMPARE(FormActivationWatcher::Classify(dialog.windowHandle(), &main), FormKind::Dialog);
     QCOMPARE(FormActivationWatcher::Classify(box.windowHandle(), &main), FormKind::MessageBox);
+    QCOMPARE(FormActivationWatcher::Classify(files.windowHandle(), &main), FormKind::CommonDialog);
     QCOMPARE(FormActivationWatcher::Classify(menu.windowHandle(), &main), FormKind::None);
     QCOMPARE(FormActivationWatcher::Classify(&foreign, &main), FormKind::None);
     QCOMPARE(FormActivationWatcher::Classify(nullptr, &main), FormKind::None);

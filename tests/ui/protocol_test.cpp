@@ -19,6 +19,8 @@
 #include "core/strength_report.h"
 #include "core/stress_solver.h"
 #include "tests/core/recording_canvas.h"
+#include "tests/ui/file_size_limit.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/ui_fonts.h"
@@ -334,7 +336,7 @@ private slots:
         QVERIFY(Normalised(PdfText(path)).contains(QStringLiteral("SigmaMax = 352,8; SigmaMin = 27,21")));
     }
 
-    // Printing paints the same pages through a printer.
+    // Printing to a file gives the same pages.
     void aPrinterGetsTheSamePages() {
         const ProtocolContent content = DefaultContent();
         const QString path = m_dir.filePath(QStringLiteral("printed.pdf"));
@@ -342,13 +344,63 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            Protocol::Paint(printer, content);
+            QCOMPARE(Protocol::PrintOn(printer, content), std::nullopt);
         }
         const QString text = PdfText(path);
         QCOMPARE(MissingInOrder(text, ReportTexts(content)), QStringList());
         QCOMPARE(MissingInOrder(text, content.solution), QStringList());
         QCOMPARE(text.count(QLatin1Char('\f')), 2);
         QVERIFY(IsA4(PdfInfo(path)));
+    }
+
+    // Printed to a file on a full disk, the protocol says so and leaves no file, not even an empty one.
+    void printingToAFullDiskSaysSoAndLeavesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        std::optional<QString> problem;
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.Active());
+            problem = Protocol::PrintOn(printer, DefaultContent());
+        }
+        QVERIFY(problem.has_value());
+        QVERIFY2(problem->startsWith(QStringLiteral("Не удалось сохранить протокол «printed.pdf»: ")),
+                 qPrintable(*problem));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // A printer that cannot begin (here one with no file to print to) says so in the program's words.
+    void aPrinterThatFailsSaysSo() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QCOMPARE(Protocol::PrintOn(printer, DefaultContent()),
+                 std::optional<QString>(QStringLiteral("Печать не удалась")));
+    }
+
+    // The preview's print button prints through the same path and shows its failure in one box; the preview's own
+    // pages never show one.
+    void thePreviewsPrintingShowsItsFailure() {
+        RecordingBoxes boxes;
+        SetMessageBoxes(&boxes);
+        QWidget parent;
+        parent.show();
+        Protocol::Print(&parent, DefaultContent());
+        auto* preview = parent.findChild<QPrintPreviewDialog*>();
+        QVERIFY(preview != nullptr);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        pages->updatePreview();
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.errors, QStringList());
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(QString());
+        pages->print();
+        QCOMPARE(boxes.TakeErrors(), QStringList{QStringLiteral("Печать не удалась")});
+        preview->close();
+        SetMessageBoxes(nullptr);
+        VerifyNoUnexpectedBoxes(boxes);
     }
 
     void thePreviewIsWindowModalAndClosesAway() {

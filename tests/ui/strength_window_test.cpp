@@ -102,7 +102,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a number") << QByteArray("edAllowableTension") << QStringLiteral("abc")
-                                      << QStringLiteral("[σр] должно быть числом больше 0");
+                                      << QStringLiteral("[σр]: не число");
+        QTest::newRow("a point under a comma") << QByteArray("edAllowableTension") << QStringLiteral("160.5")
+                                               << QStringLiteral("[σр]: десятичный разделитель здесь «,», а не «.»");
+        // Held by a double only without its full precision, it once overflowed the check.
+        QTest::newRow("too small") << QByteArray("edAllowableTension") << QStringLiteral("1E-320")
+                                   << QStringLiteral("[σр]: число слишком мало");
+        QTest::newRow("too large") << QByteArray("edAllowableCompression") << QStringLiteral("1E400")
+                                   << QStringLiteral("[σс]: число слишком велико");
         QTest::newRow("zero") << QByteArray("edAllowableCompression") << QStringLiteral("0")
                               << QStringLiteral("[σс] должно быть числом больше 0");
         QTest::newRow("ratio above a half") << QByteArray("edPoissonRatio") << QStringLiteral("0,7")

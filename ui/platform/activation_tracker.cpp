@@ -3,7 +3,7 @@
 namespace tensora {
 
 bool ActivationTracker::FocusChanged(FormKind newForm) {
-    if (newForm == FormKind::MessageBox || newForm == FormKind::None) {
+    if (newForm == FormKind::MessageBox || newForm == FormKind::CommonDialog || newForm == FormKind::None) {
         return false;
     }
     const bool activates = newForm == FormKind::MainWindow && m_focusedForm != FormKind::MainWindow;

@@ -8,6 +8,18 @@
 #include "ui/platform/run_guarded.h"
 
 namespace tensora {
+namespace {
+
+// The desktop's dialogs for files and printing, by class name: printing's live in a library this room does
+// not link.
+bool IsCommonDialog(const QWidget& widget) {
+    for (const char* name : {"QFileDialog", "QAbstractPrintDialog", "QPrintPreviewDialog", "QPageSetupDialog"}) {
+        if (widget.inherits(name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 FormActivationWatcher::FormActivationWatcher(QWidget* mainWindow, std::function<void()> onActivate)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_onActivate(std::move(onActivate)) {
@@ -37,6 +49,9 @@ ActivationTracker::FormKind FormActivationWatcher::Classify(QWindow* window, con
         }
         if (qobject_cast<QMessageBox*>(widget) != nullptr) {
             return FormKind::MessageBox;
+        }
+        if (IsCommonDialog(*widget)) {
+            return FormKind::CommonDialog;
         }
         const Qt::WindowType type = widget->windowType();
         return type == Qt::Window || type == Qt::Dialog ? FormKind::Dialog : FormKind::None;

@@ -22,9 +22,9 @@ public:
     // soon after the focus change, guarded so that an error in it shows the error box.
     FormActivationWatcher(QWidget* mainWindow, std::function<void()> onActivate);
 
-    // The kind of form a focus window belongs to: the main window, a message box, another ordinary
-    // window or dialog of the program, or None for no window and for popups, tool tips and windows
-    // that are not ours.
+    // The kind of form a focus window belongs to: the main window, a message box, a dialog of the
+    // desktop's for files or printing, another ordinary window or dialog of the program, or None for no
+    // window and for popups, tool tips and windows that are not ours.
     static ActivationTracker::FormKind Classify(QWindow* window, const QWidget* mainWindow);
 
 private:

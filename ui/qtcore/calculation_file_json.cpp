@@ -261,10 +261,10 @@ std::variant<Calculation, FileProblem> Load(const QString& path, char32_t curren
 }
 
 std::optional<FileProblem> Save(const QString& path, const Calculation& calculation, char32_t separator) {
-    const std::optional<QString> failure = WholeFile::Write(path, Write(calculation, separator));
+    const std::optional<WholeFile::Failure> failure = WholeFile::Write(path, Write(calculation, separator));
     if (!failure) return std::nullopt;
-    return FileProblem{QCoreApplication::translate("CalculationFile", "Не удалось сохранить файл «%1»: %2.")
-                           .arg(QFileInfo(path).fileName(), *failure)};
+    return FileProblem{WholeFile::Message(
+        *failure, path, QCoreApplication::translate("CalculationFile", "Не удалось сохранить файл «%1»: %2."))};
 }
 
 }  // namespace tensora::CalculationJson
