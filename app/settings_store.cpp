@@ -34,9 +34,14 @@ void RestoreDigits(const QSettings& store, const QString& key, std::int32_t& dig
     if (ok && value >= CalculationFile::MinDigits && value <= CalculationFile::MaxDigits) digits = value;
 }
 
+// A font the font dialog could not have given (a size out of its range, a family the system does not know) keeps
+// the window's own, which is what the program keeps at exit.
 void RestoreFont(const QSettings& store, const QString& fontKey, const QString& colourKey, FontChoice& choice) {
     QFont font;
-    if (store.contains(fontKey) && font.fromString(store.value(fontKey).toString())) choice.font = font;
+    if (store.contains(fontKey) && font.fromString(store.value(fontKey).toString()) &&
+        IsChoosableFont(font, choice.font)) {
+        choice.font = font;
+    }
     const QColor colour = QColor::fromString(store.value(colourKey).toString());
     if (colour.isValid()) choice.colour = colour;
 }

@@ -138,6 +138,34 @@
         <source>Сохранить изменения в файле «%1»?</source>
         <translation>Save the changes to the file “%1”?</translation>
     </message>
+    <message>
+        <source>Файл изменён другой программой</source>
+        <translation>The file was changed by another program</translation>
+    </message>
+    <message>
+        <source>Перезаписать</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файл изменён другой программой. Загрузить заново?</source>
+        <translation>The file was changed by another program. Load it again?</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Оставить</source>
+        <translation>Keep</translation>
+    </message>
 </context>
 <context>
     <name>Protocol</name>

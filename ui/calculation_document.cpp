@@ -1,7 +1,9 @@
 #include "ui/calculation_document.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMainWindow>
@@ -39,6 +41,16 @@ QString WithSuffix(const QString& path, const QString& suffix) {
 CalculationDocument::CalculationDocument(QMainWindow& window, DocumentWindow& host)
     : QObject(&window), m_window(window), m_host(host), m_baseTitle(window.windowTitle()) {
     BuildMenu();
+    m_window.installEventFilter(this);
+}
+
+// Coming back to the window is when a change by another program is noticed; the question waits for the event loop,
+// outside Qt's activation.
+bool CalculationDocument::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::WindowActivate) {
+        QMetaObject::invokeMethod(this, &CalculationDocument::OfferChangedFile, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CalculationDocument::BuildMenu() {
@@ -118,13 +130,21 @@ void CalculationDocument::OpenChosen() {
 }
 
 bool CalculationDocument::Open(const QString& path) {
-    auto loaded = CalculationJson::Load(path, NumberText::DecimalSeparator());
+    std::variant<QByteArray, FileProblem> bytes = CalculationJson::ReadBytes(path);
+    if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
+        ShowProblem(problem->message);
+        return false;
+    }
+    auto loaded =
+        CalculationJson::Read(std::get<QByteArray>(bytes), NumberText::DecimalSeparator(), QFileInfo(path).fileName());
     if (const auto* problem = std::get_if<FileProblem>(&loaded)) {
         ShowProblem(problem->message);
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
     m_lastFolder = QFileInfo(m_path).absolutePath();
+    m_fileBytes = std::get<QByteArray>(std::move(bytes));
+    m_keptOver.clear();
     RememberFile(m_path);
     m_host.ApplyCalculation(std::get<Calculation>(loaded));
     // The window's own view of the texts counts as what the file holds.
@@ -144,9 +164,19 @@ bool CalculationDocument::SaveAs() {
     return SaveTo(WithSuffix(path, QStringLiteral("tensora")));
 }
 
+// Writing over the file the window shows, after another program changed it, asks first; a file that is gone is
+// written without asking.
 bool CalculationDocument::SaveTo(const QString& path) {
+    if (!m_path.isEmpty() && QFileInfo(path).absoluteFilePath() == m_path && ChangedBytes()) {
+        switch (CurrentFileDialogs().AskToOverwrite(&m_window)) {
+        case ChangedFileAnswer::Overwrite: break;
+        case ChangedFileAnswer::SaveAs: return SaveAs();
+        case ChangedFileAnswer::Cancel: return false;
+        }
+    }
     const Calculation calculation = m_host.CurrentCalculation();
-    if (const auto problem = CalculationJson::Save(path, calculation, NumberText::DecimalSeparator())) {
+    const char32_t separator = NumberText::DecimalSeparator();
+    if (const auto problem = CalculationJson::Save(path, calculation, separator)) {
         ShowProblem(problem->message);
         return false;
     }
@@ -154,9 +184,37 @@ bool CalculationDocument::SaveTo(const QString& path) {
     m_lastFolder = QFileInfo(m_path).absolutePath();
     m_saved = calculation;
     m_modified = false;
+    m_fileBytes = CalculationJson::Write(calculation, separator);
+    m_keptOver.clear();
     RememberFile(m_path);
     UpdateTitle();
     return true;
+}
+
+std::optional<QByteArray> CalculationDocument::ChangedBytes() const {
+    if (m_path.isEmpty()) return std::nullopt;
+    const std::variant<QByteArray, FileProblem> bytes = CalculationJson::ReadBytes(m_path);
+    const auto* now = std::get_if<QByteArray>(&bytes);
+    if (now == nullptr || *now == m_fileBytes) return std::nullopt;
+    return *now;
+}
+
+// Once per change: bytes the user chose to keep the window over are not asked about again, and loaded ones are the
+// file's own; so the activation that follows the box's closing asks nothing.
+void CalculationDocument::OfferChangedFile() {
+    if (m_offering || QApplication::activeModalWidget() != nullptr) return;
+    Refresh();
+    if (m_modified) return;
+    const std::optional<QByteArray> bytes = ChangedBytes();
+    if (!bytes || *bytes == m_keptOver) return;
+    m_offering = true;
+    const bool reload = CurrentFileDialogs().AskToReload(&m_window);
+    m_offering = false;
+    if (reload) {
+        Open(m_path);
+    } else {
+        m_keptOver = *bytes;
+    }
 }
 
 // A known extension typed decides the format, whatever the filter; a name without one takes the filter's.

@@ -53,6 +53,9 @@ public:
     QString LastFolder() const { return m_lastFolder; }
     void SetLastFolder(const QString& folder) { m_lastFolder = folder; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildMenu();
     void AddIcons();
@@ -69,6 +72,10 @@ private:
     void UpdateRecentMenu();
     void UpdateTitle();
     void ShowProblem(const QString& message);
+    // The file's bytes now, when it can be read and another program changed them since the window read or wrote it.
+    std::optional<QByteArray> ChangedBytes() const;
+    // Offers to load the file again when another program changed it and the window has no changes of its own.
+    void OfferChangedFile();
     // The folder or file a file dialog starts at.
     QString StartPath(const QString& fileName) const;
 
@@ -79,6 +86,11 @@ private:
     // What the file holds as the window showed it when it was opened or saved.
     std::optional<Calculation> m_saved;
     bool m_modified = false;
+    // The file's bytes as the window last read or wrote them, and those of another program's change the user chose
+    // to keep the window over (asked about once).
+    QByteArray m_fileBytes;
+    QByteArray m_keptOver;
+    bool m_offering = false;
     QStringList m_recentFiles;
     QString m_lastFolder;
 

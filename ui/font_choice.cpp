@@ -1,5 +1,7 @@
 #include "ui/font_choice.h"
 
+#include <QFontDatabase>
+
 #include "ui/font_dialog.h"
 
 namespace tensora {
@@ -22,5 +24,11 @@ FontChooser* g_installedChooser = nullptr;
 FontChooser& CurrentFontChooser() { return g_installedChooser != nullptr ? *g_installedChooser : g_dialogChooser; }
 
 void SetFontChooser(FontChooser* chooser) { g_installedChooser = chooser; }
+
+bool IsChoosableFont(const QFont& font, const QFont& own) {
+    const int size = font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
+    return size >= SmallestFontSize && size <= LargestFontSize &&
+           (font.family() == own.family() || QFontDatabase::hasFamily(font.family()));
+}
 
 }  // namespace tensora

@@ -14,6 +14,14 @@ struct FontChoice {
     QColor colour;
 };
 
+// The font sizes the font dialog accepts, in points or in pixels.
+inline constexpr int SmallestFontSize = 1;
+inline constexpr int LargestFontSize = 1638;
+
+// Whether the font dialog could have given this font: a size it accepts and a family the system knows, or the
+// family of `own` (the window part's own font), which the system may only stand in for (Arial, Courier New).
+bool IsChoosableFont(const QFont& font, const QFont& own);
+
 // A window part whose font the settings dialog changes: the diagram or the report pane.
 class FontTarget {
 public:

@@ -61,8 +61,6 @@ enum StyleIndex { Regular = 0, Italic = 1, Bold = 2, BoldItalic = 3 };
 
 // The sizes offered in the list; any other whole size may be typed.
 constexpr std::array<int, 16> kListedSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-constexpr int kSmallestSize = 1;
-constexpr int kLargestSize = 1638;
 
 QString SizeText(int size) { return QString::fromStdString(NumberText::WriteInteger(size)); }
 
@@ -70,7 +68,7 @@ QString SizeText(int size) { return QString::fromStdString(NumberText::WriteInte
 std::optional<int> ParseSize(const QString& text) {
     try {
         const std::int32_t size = NumberText::ParseInteger(text.toStdString());
-        if (size >= kSmallestSize && size <= kLargestSize) return size;
+        if (size >= SmallestFontSize && size <= LargestFontSize) return size;
     } catch (const ConversionError&) {}
     return std::nullopt;
 }
@@ -79,7 +77,7 @@ std::optional<int> ParseSize(const QString& text) {
 // that the message wraps before it rather than inside it.
 QString SizeRangeMessage() {
     return QCoreApplication::translate("tensora::FontDialog", "Размер должен быть целым числом от %1 до %2")
-        .arg(SizeText(kSmallestSize), SizeText(kLargestSize));
+        .arg(SizeText(SmallestFontSize), SizeText(LargestFontSize));
 }
 
 QString WritingSystemTitle(QFontDatabase::WritingSystem system) {

@@ -30,6 +30,7 @@
 #include "ui/platform/next_user_action.h"
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/run_guarded.h"
+#include "ui/platform/saved_geometry.h"
 #include "ui/platform/typed_character.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/qtcore/system_locale.h"
@@ -812,6 +813,14 @@ ProtocolContent TForm1::Protocol() const {
     return content;
 }
 
+// A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so
+// is not kept again at exit. The smallest is the left column whole beside the splitter's handle, and the stress
+// fields under the menu bar.
+void TForm1::RestoreGeometry(const QByteArray& geometry) {
+    const QSize smallest(LeftPanelWidth + SplitterThickness, menuBar()->sizeHint().height() + StressGroupHeight);
+    if (SavedGeometry::Shows(geometry, smallest.expandedTo(minimumSizeHint()))) restoreGeometry(geometry);
+}
+
 WindowSettings TForm1::Settings() const {
     WindowSettings settings;
     settings.display = m_state.settings;
@@ -828,7 +837,7 @@ WindowSettings TForm1::Settings() const {
 }
 
 void TForm1::ApplySettings(const WindowSettings& settings) {
-    if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
+    if (!settings.geometry.isEmpty()) RestoreGeometry(settings.geometry);
     m_diagramFont->ApplyFont(settings.diagramFont);
     m_reportFont->ApplyFont(settings.reportFont);
     m_state.settings = settings.display;

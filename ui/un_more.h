@@ -98,6 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void RestoreGeometry(const QByteArray& geometry);
     void BuildLayout();
     void BuildStressGroup(QVBoxLayout& leftLayout);
     void BuildResultsGroup(QVBoxLayout& leftLayout);

@@ -33,6 +33,7 @@ const QString kTitle = QStringLiteral("Tensora (v.1.0 betta)");
 
 // Gives a window the focus, as the window manager does to a new window (the offscreen platform does not).
 void TakeTheFocus(QWidget& window) {
+    window.activateWindow();
     QApplication::setActiveWindow(&window);
     QTRY_VERIFY(QGuiApplication::focusWindow() == window.windowHandle());
 }
@@ -55,12 +56,24 @@ public:
         askedAbout << fileName;
         return answers.isEmpty() ? UnsavedAnswer::Cancel : answers.takeFirst();
     }
+    ChangedFileAnswer AskToOverwrite(QWidget*) override {
+        ++overwriteAsked;
+        return overwriteAnswers.isEmpty() ? ChangedFileAnswer::Cancel : overwriteAnswers.takeFirst();
+    }
+    bool AskToReload(QWidget*) override {
+        ++reloadAsked;
+        return !reloadAnswers.isEmpty() && reloadAnswers.takeFirst();
+    }
 
     QStringList paths;
     QString filter;
     QStringList offeredFilters;
     QList<UnsavedAnswer> answers;
     QStringList askedAbout;
+    QList<ChangedFileAnswer> overwriteAnswers;
+    int overwriteAsked = 0;
+    QList<bool> reloadAnswers;  // true loads the file again
+    int reloadAsked = 0;
     // Each file dialog shows a window of Qt's own that takes the focus and closes, as the desktop's does.
     bool showsAWindow = false;
 
@@ -342,6 +355,98 @@ private slots:
         QFile protocol(Path(QStringLiteral("protocol.pdf")));
         QVERIFY(protocol.open(QIODevice::ReadOnly));
         QVERIFY(protocol.readAll().startsWith("%PDF"));
+    }
+
+    // Another program (another Tensora) saved the file the window shows: saving over it asks first.
+    void aFileChangedElsewhereIsAskedAboutBeforeSaving() {
+        const QString path = WriteFile(QStringLiteral("shared.tensora"), CalculationFile::Defaults(U','));
+        Open(path);
+        Calculation elsewhere = CalculationFile::Defaults(U',');
+        elsewhere.input.sigmaX = "222";
+        WriteFile(QStringLiteral("shared.tensora"), elsewhere);
+        Type("edSigmaY", QStringLiteral("3"));  // 803
+
+        m_dialogs.overwriteAnswers << ChangedFileAnswer::Cancel;
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_dialogs.overwriteAsked, 0);  // the unsaved-changes question was cancelled first
+        m_dialogs.answers << UnsavedAnswer::Save;
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_dialogs.overwriteAsked, 1);
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')), elsewhere);
+        QVERIFY(m_window->isWindowModified());
+
+        m_dialogs.overwriteAnswers << ChangedFileAnswer::SaveAs;
+        m_dialogs.paths << Path(QStringLiteral("mine.tensora"));
+        Trigger("miSave");
+        QCOMPARE(m_dialogs.overwriteAsked, 2);
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')), elsewhere);
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(Path(QStringLiteral("mine.tensora")), U',')).input.sigmaY,
+                 std::string("803"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("mine.tensora[*] — ") + kTitle);
+
+        // What the window wrote itself is no change; a file that is gone is written without asking.
+        Type("edSigmaY", QStringLiteral("3"));
+        Trigger("miSave");
+        QVERIFY(QFile::remove(Path(QStringLiteral("mine.tensora"))));
+        Type("edSigmaY", QStringLiteral("3"));
+        Trigger("miSave");
+        QCOMPARE(m_dialogs.overwriteAsked, 2);
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(Path(QStringLiteral("mine.tensora")), U',')).input.sigmaY,
+                 std::string("80333"));
+
+        Calculation again = elsewhere;
+        again.input.tauYX = "333";
+        WriteFile(QStringLiteral("mine.tensora"), again);
+        Type("edSigmaY", QStringLiteral("3"));
+        m_dialogs.overwriteAnswers << ChangedFileAnswer::Overwrite;
+        Trigger("miSave");
+        QCOMPARE(m_dialogs.overwriteAsked, 3);
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(Path(QStringLiteral("mine.tensora")), U',')).input.sigmaY,
+                 std::string("803333"));
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    // Coming back to a window without changes of its own offers the other program's change once: kept, it is not
+    // offered again; loaded, the window shows it. A window with changes of its own is not asked.
+    void aFileChangedElsewhereIsOfferedOnceWhenTheWindowIsActivated() {
+        const QString path = WriteFile(QStringLiteral("shared.tensora"), CalculationFile::Defaults(U','));
+        Open(path);
+        QWidget otherWindow;
+        otherWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otherWindow));
+        const auto comeBack = [&] {
+            TakeTheFocus(otherWindow);
+            ReturnToTheWindow();
+        };
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 0);
+
+        Calculation elsewhere = CalculationFile::Defaults(U',');
+        elsewhere.input.sigmaX = "222";
+        WriteFile(QStringLiteral("shared.tensora"), elsewhere);
+        m_dialogs.reloadAnswers << false;
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 1);
+        QCOMPARE(InMain<QLineEdit>("edSigmaX")->text(), QStringLiteral("300"));
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 1);
+
+        elsewhere.input.sigmaY = "333";
+        WriteFile(QStringLiteral("shared.tensora"), elsewhere);
+        m_dialogs.reloadAnswers << true;
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 2);
+        QCOMPARE(m_window->CurrentCalculation().input, elsewhere.input);
+        QVERIFY(!m_window->isWindowModified());
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 2);
+
+        Type("edAlfa", QStringLiteral("5"));
+        elsewhere.input.tauYX = "1";
+        WriteFile(QStringLiteral("shared.tensora"), elsewhere);
+        comeBack();
+        QCOMPARE(m_dialogs.reloadAsked, 2);
+        m_dialogs.answers << UnsavedAnswer::Discard;
     }
 
     // A known extension typed decides the format whatever the filter; a name without one takes the filter's; an

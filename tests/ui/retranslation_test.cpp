@@ -106,6 +106,8 @@ public:
         return path;
     }
     UnsavedAnswer AskToSave(QWidget*, const QString&) override { return UnsavedAnswer::Cancel; }
+    ChangedFileAnswer AskToOverwrite(QWidget*) override { return ChangedFileAnswer::Cancel; }
+    bool AskToReload(QWidget*) override { return false; }
 
     QString path;
     int filterIndex = 0;

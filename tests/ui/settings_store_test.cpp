@@ -97,6 +97,68 @@ private slots:
         CompareSettings(restored, start);
     }
 
+    // Fonts the font dialog could not have given keep the window's own, and so are not kept again at exit.
+    void fontsTheDialogCannotGiveKeepTheWindows_data() {
+        QTest::addColumn<QString>("diagramFont");
+        QTest::addColumn<QString>("reportFont");
+        QFont huge(QStringLiteral("DejaVu Sans"));
+        huge.setPixelSize(99999);
+        QFont zero(QStringLiteral("DejaVu Sans"));
+        zero.setPixelSize(1639);
+        QFont unknown(QStringLiteral("garbage"), 10);
+        QTest::newRow("a size beyond the dialog's") << huge.toString() << zero.toString();
+        QTest::newRow("a family the system does not know") << unknown.toString() << unknown.toString();
+    }
+    void fontsTheDialogCannotGiveKeepTheWindows() {
+        QFETCH(QString, diagramFont);
+        QFETCH(QString, reportFont);
+        {
+            QSettings store(StorePath(), QSettings::IniFormat);
+            store.setValue(QStringLiteral("fonts/diagram"), diagramFont);
+            store.setValue(QStringLiteral("fonts/report"), reportFont);
+        }
+        const WindowSettings start = m_window->Settings();
+        WindowSettings restored = start;
+        SettingsStore::Restore(QSettings(StorePath(), QSettings::IniFormat), restored);
+        CompareSettings(restored, start);
+    }
+
+    // A font at the ends of the dialog's range, and the window's own family, which the system only stands in for.
+    void fontsTheDialogCanGiveAreTaken() {
+        QFont largest(QStringLiteral("DejaVu Sans"));
+        largest.setPixelSize(1638);
+        QFont ownFamily = m_window->Settings().reportFont.font;
+        ownFamily.setPointSize(1);
+        {
+            QSettings store(StorePath(), QSettings::IniFormat);
+            store.setValue(QStringLiteral("fonts/diagram"), largest.toString());
+            store.setValue(QStringLiteral("fonts/report"), ownFamily.toString());
+        }
+        WindowSettings restored = m_window->Settings();
+        SettingsStore::Restore(QSettings(StorePath(), QSettings::IniFormat), restored);
+        QCOMPARE(restored.diagramFont.font.pixelSize(), 1638);
+        QCOMPARE(restored.reportFont.font.pointSize(), 1);
+    }
+
+    // A geometry below the window's smallest size or off every screen leaves the window where it opened, and the
+    // program keeps that at exit.
+    void aGeometryThatCannotShowTheWindowIsNotTaken_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("below the smallest size") << QRect(0, 20, 106, 322);
+        QTest::newRow("off every screen") << QRect(-30000, -30000, 1014, 740);
+    }
+    void aGeometryThatCannotShowTheWindowIsNotTaken() {
+        QFETCH(QRect, geometry);
+        QWidget elsewhere;
+        elsewhere.setGeometry(geometry);
+        WindowSettings settings = m_window->Settings();
+        const QRect opened = m_window->geometry();
+        settings.geometry = elsewhere.saveGeometry();
+        m_window->ApplySettings(settings);
+        QCOMPARE(m_window->geometry(), opened);
+        QVERIFY(m_window->Settings().geometry != settings.geometry);
+    }
+
     // Material limits kept under a decimal comma read with the point the program now has.
     void materialFollowsTheDecimalSeparator() {
         {

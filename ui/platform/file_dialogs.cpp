@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/qtcore/application_title.h"
 
@@ -30,6 +31,36 @@ public:
         case QMessageBox::Discard: return UnsavedAnswer::Discard;
         default: return UnsavedAnswer::Cancel;
         }
+    }
+    ChangedFileAnswer AskToOverwrite(QWidget* parent) override {
+        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                        QCoreApplication::translate("FileDialogs", "Файл изменён другой программой"),
+                        QMessageBox::NoButton, parent);
+        QPushButton* overwrite =
+            box.addButton(QCoreApplication::translate("FileDialogs", "Перезаписать"), QMessageBox::AcceptRole);
+        QPushButton* saveAs =
+            box.addButton(QCoreApplication::translate("FileDialogs", "Сохранить как…"), QMessageBox::ActionRole);
+        QPushButton* cancel =
+            box.addButton(QCoreApplication::translate("FileDialogs", "Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
+        if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
+        return ChangedFileAnswer::Cancel;
+    }
+    bool AskToReload(QWidget* parent) override {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                        QCoreApplication::translate("FileDialogs", "Файл изменён другой программой. Загрузить заново?"),
+                        QMessageBox::NoButton, parent);
+        QPushButton* load =
+            box.addButton(QCoreApplication::translate("FileDialogs", "Загрузить"), QMessageBox::AcceptRole);
+        QPushButton* keep =
+            box.addButton(QCoreApplication::translate("FileDialogs", "Оставить"), QMessageBox::RejectRole);
+        box.setDefaultButton(load);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == load;
     }
 };
 

@@ -246,18 +246,24 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     return calculation;
 }
 
-std::variant<Calculation, FileProblem> Load(const QString& path, char32_t currentSeparator) {
+std::variant<QByteArray, FileProblem> ReadBytes(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return CannotRead(fileName, file.errorString());
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return CannotRead(fileName, file.errorString());
     if (bytes.size() > MaxFileBytes) {
         return FileProblem{QCoreApplication::translate(
                                "CalculationFile", "Файл «%1» слишком велик для файла расчёта Tensora (больше %2 МиБ).")
                                .arg(fileName, Integer(MaxFileBytes / Mebibyte))};
     }
-    return Read(bytes, currentSeparator, fileName);
+    return bytes;
+}
+
+std::variant<Calculation, FileProblem> Load(const QString& path, char32_t currentSeparator) {
+    std::variant<QByteArray, FileProblem> bytes = ReadBytes(path);
+    if (auto* problem = std::get_if<FileProblem>(&bytes)) return std::move(*problem);
+    return Read(std::get<QByteArray>(bytes), currentSeparator, QFileInfo(path).fileName());
 }
 
 std::optional<FileProblem> Save(const QString& path, const Calculation& calculation, char32_t separator) {

@@ -25,8 +25,11 @@ QByteArray Write(const Calculation& calculation, char32_t separator);
 std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t currentSeparator,
                                             const QString& fileName);
 
-// The file at `path` read and checked as Read does, named by its file name alone; a file that cannot be read, or
-// is far larger than any calculation, is refused before.
+// The bytes of the file at `path`; a file that cannot be read, or is far larger than any calculation, is refused
+// with a problem that names it by its file name alone.
+std::variant<QByteArray, FileProblem> ReadBytes(const QString& path);
+
+// The file at `path` read as ReadBytes does and checked as Read does.
 std::variant<Calculation, FileProblem> Load(const QString& path, char32_t currentSeparator);
 
 // Writes the file through QSaveFile, so that a failure leaves any old file as it was; the problem when it fails.
