@@ -16,6 +16,7 @@
 #include "ui/widgets/paint_area.h"
 
 int main(int argc, char* argv[]) {
+    if (tensora::CommandLineOptions::WantsNoWindow(argc, argv)) return 4;
     QApplication application(argc, argv);
     tensora::InstallCoreTranslation();
     tensora::ShowInterfaceIn(tensora::SettingsStore::RememberedLanguage());

@@ -34,26 +34,28 @@ bool WrittenWithOtherSeparator(const std::string& text) {
 // A field's value as a double, or what is wrong with its text, the field called `name`: not a number, the wrong
 // separator, too large for a double, or so small that a double holds it only without its full precision.
 std::variant<double, std::string> ReadNumber(const std::string& text, const std::string& name) {
-    const auto problem = [&name](const std::string& faultText) { return Texts::Fill(faultText, {name}); };
+    const auto tooLarge = [&name] {
+        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: число слишком велико"), {name});
+    };
+    const auto tooSmall = [&name] {
+        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: число слишком мало"), {name});
+    };
     try {
         const double value = Checked::StoreDouble(NumberText::ParseDecimal(text));
-        if (value != 0 && std::fabs(value) < DBL_MIN) {
-            return problem(TENSORA_TR("StrengthReport", "%1: число слишком мало"));
-        }
+        if (value != 0 && std::fabs(value) < DBL_MIN) return tooSmall();
         return value;
     } catch (const ConversionError&) {
     } catch (const ArithmeticError&) {
-        return problem(TENSORA_TR("StrengthReport", "%1: число слишком велико"));
+        return tooLarge();
     }
     if (const std::optional<NumberText::Range> range = NumberText::OutOfRange(text)) {
-        return *range == NumberText::Range::TooLarge ? problem(TENSORA_TR("StrengthReport", "%1: число слишком велико"))
-                                                     : problem(TENSORA_TR("StrengthReport", "%1: число слишком мало"));
+        return *range == NumberText::Range::TooLarge ? tooLarge() : tooSmall();
     }
     if (WrittenWithOtherSeparator(text)) {
         return Texts::Fill(TENSORA_TR("StrengthReport", "%1: десятичный разделитель здесь «%2», а не «%3»"),
                            {name, NumberText::DecimalSeparatorText(), OtherSeparator()});
     }
-    return problem(TENSORA_TR("StrengthReport", "%1: не число"));
+    return Texts::Fill(TENSORA_TR("StrengthReport", "%1: не число"), {name});
 }
 
 }  // namespace

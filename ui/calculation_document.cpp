@@ -202,7 +202,7 @@ std::optional<QByteArray> CalculationDocument::ChangedBytes() const {
 // Once per change: bytes the user chose to keep the window over are not asked about again, and loaded ones are the
 // file's own; so the activation that follows the box's closing asks nothing.
 void CalculationDocument::OfferChangedFile() {
-    if (m_offering || QApplication::activeModalWidget() != nullptr) return;
+    if (m_offering || m_path.isEmpty() || QApplication::activeModalWidget() != nullptr) return;
     Refresh();
     if (m_modified) return;
     const std::optional<QByteArray> bytes = ChangedBytes();
