@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/qtcore/application_title.h"
 
@@ -33,34 +34,38 @@ public:
         }
     }
     ChangedFileAnswer AskToOverwrite(QWidget* parent) override {
-        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                        QCoreApplication::translate("FileDialogs", "Файл изменён другой программой"),
-                        QMessageBox::NoButton, parent);
-        QPushButton* overwrite =
-            box.addButton(QCoreApplication::translate("FileDialogs", "Перезаписать"), QMessageBox::AcceptRole);
-        QPushButton* saveAs =
-            box.addButton(QCoreApplication::translate("FileDialogs", "Сохранить как…"), QMessageBox::ActionRole);
-        QPushButton* cancel =
-            box.addButton(QCoreApplication::translate("FileDialogs", "Отмена"), QMessageBox::RejectRole);
-        box.setDefaultButton(cancel);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == overwrite) return ChangedFileAnswer::Overwrite;
-        if (box.clickedButton() == saveAs) return ChangedFileAnswer::SaveAs;
-        return ChangedFileAnswer::Cancel;
+        switch (Ask(parent, QMessageBox::Warning,
+                    QCoreApplication::translate("FileDialogs", "Файл изменён другой программой"),
+                    {QCoreApplication::translate("FileDialogs", "Перезаписать"),
+                     QCoreApplication::translate("FileDialogs", "Сохранить как…"),
+                     QCoreApplication::translate("FileDialogs", "Отмена")},
+                    2, 2)) {
+        case 0: return ChangedFileAnswer::Overwrite;
+        case 1: return ChangedFileAnswer::SaveAs;
+        default: return ChangedFileAnswer::Cancel;
+        }
     }
     bool AskToReload(QWidget* parent) override {
-        QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                        QCoreApplication::translate("FileDialogs", "Файл изменён другой программой. Загрузить заново?"),
-                        QMessageBox::NoButton, parent);
-        QPushButton* load =
-            box.addButton(QCoreApplication::translate("FileDialogs", "Загрузить"), QMessageBox::AcceptRole);
-        QPushButton* keep =
-            box.addButton(QCoreApplication::translate("FileDialogs", "Оставить"), QMessageBox::RejectRole);
-        box.setDefaultButton(load);
-        box.setEscapeButton(keep);
+        return Ask(parent, QMessageBox::Question,
+                   QCoreApplication::translate("FileDialogs", "Файл изменён другой программой. Загрузить заново?"),
+                   {QCoreApplication::translate("FileDialogs", "Загрузить"),
+                    QCoreApplication::translate("FileDialogs", "Оставить")},
+                   0, 1) == 0;
+    }
+
+private:
+    // A box with buttons of the program's own texts, in order; the index of the one clicked, the escape button's when
+    // the box is closed otherwise.
+    static int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QStringList& buttons,
+                   int defaultButton, int escapeButton) {
+        QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+        QList<QPushButton*> added;
+        for (const QString& button : buttons) added << box.addButton(button, QMessageBox::ActionRole);
+        box.setDefaultButton(added.at(defaultButton));
+        box.setEscapeButton(added.at(escapeButton));
         box.exec();
-        return box.clickedButton() == load;
+        const auto clicked = std::find(added.begin(), added.end(), box.clickedButton());
+        return clicked == added.end() ? escapeButton : static_cast<int>(clicked - added.begin());
     }
 };
 
