@@ -100,6 +100,13 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
 // a NUL would cut the error box's quotation short; cut here, the box quotes all of the text that was read.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
 
+// The failure as the error box takes it: the exception the core threw.
+std::exception_ptr FailureOf(const RecalcFailure& failure) {
+    if (failure.kind == RecalcFailure::Kind::Conversion)
+        return std::make_exception_ptr(ConversionError(failure.message));
+    return std::make_exception_ptr(ArithmeticError(failure.message));
+}
+
 // How near a marker's square the cursor must come for its tooltip.
 constexpr int HintTolerancePx = 2;
 
@@ -146,6 +153,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tensora (v.1.0 betta)"));
     setFont(DialogFont());
+    m_session = new CalculationSession(this);
     BuildLayout();
     m_views = new TeachingViews(*this, *Splitter2, *Image1, [this](const QString& text) { edAlfa->setText(text); });
     m_document = new CalculationDocument(*this, *this);
@@ -396,14 +404,13 @@ void TForm1::ConnectHandlers() {
     m_nextUserAction = new NextUserAction(this, [this] { ShowQuietFailure(); });
 }
 
+// The paint area has no laid-out size yet: the mapping takes the stored layout's height.
 void TForm1::FormCreate() {
     RunGuarded(this, [&] {
-        ViewMapping& mapping = m_state.mapping;
-        mapping.sx = Checked::StoreDouble(NumberText::ParseDecimal(ToUtf8(EdScaleX->text())));
-        mapping.sy = Checked::StoreDouble(NumberText::ParseDecimal(ToUtf8(EdScaleY->text())));
-        mapping.x0 = seCenterX->Value();
-        mapping.y0 = OriginRow(StoredPaintHeight, seCenterY->Value());
-        m_state.settings = DefaultDisplaySettings;
+        WriteSession();
+        m_session->SetPaintSize(PB->width(), StoredPaintHeight);
+        m_session->TakeView();
+        m_session->SetDisplay(DefaultDisplaySettings);
     });
 }
 
@@ -450,10 +457,18 @@ void TForm1::RecalculateQuietly() {
 // the status line follows the diagram under a resting cursor.
 std::exception_ptr TForm1::RunRecalculation() {
     m_readoutBoxArmed = true;
-    std::exception_ptr error = RunCaught([&] { Recalculate(m_state, *this); });
+    WriteSession();
+    std::exception_ptr error;
+    const RecalcOutcome* outcome = nullptr;
+    error = RunCaught([&] { outcome = &m_session->Recalculate(); });
+    if (outcome != nullptr) {
+        ShowOutcome(*outcome);
+        if (outcome->stage == RecalcOutcome::Stage::Degenerate) ShowDegenerateInformation();
+        if (outcome->failure) error = FailureOf(*outcome->failure);
+    }
     FollowCursor();
     // A degenerate state ends the recalculation without a failure and with its principal stresses known.
-    m_principalStressesKnown = m_state.solved || error == nullptr;
+    m_principalStressesKnown = outcome != nullptr && outcome->solve.has_value();
     UpdateStrengthWindow();
     UpdateTeachingViews();
     m_document->Refresh();
@@ -461,20 +476,20 @@ std::exception_ptr TForm1::RunRecalculation() {
 }
 
 void TForm1::UpdateStrengthWindow() {
-    if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &m_state.results : nullptr, m_state.settings);
+    if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &State().results : nullptr, State().settings);
 }
 
 void TForm1::UpdateTeachingViews() {
     TeachingState state;
-    if (m_principalStressesKnown) state.outcome = SolveOutcome{!m_state.solved, m_state.results};
+    if (m_principalStressesKnown) state.outcome = m_session->Outcome().solve;
     state.alfaText = FieldText(TextField::Alfa);
-    state.settings = m_state.settings;
+    state.settings = State().settings;
     state.reportFont = RES->font();
     m_views->Follow(std::move(state));
 }
 
 void TForm1::miThreeCirclesClick(bool on) {
-    m_state.threeCircles = on;
+    m_session->SetThreeCircles(on);
     BitBtn1Click();
 }
 
@@ -525,7 +540,7 @@ void TForm1::PBMouseMove(int x, int y) {
 
 void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
     ReadoutLine line;
-    std::exception_ptr error = RunCaught([&] { line = CursorReadout::Line(x, y, m_state.mapping, m_state.settings); });
+    std::exception_ptr error = RunCaught([&] { line = CursorReadout::Line(x, y, State().mapping, State().settings); });
     if (line.failure) error = std::make_exception_ptr(*line.failure);
     m_readoutPlace = QPoint(x, y);
     SetLabelText(*Label5, QString::fromStdString(line.text));
@@ -545,11 +560,11 @@ void TForm1::FollowCursor() {
 
 std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
     std::optional<AlfaDrag::Grip> grip;
-    if (!m_state.diagramShown) return grip;
+    if (!State().diagramShown) return grip;
     RunGuarded(this, [&] {
         const std::vector<DiagramPoint> points =
-            DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles});
-        grip = AlfaDrag::GripAt(points, m_state.results, m_state.mapping, x, y);
+            DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles});
+        grip = AlfaDrag::GripAt(points, State().results, State().mapping, x, y);
     });
     return grip;
 }
@@ -576,17 +591,17 @@ void TForm1::PBMouseUp(int x, int y, Qt::MouseButton button) {
 
 // The angle field's own change handling redraws, exactly as if the angle had been typed.
 void TForm1::DragAlfaTo(int x, int y) {
-    if (m_state.diagramShown) {
+    if (State().diagramShown) {
         std::string text;
         RunGuarded(this, [&] {
             const std::optional<std::int32_t> tenths =
-                AlfaDrag::AlfaTenthsAt(m_state.results, m_state.mapping, x, y, *m_drag);
+                AlfaDrag::AlfaTenthsAt(State().results, State().mapping, x, y, *m_drag);
             if (tenths) text = AlfaDrag::AlfaText(*tenths);
         });
         if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
     }
     // A redraw that failed leaves nothing to drag on.
-    if (!m_state.diagramShown) {
+    if (!State().diagramShown) {
         m_drag.reset();
         PB->unsetCursor();
     }
@@ -605,16 +620,16 @@ void TForm1::PBDblClick(int, int, Qt::MouseButton button) {
 }
 
 void TForm1::PBMouseWheel(int steps) {
-    if (!m_state.diagramShown) return;
+    if (!State().diagramShown) return;
     std::string text;
-    RunGuarded(this, [&] { text = AlfaDrag::AlfaText(AlfaDrag::SteppedAlfaTenths(m_state.results, steps)); });
+    RunGuarded(this, [&] { text = AlfaDrag::AlfaText(AlfaDrag::SteppedAlfaTenths(State().results, steps)); });
     if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
 }
 
 // Fitting needs only the solve: it is the way out of a drawing that failed at extreme coordinates.
 void TForm1::PBContextPopup(const QPoint& globalPosition) {
-    miFitCircle->setEnabled(m_state.solved);
-    miCopyPicture->setEnabled(m_state.diagramShown);
+    miFitCircle->setEnabled(State().solved);
+    miCopyPicture->setEnabled(State().diagramShown);
     pmDiagram->popup(globalPosition);
 }
 
@@ -622,21 +637,21 @@ void TForm1::PBContextPopup(const QPoint& globalPosition) {
 void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
     QString text;
     QRect marker;
-    if (m_state.diagramShown) {
+    if (State().diagramShown) {
         RunGuarded(this, [&] {
             const std::vector<DiagramPoint> points =
-                DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles});
-            for (const std::size_t i : DiagramPoints::At(points, m_state.mapping, x, y, HintTolerancePx)) {
+                DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles});
+            for (const std::size_t i : DiagramPoints::At(points, State().mapping, x, y, HintTolerancePx)) {
                 if (text.isEmpty()) {
                     // The tip stays up while the cursor is over the topmost marker, which lies within
                     // reach of the cursor, so these coordinates stay near the cursor's.
                     constexpr int reach = DiagramPoints::MarkerHalfSize + HintTolerancePx;
-                    marker = QRect(m_state.mapping.SigmaToX(points[i].sigma) - reach,
-                                   m_state.mapping.TauToY(points[i].tau) - reach, 2 * reach, 2 * reach);
+                    marker = QRect(State().mapping.SigmaToX(points[i].sigma) - reach,
+                                   State().mapping.TauToY(points[i].tau) - reach, 2 * reach, 2 * reach);
                 } else {
                     text += QStringLiteral("\n\n");
                 }
-                text += QString::fromStdString(DiagramPoints::Description(points[i], m_state.settings));
+                text += QString::fromStdString(DiagramPoints::Description(points[i], State().settings));
             }
         });
     }
@@ -650,7 +665,7 @@ void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
 // One scale for both axes and the circle in the middle; the fields are written as if typed, then
 // the diagram is redrawn from them.
 void TForm1::miFitCircleClick() {
-    if (!m_state.solved) return;
+    if (!State().solved) return;
     std::optional<FittedView> view;
     RunGuarded(this, [&] {
         const QFontMetrics metrics(PB->TextFont(), &PB->Picture());
@@ -658,8 +673,8 @@ void TForm1::miFitCircleClick() {
             [&](const std::string& label) { return metrics.horizontalAdvance(QString::fromStdString(label)); },
             metrics.height()};
         view = FitView::Fit(
-            DiagramPoints::List(m_state.results, m_state.settings, DiagramOptions{m_state.threeCircles}),
-            m_state.results, m_state.settings, labels, PB->width(), PB->height(), DiagramOptions{m_state.threeCircles});
+            DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles}),
+            State().results, State().settings, labels, PB->width(), PB->height(), DiagramOptions{State().threeCircles});
     });
     if (!view) return;
     EdScaleX->setText(QString::fromStdString(view->scaleText));
@@ -670,7 +685,7 @@ void TForm1::miFitCircleClick() {
 }
 
 void TForm1::miCopyPictureClick() {
-    if (m_state.diagramShown) QApplication::clipboard()->setImage(PB->Picture());
+    if (State().diagramShown) QApplication::clipboard()->setImage(PB->Picture());
 }
 
 template <typename Dialog, typename... Args>
@@ -681,13 +696,15 @@ void TForm1::RunDialog(QPointer<Dialog>& reference, Args&&... args) {
 }
 
 void TForm1::N3Click() {
-    fmOptions = new TfmOptions(m_state.settings, *m_diagramFont, *m_reportFont, this);
+    DisplaySettings settings = State().settings;
+    fmOptions = new TfmOptions(settings, *m_diagramFont, *m_reportFont, this);
     fmOptions->SetLanguage(m_language);
     connect(fmOptions, &TfmOptions::LanguageChosen, this, [this](InterfaceLanguage language) {
         m_language = language;
         emit LanguageChosen(language);
     });
     fmOptions->exec();
+    m_session->SetDisplay(settings);
     BitBtn1Click();
 }
 
@@ -740,30 +757,35 @@ std::string TForm1::FieldText(TextField field) const {
     return {};
 }
 
-std::int32_t TForm1::OriginValue(OriginField field) const {
-    return field == OriginField::CenterX ? seCenterX->Value() : seCenterY->Value();
+void TForm1::WriteSession() {
+    m_session->SetInput({FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
+                         FieldText(TextField::Alfa)});
+    m_session->SetView(
+        {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value()});
+    m_session->SetPaintSize(PB->width(), PB->height());
 }
 
-std::int32_t TForm1::PaintWidth() const { return PB->width(); }
-std::int32_t TForm1::PaintHeight() const { return PB->height(); }
-void TForm1::ClearPaintArea() { PB->Clear(); }
-Canvas& TForm1::PaintCanvas() { return PB->DrawingCanvas(); }
-void TForm1::WriteReport(const std::vector<ReportLine>& lines) { WriteReportLines(*RES, lines); }
+void TForm1::ShowOutcome(const RecalcOutcome& outcome) {
+    PB->Clear();
+    Canvas& canvas = PB->DrawingCanvas();
+    for (const DrawOp& op : outcome.drawing) canvas.Apply(op);
+    if (outcome.report) WriteReportLines(*RES, *outcome.report);
+}
 
-void TForm1::ShowInformation(std::string_view text) {
+void TForm1::ShowDegenerateInformation() {
     if (m_quietRun) {
         m_quietRunFailed = true;
         return;
     }
     const OpenBox box(m_redraws);
-    CurrentMessageBoxes().ShowInformation(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    CurrentMessageBoxes().ShowInformation(this, QString::fromStdString(DegenerateText()));
 }
 
 Calculation TForm1::CurrentCalculation() const {
     return {{FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
              FieldText(TextField::Alfa)},
             {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value()},
-            m_state.settings,
+            State().settings,
             m_material};
 }
 
@@ -785,7 +807,7 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
         const QSignalBlocker quiet(spin);
         spin->SetValue(value);
     }
-    m_state.settings = calculation.display;
+    m_session->SetDisplay(calculation.display);
     m_material = calculation.material;
     if (fmStrength) fmStrength->SetMaterial(m_material);
     BitBtn1Click();
@@ -802,12 +824,12 @@ ProtocolContent TForm1::Protocol() const {
     content.diagramFrame = PB->Frame();
     content.diagram = PB->Drawing();
     if (m_principalStressesKnown)
-        content.strength = Protocol::StrengthOf(m_state.results, m_material, m_state.settings);
-    if (m_state.solved) {
+        content.strength = Protocol::StrengthOf(State().results, m_material, State().settings);
+    if (State().solved) {
         // The solution as its window would show it; a text it cannot write leaves it out.
         RunCaught([&] {
-            content.solution = SolutionSteps::Build(SolveOutcome{false, m_state.results}, FieldText(TextField::Alfa),
-                                                    m_state.settings);
+            content.solution = SolutionSteps::Build(SolveOutcome{false, State().results}, FieldText(TextField::Alfa),
+                                                    State().settings);
         });
     }
     return content;
@@ -823,11 +845,11 @@ void TForm1::RestoreGeometry(const QByteArray& geometry) {
 
 WindowSettings TForm1::Settings() const {
     WindowSettings settings;
-    settings.display = m_state.settings;
+    settings.display = State().settings;
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
     settings.material = m_material;
-    settings.threeCircles = m_state.threeCircles;
+    settings.threeCircles = State().threeCircles;
     settings.elementView = m_views->ElementViewShown();
     settings.recentFiles = m_document->RecentFiles();
     settings.lastFolder = m_document->LastFolder();
@@ -840,7 +862,7 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     if (!settings.geometry.isEmpty()) RestoreGeometry(settings.geometry);
     m_diagramFont->ApplyFont(settings.diagramFont);
     m_reportFont->ApplyFont(settings.reportFont);
-    m_state.settings = settings.display;
+    m_session->SetDisplay(settings.display);
     m_material = settings.material;
     m_language = settings.language;
     if (fmStrength) fmStrength->SetMaterial(m_material);
@@ -852,7 +874,7 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
         const QSignalBlocker quiet(miThreeCircles);
         miThreeCircles->setChecked(settings.threeCircles);
     }
-    m_state.threeCircles = settings.threeCircles;
+    m_session->SetThreeCircles(settings.threeCircles);
     if (isVisible()) BitBtn1Click();
 }
 

@@ -12,6 +12,7 @@
 #include "core/redraw_gate.h"
 #include "ui/calculation_document.h"
 #include "ui/font_choice.h"
+#include "ui/session/calculation_session.h"
 #include "ui/window_settings.h"
 
 class QAction;
@@ -40,13 +41,15 @@ class TfmOptions;
 
 // The main window: the stress fields and the report on the left, the illustration, the mapping
 // controls, the diagram and the status line on the right.
-class TForm1 : public QMainWindow, private RecalcWindow, public DocumentWindow {
+class TForm1 : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const ProgramState& State() const { return m_state; }
+    const ProgramState& State() const { return m_session->State(); }
+    // The calculation the window shows: its fields write the texts, its report pane and paint area show the outcome.
+    CalculationSession& Session() { return *m_session; }
     // The calculation file the window shows, with the menu "Файл".
     CalculationDocument& Document() { return *m_document; }
     // DocumentWindow
@@ -136,22 +139,22 @@ private:
     template <typename Dialog, typename... Args>
     void RunDialog(QPointer<Dialog>& reference, Args&&... args);
 
-    // RecalcWindow
-    std::string FieldText(TextField field) const override;
-    std::int32_t OriginValue(OriginField field) const override;
-    std::int32_t PaintWidth() const override;
-    std::int32_t PaintHeight() const override;
-    void ClearPaintArea() override;
-    Canvas& PaintCanvas() override;
-    void WriteReport(const std::vector<ReportLine>& lines) override;
-    void ShowInformation(std::string_view text) override;
+    // A field's text as the recalculation reads it.
+    std::string FieldText(TextField field) const;
+    // The fields' texts and the paint area's size into the session, before it recalculates.
+    void WriteSession();
+    // The outcome in the report pane and the paint area: the area cleared and drawn as far as the drawing got, the
+    // report written when the solve wrote one.
+    void ShowOutcome(const RecalcOutcome& outcome);
+    // The degenerate state's box, kept to itself in a quiet run.
+    void ShowDegenerateInformation();
     // The material's fields of the strength check, for it to show when it opens.
     void MaterialEdited();
 
     class DiagramFont;
     class ReportFont;
 
-    ProgramState m_state;
+    CalculationSession* m_session = nullptr;
 
     QWidget* Panel4 = nullptr;
     QGroupBox* GroupBox1 = nullptr;

@@ -1,0 +1,162 @@
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+
+#include "core/calculation_file.h"
+#include "core/diagram_script.h"
+#include "core/errors.h"
+#include "core/origin_row.h"
+#include "core/results_report.h"
+#include "tests/core/recording_canvas.h"
+#include "tests/core/separator_scope.h"
+#include "ui/session/calculation_session.h"
+
+using namespace tensora;
+
+Q_DECLARE_METATYPE(tensora::InputTexts)
+Q_DECLARE_METATYPE(tensora::ViewTexts)
+Q_DECLARE_METATYPE(tensora::RecalcOutcome::Stage)
+
+namespace {
+
+constexpr std::int32_t Width = 719, Height = 349;
+
+// The drawing the core makes of a solved state, as far as it gets, and the failure that stopped it.
+std::pair<std::vector<DrawOp>, std::string> DrawingOf(const ProgramState& state) {
+    RecordingCanvas canvas;
+    std::string failure;
+    try {
+        DiagramScript::Draw(state.results, state.mapping, Width, Height, state.settings, canvas,
+                            DiagramOptions{state.threeCircles});
+    } catch (const ArithmeticError& error) {
+        failure = error.what();
+    }
+    return {canvas.ops, failure};
+}
+
+bool SameLines(const std::vector<ReportLine>& a, const std::vector<ReportLine>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ReportLine& x, const ReportLine& y) {
+        return x.text == y.text && x.colour == y.colour;
+    });
+}
+
+std::string ConversionMessage(const std::string& text) {
+    try {
+        NumberText::ParseDecimal(text);
+    } catch (const ConversionError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+// The calculation without any window: its texts in, one recalculation's outcome out, as a value.
+class CalculationSessionTest : public QObject {
+    Q_OBJECT
+
+    SeparatorScope m_comma{U','};
+
+    static ViewTexts DefaultView() { return CalculationFile::Defaults(U',').view; }
+
+private slots:
+    // Each stage with what it made: the report when the solve wrote one, the drawing as far as it got, the failure.
+    void outcomeSaysHowFarItGot_data() {
+        QTest::addColumn<InputTexts>("input");
+        QTest::addColumn<ViewTexts>("view");
+        QTest::addColumn<RecalcOutcome::Stage>("stage");
+        QTest::addColumn<bool>("reportWritten");
+        // "*": the drawing's own failure, where the core's drawing stops.
+        QTest::addColumn<QString>("failure");
+        const ViewTexts view = DefaultView();
+        ViewTexts badScale = view;
+        badScale.scaleY = "y";
+        // Coordinates near the ends of 32 bits: the drawing stops part-way.
+        ViewTexts hugeScale = view;
+        hugeScale.scaleX = "9382231015043";
+        QTest::newRow("drawn") << InputTexts{"300", "80", "120", "30"} << view << RecalcOutcome::Stage::Drawn << true
+                               << QString();
+        QTest::newRow("degenerate") << InputTexts{"-50", "-50", "0", "30"} << view << RecalcOutcome::Stage::Degenerate
+                                    << false << QString();
+        QTest::newRow("a field that is no number")
+            << InputTexts{"300", "abc", "120", "30"} << view << RecalcOutcome::Stage::Nothing << false
+            << QString::fromStdString(ConversionMessage("abc"));
+        QTest::newRow("an overflow in the drawing") << InputTexts{"1E300", "0", "0", "30"} << view
+                                                    << RecalcOutcome::Stage::Solved << true << QStringLiteral("*");
+        QTest::newRow("a scale that is no number")
+            << InputTexts{"300", "80", "120", "30"} << badScale << RecalcOutcome::Stage::Solved << true
+            << QString::fromStdString(ConversionMessage("y"));
+        QTest::newRow("a drawing that overflows part-way")
+            << InputTexts{"695129", "-695135", "695132", "-22,5000000000001"} << hugeScale
+            << RecalcOutcome::Stage::Solved << true << QStringLiteral("*");
+    }
+    void outcomeSaysHowFarItGot() {
+        QFETCH(InputTexts, input);
+        QFETCH(ViewTexts, view);
+        QFETCH(RecalcOutcome::Stage, stage);
+        QFETCH(bool, reportWritten);
+        QFETCH(QString, failure);
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        session.SetInput(input);
+        session.SetView(view);
+        const QSignalSpy spy(&session, &CalculationSession::Recalculated);
+        const RecalcOutcome& outcome = session.Recalculate();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(outcome.stage, stage);
+        QCOMPARE(&session.Outcome(), &outcome);
+
+        const ProgramState& state = session.State();
+        QCOMPARE(outcome.report.has_value(), reportWritten);
+        if (reportWritten)
+            QVERIFY(SameLines(*outcome.report, ResultsReport::Build(state.results, input.alfa, state.settings)));
+        QCOMPARE(outcome.solve.has_value(), stage != RecalcOutcome::Stage::Nothing);
+        if (outcome.solve) QCOMPARE(outcome.solve->degenerate, stage == RecalcOutcome::Stage::Degenerate);
+
+        if (stage == RecalcOutcome::Stage::Drawn || failure == QLatin1String("*")) {
+            const auto [ops, drawingFailure] = DrawingOf(state);
+            QVERIFY(outcome.drawing == ops);
+            if (QByteArray(QTest::currentDataTag()).contains("part-way")) QVERIFY(!ops.empty());
+            if (failure == QLatin1String("*")) failure = QString::fromStdString(drawingFailure);
+        } else {
+            QVERIFY(outcome.drawing.empty());
+        }
+        QCOMPARE(outcome.failure.has_value(), !failure.isEmpty());
+        if (outcome.failure) QCOMPARE(QString::fromStdString(outcome.failure->message), failure);
+    }
+
+    // The origin and the scales reach the mapping; the paint size places the origin's row.
+    void theViewReachesTheMapping() {
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        ViewTexts view = DefaultView();
+        view.scaleX = "0,5";
+        view.centerX = 40;
+        view.centerY = -7;
+        session.SetView(view);
+        session.TakeView();
+        QCOMPARE(session.State().mapping.sx, 0.5);
+        QCOMPARE(session.State().mapping.x0, 40);
+        QCOMPARE(session.State().mapping.y0, OriginRow(Height, -7));
+        session.Recalculate();
+        QCOMPARE(session.State().mapping.y0, OriginRow(Height, -7));
+        QVERIFY(session.Outcome().stage == RecalcOutcome::Stage::Drawn);
+    }
+
+    // The display settings are the report's; the three circles add to the drawing.
+    void settingsAndThreeCirclesReachTheOutcome() {
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        session.SetDisplay({6, 3});
+        const std::vector<DrawOp> twoCircles = session.Recalculate().drawing;
+        QCOMPARE(session.Content().display.precision, 6);
+        const std::vector<ReportLine>& report = *session.Outcome().report;
+        QVERIFY(std::any_of(report.begin(), report.end(),
+                            [](const ReportLine& line) { return line.text.find("352,788") != std::string::npos; }));
+        session.SetThreeCircles(true);
+        QVERIFY(session.Recalculate().drawing.size() > twoCircles.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(CalculationSessionTest)
+#include "calculation_session_test.moc"

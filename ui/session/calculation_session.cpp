@@ -1,0 +1,97 @@
+#include "ui/session/calculation_session.h"
+
+#include "core/checked_math.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/origin_row.h"
+
+namespace tensora {
+namespace {
+
+// The recalculation's window: the session's texts in, the outcome out.
+class OutcomeRecorder final : public RecalcWindow, private Canvas {
+public:
+    OutcomeRecorder(const Calculation& content, std::int32_t width, std::int32_t height, RecalcOutcome& outcome)
+        : m_content(content), m_width(width), m_height(height), m_outcome(outcome) {}
+
+    std::string FieldText(TextField field) const override {
+        switch (field) {
+        case TextField::SigmaX: return m_content.input.sigmaX;
+        case TextField::SigmaY: return m_content.input.sigmaY;
+        case TextField::TauYX: return m_content.input.tauYX;
+        case TextField::Alfa: return m_content.input.alfa;
+        case TextField::ScaleX: return m_content.view.scaleX;
+        case TextField::ScaleY: return m_content.view.scaleY;
+        }
+        return {};
+    }
+    std::int32_t OriginValue(OriginField field) const override {
+        return field == OriginField::CenterX ? m_content.view.centerX : m_content.view.centerY;
+    }
+    std::int32_t PaintWidth() const override { return m_width; }
+    std::int32_t PaintHeight() const override { return m_height; }
+    void ClearPaintArea() override { m_outcome.drawing.clear(); }
+    Canvas& PaintCanvas() override { return *this; }
+    void WriteReport(const std::vector<ReportLine>& lines) override { m_outcome.report = lines; }
+    void ShowInformation(std::string_view) override { m_degenerate = true; }
+
+    bool Degenerate() const { return m_degenerate; }
+
+private:
+    void Apply(const DrawOp& op) override { m_outcome.drawing.push_back(op); }
+
+    const Calculation& m_content;
+    std::int32_t m_width, m_height;
+    RecalcOutcome& m_outcome;
+    bool m_degenerate = false;
+};
+
+}  // namespace
+
+CalculationSession::CalculationSession(QObject* parent)
+    : QObject(parent), m_content(CalculationFile::Defaults(NumberText::DecimalSeparator())) {
+    m_state.settings = m_content.display;
+}
+
+void CalculationSession::SetDisplay(const DisplaySettings& display) {
+    m_content.display = display;
+    m_state.settings = display;
+}
+
+void CalculationSession::SetPaintSize(std::int32_t width, std::int32_t height) {
+    m_paintWidth = width;
+    m_paintHeight = height;
+}
+
+void CalculationSession::TakeView() {
+    m_state.mapping.sx = Checked::StoreDouble(NumberText::ParseDecimal(m_content.view.scaleX));
+    m_state.mapping.sy = Checked::StoreDouble(NumberText::ParseDecimal(m_content.view.scaleY));
+    m_state.mapping.x0 = m_content.view.centerX;
+    m_state.mapping.y0 = OriginRow(m_paintHeight, m_content.view.centerY);
+}
+
+const RecalcOutcome& CalculationSession::Recalculate() {
+    m_outcome = {};
+    OutcomeRecorder recorder(m_content, m_paintWidth, m_paintHeight, m_outcome);
+    try {
+        tensora::Recalculate(m_state, recorder);
+    } catch (const ConversionError& error) {
+        m_outcome.failure = RecalcFailure{RecalcFailure::Kind::Conversion, error.what()};
+    } catch (const ArithmeticError& error) {
+        m_outcome.failure = RecalcFailure{RecalcFailure::Kind::Arithmetic, error.what()};
+    }
+    if (recorder.Degenerate()) {
+        m_outcome.stage = RecalcOutcome::Stage::Degenerate;
+    } else if (m_state.diagramShown) {
+        m_outcome.stage = RecalcOutcome::Stage::Drawn;
+    } else if (m_state.solved) {
+        m_outcome.stage = RecalcOutcome::Stage::Solved;
+    }
+    if (m_outcome.stage != RecalcOutcome::Stage::Nothing) {
+        m_outcome.solve = SolveOutcome{m_outcome.stage == RecalcOutcome::Stage::Degenerate, m_state.results};
+    }
+    emit Recalculated(m_outcome);
+    return m_outcome;
+}
+
+}  // namespace tensora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculation_file.h"
+#include "core/diagram_script.h"
+#include "core/recalculation.h"
+#include "core/results_report.h"
+#include "core/stress_solver.h"
+
+namespace tensora {
+
+// Why a recalculation stopped: a text that is no number, or a floating-point fault; the message is the core's.
+struct RecalcFailure {
+    enum class Kind { Conversion, Arithmetic };
+    Kind kind = Kind::Conversion;
+    std::string message;
+};
+
+// What one recalculation reached and what it made, as a value: the windows show it, the outputs read it.
+struct RecalcOutcome {
+    // Nothing: it failed before the solve. Solved: the solve succeeded, and the report, the scales or the drawing
+    // then failed. Degenerate: the circle is a point (no report, no drawing). Drawn: the whole diagram.
+    enum class Stage { Nothing, Solved, Degenerate, Drawn };
+    Stage stage = Stage::Nothing;
+    // The report the solve wrote; none when it did not get that far (the report shown before stays).
+    std::optional<std::vector<ReportLine>> report;
+    // The solve's outcome, with the principal stresses, when there was one (solved or degenerate).
+    std::optional<SolveOutcome> solve;
+    // The drawing's operations on the cleared paint area, in order, up to where a failure stopped it.
+    std::vector<DrawOp> drawing;
+    std::optional<RecalcFailure> failure;
+};
+
+// The calculation as the program holds it: the texts and settings a calculation file keeps, the three circles and
+// the size of the paint area it draws for, and the outcome of its last recalculation. It shows nothing itself:
+// windows set its texts, recalculate it and show its outcome, outputs read it.
+class CalculationSession : public QObject {
+    Q_OBJECT
+public:
+    explicit CalculationSession(QObject* parent = nullptr);
+
+    const Calculation& Content() const { return m_content; }
+    void SetInput(const InputTexts& input) { m_content.input = input; }
+    void SetView(const ViewTexts& view) { m_content.view = view; }
+    void SetDisplay(const DisplaySettings& display);
+    void SetMaterial(const LimitTexts& material) { m_content.material = material; }
+    bool ThreeCircles() const { return m_state.threeCircles; }
+    void SetThreeCircles(bool on) { m_state.threeCircles = on; }
+    void SetPaintSize(std::int32_t width, std::int32_t height);
+
+    // The results, mapping and settings of the last recalculation, and what it reached.
+    const ProgramState& State() const { return m_state; }
+    const RecalcOutcome& Outcome() const { return m_outcome; }
+
+    // Takes the scales and the origin into the mapping without recalculating, as the window does when it is made.
+    // Throws ConversionError or ArithmeticError.
+    void TakeView();
+    // Recalculates as the draw button does: clears the drawing, solves, writes the report, takes the scales and
+    // draws, each as far as it gets; a text that is no number or a floating-point fault ends it with its failure.
+    // Then emits Recalculated.
+    const RecalcOutcome& Recalculate();
+
+signals:
+    void Recalculated(const RecalcOutcome& outcome);
+
+private:
+    Calculation m_content;
+    std::int32_t m_paintWidth = 0;
+    std::int32_t m_paintHeight = 0;
+    ProgramState m_state;
+    RecalcOutcome m_outcome;
+};
+
+}  // namespace tensora
