@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TENSORA_VERSION));
     const tensora::CommandLine commandLine = tensora::CommandLineOptions::Parse(QApplication::arguments());
     QApplication::setApplicationName(tensora::ApplicationTitle());
-    // The same file gives the same output on every machine: an export reads no remembered settings.
+    // The same file gives the same output on every machine: an export reads one remembered setting, the interface
+    // language (above), and nothing else.
     if (!commandLine.exportTo.isEmpty()) return tensora::RunBatchExport(commandLine.exportTo, commandLine.file);
 
     // Lets desktops match the window to its menu entry.

@@ -44,12 +44,18 @@ QByteArray ReportText(const std::vector<ReportLine>& lines) {
     return text;
 }
 
-std::optional<QString> Write(Output output, const QString& path, const TForm1& window) {
+std::optional<QString> Write(Output output, const QString& path, TForm1& window) {
     switch (output) {
-    case Output::Report: return DiagramExport::WriteFile(path, ReportText(window.Protocol().report));
+    case Output::Report:
+        return DiagramExport::WriteFile(
+            path, ReportText(window.Session().Outcome().report.value_or(std::vector<ReportLine>{})));
     case Output::Png: return DiagramExport::Write(path, DiagramExport::Format::Png, window.Diagram());
     case Output::Svg: return DiagramExport::Write(path, DiagramExport::Format::Svg, window.Diagram());
-    case Output::Protocol: return Protocol::WritePdf(path, window.Protocol());
+    case Output::Protocol: {
+        const ProtocolOrProblem protocol = window.Protocol();
+        if (const auto* problem = std::get_if<QString>(&protocol)) return *problem;
+        return Protocol::WritePdf(path, std::get<ProtocolContent>(protocol));
+    }
     }
     return std::nullopt;
 }
@@ -77,8 +83,10 @@ int RunBatchExport(const QString& outputFile, const QString& calculationFile) {
         TForm1 window;
         // Shown on the offscreen platform only: the layout gives the paint area the default window's size.
         window.show();
-        if (!boxes.Message() && !calculationFile.isEmpty()) window.Document().Open(calculationFile);
-        if (boxes.Message()) {
+        const bool refused = !calculationFile.isEmpty() && !window.Document().Open(calculationFile);
+        // The protocol says itself whether there is one (a degenerate state has one); the report and the picture need
+        // the state solved and drawn, which the recalculation's box would otherwise have said was not so.
+        if (boxes.Message() && (refused || *output != Output::Protocol)) {
             exitCode = Fail(*boxes.Message());
         } else if (const auto problem = Write(*output, outputFile, window)) {
             exitCode = Fail(*problem);

@@ -787,6 +787,10 @@
         <source>Копировать рисунок</source>
         <translation>Copy the Diagram</translation>
     </message>
+    <message>
+        <source>Протокол не сохранён: %1</source>
+        <translation>The protocol was not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>tensora::TeachingViews</name>

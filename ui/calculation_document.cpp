@@ -240,15 +240,26 @@ void CalculationDocument::ExportPicture() {
 }
 
 void CalculationDocument::SaveProtocol() {
+    const std::optional<ProtocolContent> content = ProtocolToWrite();
+    if (!content) return;
     const QString path = CurrentFileDialogs().SaveFileName(&m_window, tr("Сохранить протокол"),
                                                            StartPath(tr("протокол.pdf")), {PdfFilter()}, nullptr);
     if (path.isEmpty()) return;
     const QString target = WithSuffix(path, QStringLiteral("pdf"));
     m_lastFolder = QFileInfo(target).absolutePath();
-    if (const auto problem = Protocol::WritePdf(target, m_host.Protocol())) ShowProblem(*problem);
+    if (const auto problem = Protocol::WritePdf(target, *content)) ShowProblem(*problem);
 }
 
-void CalculationDocument::Print() { Protocol::Print(&m_window, m_host.Protocol()); }
+void CalculationDocument::Print() {
+    if (const std::optional<ProtocolContent> content = ProtocolToWrite()) Protocol::Print(&m_window, *content);
+}
+
+std::optional<ProtocolContent> CalculationDocument::ProtocolToWrite() {
+    ProtocolOrProblem protocol = m_host.Protocol();
+    if (auto* content = std::get_if<ProtocolContent>(&protocol)) return std::move(*content);
+    ShowProblem(std::get<QString>(protocol));
+    return std::nullopt;
+}
 
 void CalculationDocument::OpenRecent(int index) {
     if (index >= m_recentFiles.size() || !MayDiscardChanges()) return;

@@ -24,7 +24,8 @@ public:
     // Shows the calculation's texts and settings and recalculates once, as the draw button does.
     virtual void ApplyCalculation(const Calculation& calculation) = 0;
     virtual const PaintArea& Diagram() const = 0;
-    virtual ProtocolContent Protocol() const = 0;
+    // The protocol of the last recalculation: a solved or a degenerate one; otherwise the failure's message.
+    virtual ProtocolOrProblem Protocol() const = 0;
 };
 
 // The calculation file the window shows and the menu "Файл": new, open, save, the recent files, the export of
@@ -72,6 +73,8 @@ private:
     void UpdateRecentMenu();
     void UpdateTitle();
     void ShowProblem(const QString& message);
+    // The protocol to save or print; nothing when there is none (its one box has said why).
+    std::optional<ProtocolContent> ProtocolToWrite();
     // The file's bytes now, when it can be read and another program changed them since the window read or wrote it.
     std::optional<QByteArray> ChangedBytes() const;
     // Offers to load the file again when another program changed it and the window has no changes of its own.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/calculation_file.h"
@@ -40,6 +41,9 @@ struct ProtocolContent {
     // The solution step by step; empty when there is none.
     std::vector<std::string> solution;
 };
+
+// The protocol of a calculation, or the message that says why there is none.
+using ProtocolOrProblem = std::variant<ProtocolContent, QString>;
 
 namespace Protocol {
 

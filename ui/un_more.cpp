@@ -100,6 +100,15 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
 // a NUL would cut the error box's quotation short; cut here, the box quotes all of the text that was read.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
 
+// The degenerate state's message as report lines, one a line of the box.
+std::vector<ReportLine> DegenerateReport() {
+    std::vector<ReportLine> lines;
+    for (const QString& line : QString::fromStdString(DegenerateText()).split(QLatin1Char('\r'))) {
+        lines.push_back({line.trimmed().toStdString(), Colours::Black});
+    }
+    return lines;
+}
+
 // The failure as the error box takes it: the exception the core threw.
 std::exception_ptr FailureOf(const RecalcFailure& failure) {
     if (failure.kind == RecalcFailure::Kind::Conversion)
@@ -815,22 +824,30 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
 
 const PaintArea& TForm1::Diagram() const { return *PB; }
 
-ProtocolContent TForm1::Protocol() const {
+// The protocol of the session's last outcome, never of what the window happens to show: a solved state with its
+// report and, when it was drawn whole, its diagram; or the degenerate state's message where the report would be,
+// with the strength check of its principal stresses.
+ProtocolOrProblem TForm1::Protocol() const {
+    const RecalcOutcome& outcome = m_session->Outcome();
+    const bool degenerate = outcome.stage == RecalcOutcome::Stage::Degenerate;
+    if (!degenerate && !outcome.report) {
+        const QString failure = outcome.failure ? QString::fromStdString(outcome.failure->message) : QString();
+        return tr("Протокол не сохранён: %1").arg(ErrorBoxText(failure));
+    }
     ProtocolContent content;
     content.made = QDateTime::currentDateTime();
-    content.input = CurrentCalculation().input;
-    content.report = ReadReportLines(*RES);
+    content.input = m_session->Content().input;
+    content.report = degenerate ? DegenerateReport() : *outcome.report;
     content.reportFont = RES->font();
-    content.diagramFrame = PB->Frame();
-    content.diagram = PB->Drawing();
-    if (m_principalStressesKnown)
-        content.strength = Protocol::StrengthOf(State().results, m_material, State().settings);
-    if (State().solved) {
+    if (outcome.stage == RecalcOutcome::Stage::Drawn) {
+        content.diagramFrame = PB->Frame();
+        content.diagram = outcome.drawing;
+    }
+    const SolveOutcome& solve = *outcome.solve;
+    content.strength = Protocol::StrengthOf(solve.result, m_material, State().settings);
+    if (!degenerate) {
         // The solution as its window would show it; a text it cannot write leaves it out.
-        RunCaught([&] {
-            content.solution = SolutionSteps::Build(SolveOutcome{false, State().results}, FieldText(TextField::Alfa),
-                                                    State().settings);
-        });
+        RunCaught([&] { content.solution = SolutionSteps::Build(solve, content.input.alfa, State().settings); });
     }
     return content;
 }

@@ -56,7 +56,7 @@ public:
     Calculation CurrentCalculation() const override;
     void ApplyCalculation(const Calculation& calculation) override;
     const PaintArea& Diagram() const override;
-    ProtocolContent Protocol() const override;
+    ProtocolOrProblem Protocol() const override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;
     void ApplySettings(const WindowSettings& settings);

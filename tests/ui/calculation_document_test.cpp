@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -449,6 +450,52 @@ private slots:
         m_dialogs.answers << UnsavedAnswer::Discard;
     }
 
+    // The protocol is the calculation's last outcome, never what the window happens to show: typing -50 into σx passes
+    // through -5 (a full report) to the degenerate state, whose protocol has the state's message and the strength
+    // check of σ1 = 0, σ2 = σ3 = -50, and not the report of -5 that the pane keeps.
+    void theProtocolNeverContradictsItsInput() {
+        DrawStresses(*m_window, QStringLiteral("300"), QStringLiteral("-50"), QStringLiteral("0"));
+        auto* sigmaX = InMain<QLineEdit>("edSigmaX");
+        {
+            const QSignalBlocker quiet(sigmaX);
+            sigmaX->clear();
+        }
+        QTest::keyClicks(sigmaX, QStringLiteral("-50"));
+        QCOMPARE(m_boxes.TakeInformation(), QStringList{QString::fromStdString(DegenerateText())});
+        QVERIFY(ReportLines(*m_window).contains(QStringLiteral("SigmaX = -5;  SigmaY = -50")));
+
+        const ProtocolOrProblem protocol = m_window->Protocol();
+        QVERIFY(std::holds_alternative<ProtocolContent>(protocol));
+        const ProtocolContent& content = std::get<ProtocolContent>(protocol);
+        QCOMPARE(content.input.sigmaX, std::string("-50"));
+        QStringList report;
+        for (const ReportLine& line : content.report) report << QString::fromStdString(line.text);
+        QCOMPARE(report, (QStringList{"Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку.",
+                                      "SigmaMax = SigmaMin = Sigma0"}));
+        QVERIFY(content.diagram.empty());
+        QCOMPARE(content.diagramFrame.width, 0);
+        QVERIFY(content.strength.has_value());
+        QCOMPARE(content.strength->principalStresses, std::string("σ1 = 0;  σ2 = -50;  σ3 = -50;  τmax абс = 25"));
+        QVERIFY(content.solution.empty());
+    }
+
+    // After a file that does not solve, the protocol is refused with the failure: the previous file's report, still in
+    // the pane, goes into no output.
+    void aFileThatDoesNotSolveHasNoProtocol() {
+        Open(WriteFile(QStringLiteral("solved.tensora"), Changed()));
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.input.tauYX = "x";
+        Open(WriteFile(QStringLiteral("unsolved.tensora"), calculation));
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{"'x' is not a valid floating point value."});
+        const ProtocolOrProblem protocol = m_window->Protocol();
+        QCOMPARE(std::get<QString>(protocol),
+                 QStringLiteral("Протокол не сохранён: 'x' is not a valid floating point value."));
+        m_dialogs.paths << Path(QStringLiteral("unsolved.pdf"));
+        Trigger("miSaveProtocol");
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{std::get<QString>(protocol)});
+        QVERIFY(!QFile::exists(Path(QStringLiteral("unsolved.pdf"))));
+    }
+
     // A known extension typed decides the format whatever the filter; a name without one takes the filter's; an
     // extension the program does not write is refused in one box.
     void theExtensionTypedDecidesTheFormat_data() {
@@ -505,16 +552,20 @@ private slots:
     void aFailingStateShowsOneBoxPerAction_data() {
         QTest::addColumn<InputTexts>("input");
         QTest::addColumn<QString>("box");
+        // The protocol of a state that did not solve: none, and one box that says so for each action.
+        QTest::addColumn<QString>("noProtocol");
         QTest::newRow("all zeros") << InputTexts{"0", "0", "0", "30"}
-                                   << QString::fromStdString(std::string(DegenerateMessage));
+                                   << QString::fromStdString(std::string(DegenerateMessage)) << QString();
         QTest::newRow("1e300") << InputTexts{"1E300", "0", "0", "30"}
-                               << QStringLiteral("Invalid floating point operation.");
+                               << QStringLiteral("Invalid floating point operation.") << QString();
         QTest::newRow("a field saved empty")
-            << InputTexts{"300", "", "120", "30"} << QStringLiteral("'' is not a valid floating point value.");
+            << InputTexts{"300", "", "120", "30"} << QStringLiteral("'' is not a valid floating point value.")
+            << QStringLiteral("Протокол не сохранён: '' is not a valid floating point value.");
     }
     void aFailingStateShowsOneBoxPerAction() {
         QFETCH(InputTexts, input);
         QFETCH(QString, box);
+        QFETCH(QString, noProtocol);
         Calculation calculation = CalculationFile::Defaults(U',');
         calculation.input = input;
         m_dialogs.showsAWindow = true;
@@ -522,18 +573,23 @@ private slots:
         ReturnToTheWindow();
         QCOMPARE(TakeBoxes(), QStringList{box});
 
+        const QStringList protocolBoxes = noProtocol.isEmpty() ? QStringList() : QStringList{noProtocol};
         Trigger("miPrint");
-        auto* preview = InMain<QDialog>("ProtocolPreview");
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
-        TakeTheFocus(*preview);
-        preview->close();
+        if (noProtocol.isEmpty()) {
+            auto* preview = InMain<QDialog>("ProtocolPreview");
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            TakeTheFocus(*preview);
+            preview->close();
+        }
         ReturnToTheWindow();
-        QCOMPARE(TakeBoxes(), QStringList());
+        QCOMPARE(TakeBoxes(), protocolBoxes);
 
-        m_dialogs.paths << Path(QStringLiteral("fails.pdf"));
+        if (noProtocol.isEmpty()) m_dialogs.paths << Path(QStringLiteral("fails.pdf"));
         Trigger("miSaveProtocol");
         ReturnToTheWindow();
-        QCOMPARE(TakeBoxes(), QStringList());
+        QCOMPARE(TakeBoxes(), protocolBoxes);
+        QCOMPARE(QFile::exists(Path(QStringLiteral("fails.pdf"))), noProtocol.isEmpty());
+        QFile::remove(Path(QStringLiteral("fails.pdf")));
     }
 
     void exportIntoAFolderThatCannotBeMadeSaysSo() {

@@ -138,6 +138,9 @@ private slots:
             << QStringList{File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"})}
             << QStringLiteral("point.png")
             << QString::fromStdString(std::string(DegenerateMessage)).simplified() + '\n';
+        QTest::newRow("the protocol of a state that does not solve")
+            << QStringList{File(QStringLiteral("abc.tensora"), {"abc", "80", "120", "30"})} << QStringLiteral("abc.pdf")
+            << QStringLiteral("Протокол не сохранён: 'abc' is not a valid floating point value.\n");
         QTest::newRow("an extension it does not know")
             << QStringList{} << QStringLiteral("report.docx")
             << QStringLiteral("Неизвестный формат файла «report.docx»: ожидается .txt, .png, .svg или .pdf.\n");
@@ -157,6 +160,17 @@ private slots:
             QCOMPARE(QString::fromUtf8(run.err), message);
         }
         QVERIFY(!QFile::exists(Path(output)));
+    }
+
+    // The degenerate state has a protocol: its message where the report would be, and the strength check.
+    void protocolOfTheDegenerateState() {
+        const QString file = File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"});
+        const Run run = Tensora({QStringLiteral("--export"), Path(QStringLiteral("point.pdf")), file});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QFile pdf(Path(QStringLiteral("point.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
     // Answered before any window system is asked for: the environment has no display.
