@@ -141,4 +141,9 @@ std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings&
                        {write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)});
 }
 
+StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings) {
+    const StrengthCheck check = CheckStrength(result, limits);
+    return {PrincipalStresses(check, settings), Rows(check, settings)};
+}
+
 }  // namespace tensora::StrengthReport

@@ -30,6 +30,12 @@ struct StrengthRow {
     bool holds = false;
 };
 
+// The strength check as the strength window and the protocol show it.
+struct StrengthTable {
+    std::string principalStresses;  // "σ1 = …;  σ2 = …;  σ3 = …;  τmax абс = …"
+    std::vector<StrengthRow> rows;
+};
+
 namespace StrengthReport {
 // 160, 160 and 0.3, written with the current decimal separator.
 LimitTexts DefaultLimitTexts();
@@ -44,6 +50,9 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
 // "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4": the principal stresses the check ordered, in the
 // program's format.
 std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings);
+// The check of the state's principal stresses against the limits, as its line and its five rows. Throws
+// ArithmeticError where a step of the check overflows.
+StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings);
 }  // namespace StrengthReport
 
 }  // namespace tensora

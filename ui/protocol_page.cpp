@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "core/strength_check.h"
 #include "ui/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
 #include "ui/qtcore/whole_file.h"
@@ -265,7 +264,7 @@ void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolCont
 // The check's table across the page's width, in the largest of the table's sizes at which every text fits its
 // column on one line; the theory and formula columns share out what the texts leave. Where even the smallest
 // size is too wide, their texts go on over lines (SetWidths).
-class StrengthTable {
+class StrengthTableLayout {
 public:
     static constexpr int kColumns = 6;
     static constexpr std::array<const char*, kColumns> kTitles{
@@ -274,7 +273,7 @@ public:
         QT_TRANSLATE_NOOP("Protocol", "%"),      QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
     static constexpr std::array<qreal, 3> kSizesPt{9, 8.5, 8};
 
-    StrengthTable(const Page& page, const std::vector<StrengthRow>& rows) : m_page(page) {
+    StrengthTableLayout(const Page& page, const std::vector<StrengthRow>& rows) : m_page(page) {
         Row heading{{}, kInk};
         for (int column = 0; column < kColumns; ++column)
             heading.cells[column] = QCoreApplication::translate("Protocol", kTitles[column]);
@@ -411,7 +410,7 @@ void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStr
     builder.Space(kUnderSectionTitlePt);
     blocks.push_back(std::move(title));
     blocks.push_back(builder.Take(0, true));
-    StrengthTable(page, strength.rows).AddTo(blocks);
+    StrengthTableLayout(page, strength.rows).AddTo(blocks);
 }
 
 void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector<std::string>& solution) {
@@ -490,9 +489,8 @@ std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const Lim
     const LimitsReading reading = StrengthReport::ReadLimits(material);
     if (!reading.limits) return std::nullopt;
     try {
-        const StrengthCheck check = CheckStrength(result, *reading.limits);
-        return ProtocolStrength{StrengthReport::PrincipalStresses(check, settings), material,
-                                StrengthReport::Rows(check, settings)};
+        StrengthTable table = StrengthReport::Table(result, *reading.limits, settings);
+        return ProtocolStrength{std::move(table.principalStresses), material, std::move(table.rows)};
     } catch (const ArithmeticError&) {
         return std::nullopt;
     }

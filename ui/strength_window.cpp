@@ -168,16 +168,15 @@ void StrengthWindow::Refresh() {
     if (!reading.limits) return ShowProblem(Text(reading.message));
     if (!m_result) return ShowProblem(tr("нет решения"));
 
-    StrengthCheck check;
-    std::vector<StrengthRow> rows;
+    StrengthTable table;
     try {
-        check = CheckStrength(*m_result, *reading.limits);
-        rows = StrengthReport::Rows(check, m_settings);
+        table = StrengthReport::Table(*m_result, *reading.limits, m_settings);
     } catch (const ArithmeticError&) {
         // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
         return ShowProblem(tr("Проверка не вычисляется: числа выходят за пределы представимых"));
     }
-    SetLabelText(*m_principalLabel, Text(StrengthReport::PrincipalStresses(check, m_settings)));
+    SetLabelText(*m_principalLabel, Text(table.principalStresses));
+    const std::vector<StrengthRow>& rows = table.rows;
     SetLabelText(*m_messageLabel, QString());
     std::set<int> changedColumns;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {

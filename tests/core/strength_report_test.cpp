@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/stress_solver.h"
 #include "tests/core/separator_scope.h"
 
@@ -90,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, LimitMessageTest, ::testing::Values(
     MessageCase{"below a normal double", U',', {"1E-320", "160", "0,3"}, "[σр]: число слишком мало"},
     MessageCase{"below any exponent", U',', {"1E-600", "160", "0,3"}, "[σр]: число слишком мало"},
     MessageCase{"ratio out of range", U',', {"160", "160", "1"}, "μ должен быть числом от 0 до 0,5"}));
+
+// The table the strength window and the protocol show: the check's line and rows, and its overflow as the check's.
+TEST(StrengthReportTest, TableIsTheCheckAsShown) {
+    const SeparatorScope comma{U','};
+    const StressResult result = StressSolver::Solve({300, 80, 120, 30}).result;
+    const MaterialLimits limits{160, 100, 0.3};
+    const StrengthTable table = StrengthReport::Table(result, limits, DefaultDisplaySettings);
+    const StrengthCheck check = CheckStrength(result, limits);
+    EXPECT_EQ(table.principalStresses, "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4");
+    const std::vector<StrengthRow> rows = StrengthReport::Rows(check, DefaultDisplaySettings);
+    ASSERT_EQ(table.rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(table.rows[i].equivalentStress, rows[i].equivalentStress);
+        EXPECT_EQ(table.rows[i].verdict, rows[i].verdict);
+    }
+    EXPECT_THROW(StrengthReport::Table(result, {1E-307, 1E-307, 0.3}, DefaultDisplaySettings), ArithmeticError);
+}
 
 // The default state (σx = 300, σy = 80, τyx = 120): σ1 = 352,8, σ2 = 27,21, σ3 = 0, against 160, 100 and 0,3.
 TEST(StrengthReportTest, RowsOfTheDefaultState) {
