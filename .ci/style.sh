@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The rules the compiler does not check: every C++ file of ours formatted as .clang-format says, and clang-tidy
-# (.clang-tidy) finding nothing in core/ and ui/. Needs a configured and built build folder (the generated
-# headers and compile_commands.json).
+# (.clang-tidy) finding nothing in core/, ui/, app/ and tools/. Needs a configured and built build folder (the
+# generated headers and compile_commands.json).
 #   .ci/style.sh [BUILD_FOLDER]   default build
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,6 @@ if git grep -n -E 'NOLINT' -- '*.cpp' '*.h' | grep -v -E 'NOLINT(NEXTLINE)?\([a-
     exit 1
 fi
 
-sources=$(git ls-files 'core/*.cpp' 'ui/*.cpp')
+sources=$(git ls-files 'core/*.cpp' 'ui/*.cpp' 'app/*.cpp' 'tools/*.cpp')
 # clang-tidy prints its findings and exits non-zero on any of them (WarningsAsErrors).
 echo "$sources" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet

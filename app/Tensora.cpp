@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tensora"));
     QApplication::setApplicationVersion(QStringLiteral(TENSORA_VERSION));
     const tensora::CommandLine commandLine = tensora::CommandLineOptions::Parse(QApplication::arguments());
+    if (commandLine.exitCode) return *commandLine.exitCode;
     QApplication::setApplicationName(tensora::ApplicationTitle());
     // The same file gives the same output on every machine: an export reads one remembered setting, the interface
     // language (above), and nothing else.

@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
 
 namespace tensora {
 namespace CommandLineOptions {
@@ -77,9 +76,9 @@ CommandLine Parse(const QStringList& arguments) {
             stderr, "%s\n",
             qUtf8Printable(
                 QCoreApplication::translate("CommandLine", "Лишние аргументы: %1").arg(positional.mid(1).join(u' '))));
-        std::exit(1);
+        return {QString(), QString(), 1};
     }
-    return {positional.value(0), parser.value(exportOption)};
+    return {positional.value(0), parser.value(exportOption), std::nullopt};
 }
 
 }  // namespace CommandLineOptions

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tensora {
 
@@ -11,6 +12,8 @@ namespace tensora {
 struct CommandLine {
     QString file;
     QString exportTo;
+    // Set when the arguments were answered with a message already (a second file): the process ends with it.
+    std::optional<int> exitCode;
 };
 
 namespace CommandLineOptions {
@@ -26,7 +29,8 @@ bool WantsNoWindow(int argc, const char* const* argv);
 void PrepareNoWindow();
 
 // Parses the application's arguments; --help and --version print their text and end the process, as does an
-// unknown option (with its message and exit code 1).
+// unknown option (with its message and exit code 1, QCommandLineParser's way); a second file is answered with its
+// message and the exit code 1 in `exitCode`.
 CommandLine Parse(const QStringList& arguments);
 
 }  // namespace CommandLineOptions
