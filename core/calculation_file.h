@@ -17,10 +17,12 @@ struct InputTexts {
     friend bool operator==(const InputTexts&, const InputTexts&) = default;
 };
 
-// The mapping controls: the scale fields' texts and the origin's two values.
+// The mapping controls: the scale fields' texts and the origin's two values; and whether the diagram shows the
+// three circles of the plane state.
 struct ViewTexts {
     std::string scaleX, scaleY;
     std::int32_t centerX = 0, centerY = 0;
+    bool threeCircles = false;
     friend bool operator==(const ViewTexts&, const ViewTexts&) = default;
 };
 

@@ -74,6 +74,10 @@
         <source>ожидается текст не длиннее %1 знаков</source>
         <translation>a text of at most %1 characters is expected</translation>
     </message>
+    <message>
+        <source>ожидается true или false</source>
+        <translation>true or false is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -115,7 +115,10 @@ void CalculationDocument::New() {
     Calculation calculation = m_host.CurrentCalculation();
     const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
     calculation.input = defaults.input;
+    // The three circles stay as the user chose them last, as the program would remember them.
+    const bool threeCircles = calculation.view.threeCircles;
     calculation.view = defaults.view;
+    calculation.view.threeCircles = threeCircles;
     m_path.clear();
     m_saved.reset();
     m_host.ApplyCalculation(calculation);

@@ -497,6 +497,15 @@ void TForm1::UpdateTeachingViews() {
     m_views->Follow(std::move(state));
 }
 
+// Without the menu's own redraw: the caller's one redraw draws the circles too.
+void TForm1::ShowThreeCircles(bool on) {
+    {
+        const QSignalBlocker quiet(miThreeCircles);
+        miThreeCircles->setChecked(on);
+    }
+    m_session->SetThreeCircles(on);
+}
+
 void TForm1::miThreeCirclesClick(bool on) {
     m_session->SetThreeCircles(on);
     BitBtn1Click();
@@ -769,8 +778,8 @@ std::string TForm1::FieldText(TextField field) const {
 void TForm1::WriteSession() {
     m_session->SetInput({FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
                          FieldText(TextField::Alfa)});
-    m_session->SetView(
-        {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value()});
+    m_session->SetView({FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(),
+                        seCenterY->Value(), State().threeCircles});
     m_session->SetPaintSize(PB->width(), PB->height());
 }
 
@@ -793,7 +802,8 @@ void TForm1::ShowDegenerateInformation() {
 Calculation TForm1::CurrentCalculation() const {
     return {{FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
              FieldText(TextField::Alfa)},
-            {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value()},
+            {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value(),
+             State().threeCircles},
             State().settings,
             m_material};
 }
@@ -817,6 +827,7 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
         spin->SetValue(value);
     }
     m_session->SetDisplay(calculation.display);
+    ShowThreeCircles(calculation.view.threeCircles);
     m_material = calculation.material;
     if (fmStrength) fmStrength->SetMaterial(m_material);
     BitBtn1Click();
@@ -886,12 +897,7 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_document->SetRecentFiles(settings.recentFiles);
     m_document->SetLastFolder(settings.lastFolder);
     m_views->SetElementViewShown(settings.elementView);
-    {
-        // The one redraw below draws the circles too.
-        const QSignalBlocker quiet(miThreeCircles);
-        miThreeCircles->setChecked(settings.threeCircles);
-    }
-    m_session->SetThreeCircles(settings.threeCircles);
+    ShowThreeCircles(settings.threeCircles);
     if (isVisible()) BitBtn1Click();
 }
 

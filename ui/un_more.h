@@ -102,6 +102,7 @@ protected:
 
 private:
     void RestoreGeometry(const QByteArray& geometry);
+    void ShowThreeCircles(bool on);
     void BuildLayout();
     void BuildStressGroup(QVBoxLayout& leftLayout);
     void BuildResultsGroup(QVBoxLayout& leftLayout);

@@ -496,6 +496,31 @@ private slots:
         QVERIFY(!QFile::exists(Path(QStringLiteral("unsolved.pdf"))));
     }
 
+    // The three circles are part of the calculation: a file opens with them as it was saved, toggling them is a
+    // change to save, and a file of before without the key shows the in-plane circle alone.
+    void threeCirclesBelongToTheFile() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.view.threeCircles = true;
+        const QString path = WriteFile(QStringLiteral("three.tensora"), calculation);
+        Open(path);
+        QVERIFY(InMain<QAction>("miThreeCircles")->isChecked());
+        QVERIFY(m_window->State().threeCircles);
+        QVERIFY(!m_window->isWindowModified());
+
+        InMain<QAction>("miThreeCircles")->trigger();
+        QVERIFY(!m_window->State().threeCircles);
+        QVERIFY(m_window->isWindowModified());
+        Trigger("miSave");
+        QVERIFY(!std::get<Calculation>(CalculationJson::Load(path, U',')).view.threeCircles);
+
+        InMain<QAction>("miThreeCircles")->trigger();
+        Trigger("miSave");
+        WriteBytes(QStringLiteral("before.tensora"), R"({"format": "tensora", "version": 1})");
+        Open(Path(QStringLiteral("before.tensora")));
+        QVERIFY(!InMain<QAction>("miThreeCircles")->isChecked());
+        QVERIFY(!m_window->State().threeCircles);
+    }
+
     // A known extension typed decides the format whatever the filter; a name without one takes the filter's; an
     // extension the program does not write is refused in one box.
     void theExtensionTypedDecidesTheFormat_data() {

@@ -39,7 +39,7 @@ Calculation Changed(const std::string& separator) {
     const std::string& s = separator;
     return {{"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
             {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
-             std::numeric_limits<std::int32_t>::max()},
+             std::numeric_limits<std::int32_t>::max(), true},
             {20, 0},
             {"200" + s + "5", "150", "0" + s + "25"}};
 }
@@ -144,7 +144,8 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
         "centerX": 20,
         "centerY": 0,
         "scaleX": "1,0",
-        "scaleY": "1,0"
+        "scaleY": "1,0",
+        "threeCircles": false
     }
 }
 )";
@@ -175,10 +176,11 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
     Calculation some = CalculationFile::Defaults(U'.');
     some.input.sigmaX = "5.5";
     some.view.centerY = -3;
+    some.view.threeCircles = true;
     some.display.exponentDigits = 3;
     some.material.poissonRatio = "0.25";
     QTest::newRow("some keys, written with a comma")
-        << File(R"("decimalSeparator": ",", "input": {"sigmaX": "5,5"}, "view": {"centerY": -3},)"
+        << File(R"("decimalSeparator": ",", "input": {"sigmaX": "5,5"}, "view": {"centerY": -3, "threeCircles": true},)"
                 R"( "display": {"exponentDigits": 3}, "material": {"poissonRatio": "0,25"})")
         << QChar(u'.') << some;
 
@@ -281,6 +283,12 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
                                      << BadValue(QStringLiteral("view.scaleY"), text);
     QTest::newRow("the ratio null") << File(R"("material": {"poissonRatio": null})")
                                     << BadValue(QStringLiteral("material.poissonRatio"), text);
+
+    for (const char* value : {"1", "\"true\"", "null"}) {
+        QTest::addRow("three circles %s", value)
+            << File(R"("view": {"threeCircles": )" + QByteArray(value) + "}")
+            << BadValue(QStringLiteral("view.threeCircles"), QStringLiteral("ожидается true или false"));
+    }
 
     QTest::newRow("an origin with a fraction")
         << File(R"("view": {"centerX": 20.5})")

@@ -162,6 +162,21 @@ private slots:
         QVERIFY(!QFile::exists(Path(output)));
     }
 
+    // The three circles as the file says, as the window would draw them: their outlines in the SVG.
+    void theFileDecidesTheThreeCircles() {
+        for (const bool three : {true, false}) {
+            Calculation calculation = CalculationFile::Defaults(U'.');
+            calculation.view.threeCircles = three;
+            const QString file = Path(QStringLiteral("three.tensora"));
+            QVERIFY(!CalculationJson::Save(file, calculation, U'.'));
+            const QString svg = Path(QStringLiteral("three.svg"));
+            QCOMPARE(Tensora({QStringLiteral("--export"), svg, file}).exitCode, 0);
+            QFile written(svg);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll().count(R"(class="outline")"), three ? 2 : 0);
+        }
+    }
+
     // The degenerate state has a protocol: its message where the report would be, and the strength check.
     void protocolOfTheDegenerateState() {
         const QString file = File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"});

@@ -49,6 +49,8 @@ struct NumberKey {
     Number member;
 };
 
+// Absent in files of before: the in-plane circle alone.
+constexpr QLatin1StringView ThreeCirclesKey("threeCircles");
 constexpr std::array<NumberKey<std::int32_t ViewTexts::*>, 2> ViewNumberKeys{{
     {QLatin1StringView("centerX"), &ViewTexts::centerX},
     {QLatin1StringView("centerY"), &ViewTexts::centerY},
@@ -146,6 +148,16 @@ public:
         }
     }
 
+    void ReadFlag(QLatin1StringView section, QLatin1StringView key, bool& into) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        const QJsonValue value = object->value(key);
+        if (value.isUndefined()) return;
+        if (!value.isBool())
+            return Fail(section, key, QCoreApplication::translate("CalculationFile", "ожидается true или false"));
+        into = value.toBool();
+    }
+
 private:
     void Fail(QLatin1StringView key, const QString& expected) { m_problem = BadValue(m_fileName, key, expected); }
     void Fail(QLatin1StringView section, QLatin1StringView key, const QString& expected) {
@@ -168,6 +180,7 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     for (const auto& key : InputKeys) input.insert(key.name, Text(calculation.input.*key.member));
     for (const auto& key : ViewTextKeys) view.insert(key.name, Text(calculation.view.*key.member));
     for (const auto& key : ViewNumberKeys) view.insert(key.name, calculation.view.*key.member);
+    view.insert(ThreeCirclesKey, calculation.view.threeCircles);
     for (const auto& key : DisplayKeys) display.insert(key.name, calculation.display.*key.member);
     for (const auto& key : MaterialKeys) material.insert(key.name, Text(calculation.material.*key.member));
 
@@ -235,6 +248,7 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     reader.ReadIntegers(
         QLatin1StringView("view"), ViewNumberKeys, calculation.view,
         IntegerExpected(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    reader.ReadFlag(QLatin1StringView("view"), ThreeCirclesKey, calculation.view.threeCircles);
     reader.ReadIntegers(QLatin1StringView("display"), DisplayKeys, calculation.display, DigitsExpected());
     reader.ReadTexts(QLatin1StringView("material"), MaterialKeys, calculation.material);
     if (reader.Problem()) return *reader.Problem();

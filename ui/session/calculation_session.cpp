@@ -53,6 +53,16 @@ CalculationSession::CalculationSession(QObject* parent)
     m_state.settings = m_content.display;
 }
 
+void CalculationSession::SetView(const ViewTexts& view) {
+    m_content.view = view;
+    m_state.threeCircles = view.threeCircles;
+}
+
+void CalculationSession::SetThreeCircles(bool on) {
+    m_content.view.threeCircles = on;
+    m_state.threeCircles = on;
+}
+
 void CalculationSession::SetDisplay(const DisplaySettings& display) {
     m_content.display = display;
     m_state.settings = display;

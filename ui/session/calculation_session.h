@@ -36,9 +36,9 @@ struct RecalcOutcome {
     std::optional<RecalcFailure> failure;
 };
 
-// The calculation as the program holds it: the texts and settings a calculation file keeps, the three circles and
-// the size of the paint area it draws for, and the outcome of its last recalculation. It shows nothing itself:
-// windows set its texts, recalculate it and show its outcome, outputs read it.
+// The calculation as the program holds it: the texts and settings a calculation file keeps (the three circles among
+// them), the size of the paint area it draws for and the outcome of its last recalculation. It shows nothing
+// itself: windows set its texts, recalculate it and show its outcome, outputs read it.
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
@@ -46,11 +46,10 @@ public:
 
     const Calculation& Content() const { return m_content; }
     void SetInput(const InputTexts& input) { m_content.input = input; }
-    void SetView(const ViewTexts& view) { m_content.view = view; }
+    void SetView(const ViewTexts& view);
     void SetDisplay(const DisplaySettings& display);
     void SetMaterial(const LimitTexts& material) { m_content.material = material; }
-    bool ThreeCircles() const { return m_state.threeCircles; }
-    void SetThreeCircles(bool on) { m_state.threeCircles = on; }
+    void SetThreeCircles(bool on);
     void SetPaintSize(std::int32_t width, std::int32_t height);
 
     // The results, mapping and settings of the last recalculation, and what it reached.
