@@ -27,6 +27,8 @@
 
 using namespace tensora;
 
+Q_DECLARE_METATYPE(tensora::InterfaceLanguage)
+
 namespace {
 
 class NoFont final : public FontTarget {
@@ -192,6 +194,34 @@ private slots:
         QCOMPARE(ReportLines(*m_window), russianReport);
         QCOMPARE(m_window->menuBar()->actions().first()->text(), QStringLiteral("Файл"));
         VerifyNoUnexpectedBoxes(m_boxes);
+    }
+
+    // The main window's labels stand at fixed places: in every language the program ships, each ends before the
+    // control that follows it on its row.
+    void labelsEndBeforeTheirControls_data() {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::newRow("Russian") << InterfaceLanguage::Russian;
+        QTest::newRow("English") << InterfaceLanguage::English;
+    }
+    void labelsEndBeforeTheirControls() {
+        QFETCH(InterfaceLanguage, language);
+        ShowInterfaceIn(language);
+        QCoreApplication::processEvents();
+        const std::pair<const char*, const char*> rows[] = {
+            {"Label1", "edSigmaX"},  {"Label4", "edSigmaY"}, {"Label3", "edTauYX"},  {"Label11", "edAlfa"},
+            {"Label10", "Label6"},   {"Label6", "EdScaleX"}, {"Label7", "EdScaleY"}, {"Label9", "Label2"},
+            {"Label2", "seCenterX"}, {"Label8", "seCenterY"}};
+        for (const auto& [labelName, nextName] : rows) {
+            const QWidget* label = FindChild<QLabel>(*m_window, labelName);
+            const QWidget* next = FindChild<QWidget>(*m_window, nextName);
+            QCOMPARE(label->parentWidget(), next->parentWidget());
+            QVERIFY2(label->geometry().right() < next->geometry().left(),
+                     qPrintable(QStringLiteral("%1 «%2» ends at %3, %4 begins at %5")
+                                    .arg(QLatin1String(labelName), qobject_cast<const QLabel*>(label)->text())
+                                    .arg(label->geometry().right())
+                                    .arg(QLatin1String(nextName))
+                                    .arg(next->geometry().left())));
+        }
     }
 
     void systemChoiceFollowsTheFirstInterfaceLanguage() {
