@@ -44,8 +44,9 @@ QLabel* MakeFieldLabel(QLineEdit* field, QWidget* parent) {
 
 }  // namespace
 
-StrengthWindow::StrengthWindow(QWidget* mainWindow, const LimitTexts& material)
+StrengthWindow::StrengthWindow(QWidget* mainWindow, const CalculationSession& session, const LimitTexts& material)
     : QWidget(mainWindow, Qt::Tool),
+      m_session(session),
       m_tensionField(MakeField("edAllowableTension", material.allowableTension, this)),
       m_compressionField(MakeField("edAllowableCompression", material.allowableCompression, this)),
       m_poissonField(MakeField("edPoissonRatio", material.poissonRatio, this)),
@@ -61,7 +62,8 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const LimitTexts& material)
         connect(field, &QLineEdit::textChanged, this, &StrengthWindow::Refresh);
         connect(field, &QLineEdit::textEdited, this, &StrengthWindow::MaterialEdited);
     }
-    Refresh();
+    connect(&session, &CalculationSession::Recalculated, this, &StrengthWindow::ShowOutcome);
+    ShowOutcome(session.Outcome());
 }
 
 void StrengthWindow::BuildLayout() {
@@ -126,9 +128,9 @@ void StrengthWindow::SetMaterial(const LimitTexts& material) {
     m_poissonField->setText(Text(material.poissonRatio));
 }
 
-void StrengthWindow::ShowState(const StressResult* result, const DisplaySettings& settings) {
-    m_result = result != nullptr ? std::optional<StressResult>(*result) : std::nullopt;
-    m_settings = settings;
+void StrengthWindow::ShowOutcome(const RecalcOutcome& outcome) {
+    m_result = outcome.solve ? std::optional<StressResult>(outcome.solve->result) : std::nullopt;
+    m_settings = m_session.State().settings;
     Refresh();
 }
 

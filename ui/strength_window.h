@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/strength_report.h"
 #include "core/stress_solver.h"
+#include "ui/session/calculation_session.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,20 +16,16 @@ namespace tensora {
 
 // The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
 // principal stresses of the plane state with the largest shear, and the verdict of the five strength theories.
-// A tool window of the main window, not modal; it follows the main window's recalculations and its own fields.
+// A tool window of the main window, not modal; it follows the calculation's recalculations and its own fields.
 // Bad input is said in the window itself, never in a box.
 class StrengthWindow : public QWidget {
     Q_OBJECT
 public:
-    StrengthWindow(QWidget* mainWindow, const LimitTexts& material);
+    StrengthWindow(QWidget* mainWindow, const CalculationSession& session, const LimitTexts& material);
 
     // The material's fields as typed, and set from outside (a calculation file opened).
     LimitTexts Material() const;
     void SetMaterial(const LimitTexts& material);
-
-    // The main window's principal stresses and display settings after a recalculation; nullptr when it has
-    // none ("нет решения").
-    void ShowState(const StressResult* result, const DisplaySettings& settings);
 
 signals:
     // The user changed one of the material's fields.
@@ -41,6 +38,8 @@ private:
     void BuildLayout();
     // The title, the fields' labels and the columns' titles in the current language.
     void RetranslateUi();
+    // The principal stresses of the calculation's outcome, none without a solve ("нет решения").
+    void ShowOutcome(const RecalcOutcome& outcome);
     void Refresh();
     void ShowProblem(const QString& message);
     // False when the cell already shows the text.
@@ -48,6 +47,7 @@ private:
     static void SetLabelText(QLabel& label, const QString& text);
     void MarkField(QLineEdit* field, bool bad);
 
+    const CalculationSession& m_session;
     std::optional<StressResult> m_result;
     DisplaySettings m_settings = DefaultDisplaySettings;
     QPalette m_fieldPalette;

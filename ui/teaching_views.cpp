@@ -46,6 +46,7 @@ QString AngleText(double alfaDeg, const DisplaySettings& digits) {
 }  // namespace
 
 TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration,
+                             const CalculationSession& session, std::function<QFont()> reportFont,
                              std::function<void(const QString&)> typeAlfa)
     : QObject(&mainWindow),
       m_mainWindow(mainWindow),
@@ -79,6 +80,10 @@ TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& 
         if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaTM);
     });
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
+    connect(&session, &CalculationSession::Recalculated, this,
+            [this, &session, reportFont = std::move(reportFont)](const RecalcOutcome& outcome) {
+                Follow({outcome.solve, session.Content().input.alfa, session.State().settings, reportFont()});
+            });
     RetranslateUi();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/stress_solver.h"
+#include "ui/session/calculation_session.h"
 
 class QAction;
 class QMenu;
@@ -38,9 +39,10 @@ struct TeachingState {
 class TeachingViews : public QObject {
     Q_OBJECT
 public:
-    // `typeAlfa` writes the angle field as if the user typed the text: the field's change handling redraws.
-    TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration,
-                  std::function<void(const QString&)> typeAlfa);
+    // `typeAlfa` writes the angle field as if the user typed the text: the field's change handling redraws. The
+    // views follow every recalculation of the session, in the report's font that `reportFont` gives.
+    TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration, const CalculationSession& session,
+                  std::function<QFont()> reportFont, std::function<void(const QString&)> typeAlfa);
     ~TeachingViews() override;
 
     // The menu "Вид" for the menu bar; the turns of α for a context menu.
@@ -54,10 +56,10 @@ public:
     bool ElementViewShown() const;
     void SetElementViewShown(bool on);
 
-    void Follow(TeachingState state);
     void StopAnimation();
 
 private:
+    void Follow(TeachingState state);
     void ShowElementView(bool on);
     void ShowSolutionWindow();
     void UpdateElement();

@@ -163,8 +163,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tensora (v.1.0 betta)"));
     setFont(DialogFont());
     m_session = new CalculationSession(this);
+    // First: the windows that observe the session too follow after the main window has shown the outcome.
+    connect(m_session, &CalculationSession::Recalculated, this, &TForm1::ShowRecalculated);
     BuildLayout();
-    m_views = new TeachingViews(*this, *Splitter2, *Image1, [this](const QString& text) { edAlfa->setText(text); });
+    m_views = new TeachingViews(
+        *this, *Splitter2, *Image1, *m_session, [this] { return RES->font(); },
+        [this](const QString& text) { edAlfa->setText(text); });
     m_document = new CalculationDocument(*this, *this);
     m_material = StrengthReport::DefaultLimitTexts();
     BuildMenu();
@@ -467,34 +471,20 @@ void TForm1::RecalculateQuietly() {
 std::exception_ptr TForm1::RunRecalculation() {
     m_readoutBoxArmed = true;
     WriteSession();
-    std::exception_ptr error;
-    const RecalcOutcome* outcome = nullptr;
-    error = RunCaught([&] { outcome = &m_session->Recalculate(); });
-    if (outcome != nullptr) {
-        ShowOutcome(*outcome);
-        if (outcome->stage == RecalcOutcome::Stage::Degenerate) ShowDegenerateInformation();
-        if (outcome->failure) error = FailureOf(*outcome->failure);
-    }
-    FollowCursor();
-    // A degenerate state ends the recalculation without a failure and with its principal stresses known.
-    m_principalStressesKnown = outcome != nullptr && outcome->solve.has_value();
-    UpdateStrengthWindow();
-    UpdateTeachingViews();
+    m_failureShown = nullptr;
+    std::exception_ptr error = RunCaught([&] { m_session->Recalculate(); });
+    if (error == nullptr) error = m_failureShown;
     m_document->Refresh();
     return error;
 }
 
-void TForm1::UpdateStrengthWindow() {
-    if (fmStrength) fmStrength->ShowState(m_principalStressesKnown ? &State().results : nullptr, State().settings);
-}
-
-void TForm1::UpdateTeachingViews() {
-    TeachingState state;
-    if (m_principalStressesKnown) state.outcome = m_session->Outcome().solve;
-    state.alfaText = FieldText(TextField::Alfa);
-    state.settings = State().settings;
-    state.reportFont = RES->font();
-    m_views->Follow(std::move(state));
+// The outcome in the pane and the paint area, the degenerate state's box, and the status line under the cursor; the
+// failure's box is the caller's to show.
+void TForm1::ShowRecalculated(const RecalcOutcome& outcome) {
+    ShowOutcome(outcome);
+    if (outcome.stage == RecalcOutcome::Stage::Degenerate) ShowDegenerateInformation();
+    m_failureShown = outcome.failure ? FailureOf(*outcome.failure) : nullptr;
+    FollowCursor();
 }
 
 // Without the menu's own redraw: the caller's one redraw draws the circles too.
@@ -514,10 +504,9 @@ void TForm1::miThreeCirclesClick(bool on) {
 // Made when first asked for, beside the main window; later it is shown again where the user left it.
 void TForm1::miStrengthCheckClick() {
     if (!fmStrength) {
-        fmStrength = new StrengthWindow(this, m_material);
+        fmStrength = new StrengthWindow(this, *m_session, m_material);
         connect(fmStrength, &StrengthWindow::MaterialEdited, this, &TForm1::MaterialEdited);
         fmStrength->move(frameGeometry().topRight() + QPoint(8, 0));
-        UpdateStrengthWindow();
     }
     fmStrength->show();
     fmStrength->raise();

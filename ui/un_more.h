@@ -128,10 +128,6 @@ private:
     void WriteReadout(int x, int y, ReadoutBox box);
     // The status line for the resting cursor, after the mapping or the diagram changed under it.
     void FollowCursor();
-    // The strength check window, when open, shows the principal stresses of the last recalculation.
-    void UpdateStrengthWindow();
-    // The element and the solution, when shown, follow every recalculation.
-    void UpdateTeachingViews();
     // The inclined point a press at (x, y) would take hold of; none while no whole diagram is shown.
     std::optional<AlfaDrag::Grip> GripUnder(int x, int y);
     void DragAlfaTo(int x, int y);
@@ -149,6 +145,7 @@ private:
     void ShowOutcome(const RecalcOutcome& outcome);
     // The degenerate state's box, kept to itself in a quiet run.
     void ShowDegenerateInformation();
+    void ShowRecalculated(const RecalcOutcome& outcome);
     // The material's fields of the strength check, for it to show when it opens.
     void MaterialEdited();
 
@@ -209,8 +206,8 @@ private:
     // The material's fields of the strength check, kept here while its window is closed or not yet made.
     LimitTexts m_material;
     InterfaceLanguage m_language = InterfaceLanguage::System;
-    // The last recalculation solved, or found the degenerate state, whose principal stresses are known too.
-    bool m_principalStressesKnown = false;
+    // The failure of the recalculation that ShowRecalculated has just shown, for the caller's box.
+    std::exception_ptr m_failureShown;
 
     std::unique_ptr<FontTarget> m_diagramFont;
     std::unique_ptr<FontTarget> m_reportFont;
