@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// The conversions as core/decimal_digits computed them on big integers of its own. New here are only the split
-// of ExactDecimal out of the expansion, the rounding to ExpansionDigits (which core/number_text did itself)
-// and HalfwayAbove.
+// Exact decimal expansions on big integers of its own, and the reading of a decimal found by comparing it with
+// them: no step rounds the way the program's conversion does.
 namespace tensora::ReferenceDecimalDigits {
 
 using DecimalDigits::Expansion;
@@ -19,14 +20,8 @@ namespace {
 static_assert(LDBL_MANT_DIG == 64, "the conversions assume the 80-bit extended format");
 
 constexpr int SignificandBits = LDBL_MANT_DIG;
-// Binary exponent of the lowest bit of the smallest subnormal, and of the top bit of the largest value.
+// Binary exponent of the lowest bit of the smallest subnormal.
 constexpr std::int64_t LowestBitExponent = LDBL_MIN_EXP - LDBL_MANT_DIG;  // -16445
-constexpr std::int64_t HighestBitExponent = LDBL_MAX_EXP - 1;             // 16383
-// Below 10^-4951 a value is under half the smallest subnormal (about 1.8e-4951) and rounds to zero.
-constexpr std::int64_t ZeroBelowPowerOfTen = -4951;
-// No halfway point between two long doubles has more significant digits than this (5^16446 has 11496);
-// keeping this many digits and a sticky one for the rest rounds exactly like the full text.
-constexpr std::size_t KeptDigits = 11600;
 
 class BigUint {
 public:
@@ -78,14 +73,6 @@ public:
         m_limbs.insert(m_limbs.begin(), limbShift, 0u);
     }
 
-    void ShiftRightOne() {
-        for (std::size_t i = 0; i < m_limbs.size(); ++i) {
-            const std::uint32_t high = i + 1 < m_limbs.size() ? m_limbs[i + 1] << 31 : 0u;
-            m_limbs[i] = (m_limbs[i] >> 1) | high;
-        }
-        Trim();
-    }
-
     std::uint32_t DivideSmall(std::uint32_t divisor) {
         std::uint64_t remainder = 0;
         for (std::size_t i = m_limbs.size(); i-- > 0;) {
@@ -95,59 +82,6 @@ public:
         }
         Trim();
         return static_cast<std::uint32_t>(remainder);
-    }
-
-    // this -= other; other must not be greater.
-    void Subtract(const BigUint& other) {
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < m_limbs.size(); ++i) {
-            std::int64_t difference =
-                std::int64_t{m_limbs[i]} - borrow - (i < other.m_limbs.size() ? std::int64_t{other.m_limbs[i]} : 0);
-            borrow = difference < 0 ? 1 : 0;
-            if (difference < 0) difference += std::int64_t{1} << 32;
-            m_limbs[i] = static_cast<std::uint32_t>(difference);
-        }
-        Trim();
-    }
-
-    friend bool operator>=(const BigUint& a, const BigUint& b) {
-        if (a.m_limbs.size() != b.m_limbs.size()) return a.m_limbs.size() > b.m_limbs.size();
-        for (std::size_t i = a.m_limbs.size(); i-- > 0;) {
-            if (a.m_limbs[i] != b.m_limbs[i]) return a.m_limbs[i] > b.m_limbs[i];
-        }
-        return true;
-    }
-
-    std::int64_t BitLength() const {
-        if (IsZero()) return 0;
-        std::uint32_t top = m_limbs.back();
-        std::int64_t bits = static_cast<std::int64_t>(m_limbs.size() - 1) * 32;
-        while (top != 0) {
-            ++bits;
-            top >>= 1;
-        }
-        return bits;
-    }
-
-    bool Bit(std::int64_t index) const {
-        const auto limb = static_cast<std::size_t>(index / 32);
-        return limb < m_limbs.size() && ((m_limbs[limb] >> (index % 32)) & 1u) != 0;
-    }
-
-    bool AnyBitBelow(std::int64_t index) const {
-        const auto fullLimbs = static_cast<std::size_t>(index / 32);
-        for (std::size_t i = 0; i < fullLimbs && i < m_limbs.size(); ++i) {
-            if (m_limbs[i] != 0) return true;
-        }
-        const int rest = static_cast<int>(index % 32);
-        return rest != 0 && fullLimbs < m_limbs.size() && (m_limbs[fullLimbs] & ((1u << rest) - 1)) != 0;
-    }
-
-    // Bits from..from+63 as an integer.
-    std::uint64_t Bits64(std::int64_t from) const {
-        std::uint64_t result = 0;
-        for (int i = 63; i >= 0; --i) result = (result << 1) | (Bit(from + i) ? 1u : 0u);
-        return result;
     }
 
     std::string ToDecimal() const {
@@ -171,50 +105,6 @@ private:
 
     std::vector<std::uint32_t> m_limbs;  // least significant first, no zero on top
 };
-
-BigUint FromDigits(std::string_view digits) {
-    BigUint value;
-    for (std::size_t i = 0; i < digits.size(); i += 9) {
-        const std::size_t count = std::min<std::size_t>(9, digits.size() - i);
-        std::uint32_t chunk = 0;
-        std::uint32_t scale = 1;
-        for (std::size_t j = 0; j < count; ++j) {
-            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i + j] - '0');
-            scale *= 10;
-        }
-        value.MultiplyAdd(scale, chunk);
-    }
-    return value;
-}
-
-// The long double nearest to (x + a fraction that is non-zero when sticky) × 2^exponent2, ties to even;
-// x is not zero, and when sticky is set x carries at least one bit below the kept ones.
-std::optional<long double> RoundBinary(const BigUint& x, bool sticky, std::int64_t exponent2) {
-    const std::int64_t topExponent = x.BitLength() - 1 + exponent2;
-    std::int64_t lowExponent = std::max(topExponent - (SignificandBits - 1), LowestBitExponent);
-    const std::int64_t dropped = lowExponent - exponent2;
-    std::uint64_t kept = 0;
-    if (dropped <= 0) {
-        kept = x.Bits64(0);  // fits: at most 64 bits, and the value is exact
-        lowExponent = exponent2;
-    } else {
-        kept = x.Bits64(dropped);
-        const bool roundBit = x.Bit(dropped - 1);
-        const bool below = sticky || x.AnyBitBelow(dropped - 1);
-        if (roundBit && (below || (kept & 1u) != 0)) {
-            ++kept;
-            if (kept == 0) {  // carried out of the 64 bits
-                kept = std::uint64_t{1} << 63;
-                ++lowExponent;
-            }
-        }
-    }
-    if (kept == 0) return 0.0L;
-    std::int64_t keptBits = 0;
-    for (std::uint64_t k = kept; k != 0; k >>= 1) ++keptBits;
-    if (keptBits - 1 + lowExponent > HighestBitExponent) return std::nullopt;
-    return std::ldexp(static_cast<long double>(kept), static_cast<int>(lowExponent));
-}
 
 // The exact decimal expansion of x × 2^exponent2 for x greater than zero.
 Expansion ExactDecimal(BigUint scaled, std::int64_t exponent2) {
@@ -259,8 +149,38 @@ void RoundTiesToEven(Expansion& number, std::size_t count) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
+// The exponent of the lowest significand bit of a finite value of at least zero, never below the smallest
+// subnormal's.
+std::int64_t LowestBitOf(long double value) {
+    return value == 0 ? LowestBitExponent
+                      : std::max<std::int64_t>(std::ilogb(value) - (SignificandBits - 1), LowestBitExponent);
+}
+
+bool OddSignificand(long double value) {
+    return (static_cast<std::uint64_t>(std::ldexp(value, static_cast<int>(-LowestBitOf(value)))) & 1u) != 0;
+}
+
+// The order of two exact decimals 0.digits × 10^exponent, their digits without leading or trailing zeros.
+int Compare(const Expansion& a, const Expansion& b) {
+    if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+    const int order = a.digits.compare(b.digits);
+    return (order > 0) - (order < 0);
+}
+
+// Somewhere near the value: the C library's reading of its first digits, which the search then corrects.
+long double FirstGuess(const Expansion& exact) {
+    const std::string text =
+        "0." + exact.digits.substr(0, 40) + "e" + std::to_string(std::clamp<std::int64_t>(exact.exponent, -6000, 6000));
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const long double guess = strtold_l(text.c_str(), nullptr, c);
+    return std::isfinite(guess) ? guess : LDBL_MAX;
+}
+
 }  // namespace
 
+// The nearest long double is found without rounding any bits: a first guess is moved to its neighbour for as long
+// as the exact value lies beyond the halfway point between the two (at the halfway point itself, to the one whose
+// significand is even), every comparison made on exact decimal expansions.
 std::optional<long double> ToLongDouble(std::string_view digits, std::int64_t exponent10) {
     while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
     while (!digits.empty() && digits.back() == '0') {
@@ -268,47 +188,29 @@ std::optional<long double> ToLongDouble(std::string_view digits, std::int64_t ex
         ++exponent10;
     }
     if (digits.empty()) return 0.0L;
+    const Expansion exact{std::string(digits), static_cast<std::int64_t>(digits.size()) + exponent10};
+    // From the point halfway above the largest value on (a tie rounds to the odd largest significand's even
+    // neighbour, which is out of range), the value overflows.
+    static const Expansion overflowPoint = HalfwayAbove(LDBL_MAX);
+    if (Compare(exact, overflowPoint) >= 0) return std::nullopt;
 
-    // value = 0.digits × 10^(digitCount + exponent10)
-    const auto digitCount = static_cast<std::int64_t>(digits.size());
-    if (digitCount + exponent10 - 1 > LDBL_MAX_10_EXP) return std::nullopt;
-    if (digitCount + exponent10 < ZeroBelowPowerOfTen) return 0.0L;
-
-    std::string shortened;
-    if (digits.size() > KeptDigits) {
-        // The dropped tail ends in a non-zero digit, so it is never zero.
-        exponent10 += static_cast<std::int64_t>(digits.size() - KeptDigits) - 1;
-        shortened.assign(digits.substr(0, KeptDigits));
-        shortened.push_back('1');
-        digits = shortened;
+    long double value = FirstGuess(exact);
+    for (;;) {
+        const int aboveUpper = Compare(exact, HalfwayAbove(value));
+        if (aboveUpper > 0 || (aboveUpper == 0 && OddSignificand(value))) {
+            value = std::nextafter(value, LDBL_MAX);
+            continue;
+        }
+        if (value > 0) {
+            const long double lower = std::nextafter(value, 0.0L);
+            const int aboveLower = Compare(exact, HalfwayAbove(lower));
+            if (aboveLower < 0 || (aboveLower == 0 && OddSignificand(value))) {
+                value = lower;
+                continue;
+            }
+        }
+        return value;
     }
-
-    BigUint numerator = FromDigits(digits);
-    if (exponent10 >= 0) {
-        numerator.MultiplyByPower(10, exponent10);
-        return RoundBinary(numerator, false, 0);
-    }
-
-    // numerator / 10^-exponent10, as a quotient of 66 to 68 bits scaled by 2^-shift and a sticky remainder.
-    BigUint denominator(1);
-    denominator.MultiplyByPower(10, -exponent10);
-    const std::int64_t shift = SignificandBits + 3 + denominator.BitLength() - numerator.BitLength();
-    if (shift >= 0) {
-        numerator.ShiftLeft(shift);
-    } else {
-        denominator.ShiftLeft(-shift);
-    }
-    constexpr int QuotientBits = SignificandBits + 5;
-    denominator.ShiftLeft(QuotientBits - 1);
-    BigUint quotient;
-    for (int bit = QuotientBits - 1; bit >= 0; --bit) {
-        const bool set = numerator >= denominator;
-        if (set) numerator.Subtract(denominator);
-        quotient.ShiftLeft(1);
-        quotient.MultiplyAdd(1, set ? 1u : 0u);
-        denominator.ShiftRightOne();
-    }
-    return RoundBinary(quotient, !numerator.IsZero(), -shift);
 }
 
 Expansion ExactExpansion(long double positive) {
@@ -340,9 +242,7 @@ Expansion Expand(long double positive) {
 Expansion HalfwayAbove(long double value) {
     // value = m × 2^q with q the exponent of the lowest significand bit, never below the smallest subnormal's;
     // the halfway point is (2m + 1) × 2^(q - 1).
-    const std::int64_t q = value == 0
-                               ? LowestBitExponent
-                               : std::max<std::int64_t>(std::ilogb(value) - (SignificandBits - 1), LowestBitExponent);
+    const std::int64_t q = LowestBitOf(value);
     const long double m = std::ldexp(value, static_cast<int>(-q));
     if (!(m >= 0 && m < 0x1p64L)) throw std::invalid_argument("HalfwayAbove needs a finite value of at least zero");
     BigUint halfway(static_cast<std::uint64_t>(m));

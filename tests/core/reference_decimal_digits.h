@@ -1,8 +1,8 @@
 #pragma once
 
-// A test oracle: the big-integer conversions that core/decimal_digits used before it took <charconv>. They
-// compute every value exactly and round once, so that the tests can compare the program's conversions with
-// them bit for bit. Nothing in the program uses them.
+// A test oracle: conversions computed on exact big integers, so that the tests can compare the program's with them
+// bit for bit. The reading of a decimal takes no rounding step of its own: it compares the exact value with the
+// exact halfway points between neighbouring long doubles. Nothing in the program uses them.
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,8 @@
 
 namespace tensora::ReferenceDecimalDigits {
 
-// What DecimalDigits::ToLongDouble promises, from exact big integers.
+// What DecimalDigits::ToLongDouble promises: the long double nearest to digits × 10^exponent10, ties to the even
+// significand, nothing from the point where a value overflows.
 std::optional<long double> ToLongDouble(std::string_view digits, std::int64_t exponent10);
 
 // The complete decimal expansion of a finite value greater than zero.
