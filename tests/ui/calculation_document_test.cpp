@@ -104,15 +104,11 @@ Calculation Changed() {
 
 // The menu "Файл" of the main window: calculation files, the title with its "*", the unsaved-changes question,
 // the recent files and the export of the diagram.
-class CalculationDocumentTest : public QObject {
+class CalculationDocumentTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* InMain(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
-    void Trigger(const char* action) { InMain<QAction>(action)->trigger(); }
+    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
     QString Path(const QString& name) const { return m_folder.filePath(name); }
     // A file written by the program's own writer.
     QString WriteFile(const QString& name, const Calculation& calculation) {
@@ -129,7 +125,7 @@ private:
         m_dialogs.paths << path;
         Trigger("miOpen");
     }
-    void Type(const char* field, const QString& text) { QTest::keyClicks(InMain<QLineEdit>(field), text); }
+    void Type(const char* field, const QString& text) { QTest::keyClicks(Find<QLineEdit>(field), text); }
     // The focus back on the main window after a dialog, as a window manager gives it.
     void ReturnToTheWindow() {
         m_window->activateWindow();
@@ -138,9 +134,7 @@ private:
     }
     QStringList TakeBoxes() { return m_boxes.TakeErrors() + m_boxes.TakeInformation(); }
 
-    RecordingBoxes m_boxes;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
     QTemporaryDir m_folder;
 
 private slots:
@@ -164,10 +158,10 @@ private slots:
         }
         QCOMPARE(texts, (QStringList{"Новый", "Открыть…", "Сохранить", "Сохранить как…", "Экспорт рисунка…",
                                      "Сохранить протокол (PDF)…", "Печать…"}));
-        QCOMPARE(InMain<QAction>("miOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(InMain<QAction>("miSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QCOMPARE(InMain<QAction>("miSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-        QCOMPARE(InMain<QAction>("miPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(Find<QAction>("miOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(Find<QAction>("miSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(Find<QAction>("miSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(Find<QAction>("miPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(m_window->windowTitle(), kTitle);
     }
 
@@ -201,13 +195,13 @@ private slots:
         QVERIFY(!m_window->isWindowModified());
         Type("edSigmaX", QStringLiteral("1"));
         QVERIFY(m_window->isWindowModified());
-        QTest::keyClick(InMain<QLineEdit>("edSigmaX"), Qt::Key_Backspace);
+        QTest::keyClick(Find<QLineEdit>("edSigmaX"), Qt::Key_Backspace);
         QVERIFY(!m_window->isWindowModified());
         // A field whose typing does not redraw counts too.
-        InMain<QLineEdit>("EdScaleX")->setText(QStringLiteral("2"));
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("2"));
         QVERIFY(m_window->isWindowModified());
-        InMain<QLineEdit>("EdScaleX")->setText(QStringLiteral("1,0"));
-        InMain<IntSpinEdit>("seCenterY")->SetValue(5);
+        Find<QLineEdit>("EdScaleX")->setText(QStringLiteral("1,0"));
+        Find<IntSpinEdit>("seCenterY")->SetValue(5);
         QVERIFY(m_window->isWindowModified());
         m_dialogs.answers << UnsavedAnswer::Discard;
         Trigger("miNew");
@@ -223,7 +217,7 @@ private slots:
 
         m_dialogs.answers << UnsavedAnswer::Cancel;
         Trigger("miNew");
-        QCOMPARE(InMain<QLineEdit>("edAlfa")->text(), QStringLiteral("305"));
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("305"));
         m_dialogs.answers << UnsavedAnswer::Cancel;
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
@@ -264,7 +258,7 @@ private slots:
         calculation.input.sigmaY = "abc";
         Open(WriteFile(QStringLiteral("abc.tensora"), calculation));
         QCOMPARE(m_boxes.TakeErrors(), QStringList{"'abc' is not a valid floating point value."});
-        QCOMPARE(InMain<QLineEdit>("edSigmaY")->text(), QStringLiteral("abc"));
+        QCOMPARE(Find<QLineEdit>("edSigmaY")->text(), QStringLiteral("abc"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("abc.tensora[*] — ") + kTitle);
         QVERIFY(!m_window->isWindowModified());
     }
@@ -276,7 +270,7 @@ private slots:
         Open(path);
         QCOMPARE(m_window->CurrentCalculation(), Changed());  // display settings and material from the file
         Trigger("miStrengthCheck");
-        auto* strength = InMain<StrengthWindow>("StrengthWindow");
+        auto* strength = Find<StrengthWindow>("StrengthWindow");
         QCOMPARE(FindChild<QLineEdit>(*strength, "edAllowableTension")->text(), QStringLiteral("250"));
         QTest::keyClicks(FindChild<QLineEdit>(*strength, "edPoissonRatio"), QStringLiteral("5"));
         QVERIFY(m_window->isWindowModified());
@@ -298,10 +292,10 @@ private slots:
             Open(paths.last());
         }
         QCOMPARE(m_window->Document().RecentFiles(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
-        QCOMPARE(InMain<QAction>("miRecent1")->text(), QStringLiteral("&1 f6.tensora"));
-        QVERIFY(InMain<QAction>("miRecent5")->isVisible());
+        QCOMPARE(Find<QAction>("miRecent1")->text(), QStringLiteral("&1 f6.tensora"));
+        QVERIFY(Find<QAction>("miRecent5")->isVisible());
         Trigger("miRecent3");
-        QCOMPARE(InMain<QLineEdit>("edAlfa")->text(), QStringLiteral("4"));
+        QCOMPARE(Find<QLineEdit>("edAlfa")->text(), QStringLiteral("4"));
         QCOMPARE(m_window->Document().RecentFiles().first(), paths[3]);
     }
 
@@ -317,7 +311,7 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QLatin1String("gone.tensora")), qPrintable(errors.first()));
         QCOMPARE(m_window->Document().RecentFiles(), QStringList{kept});
-        QVERIFY(!InMain<QAction>("miRecent2")->isVisible());
+        QVERIFY(!Find<QAction>("miRecent2")->isVisible());
         QCOMPARE(m_window->CurrentCalculation(), Changed());
     }
 
@@ -327,10 +321,10 @@ private slots:
         Trigger("miExportPicture");
         QCOMPARE(m_dialogs.offeredFilters.size(), 3);
         const QImage written(Path(QStringLiteral("circle.png")));
-        const QImage shown = InMain<PaintArea>("PB")->Picture();
+        const QImage shown = Find<PaintArea>("PB")->Picture();
         QCOMPARE(written.size(), shown.size());
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(InMain<PaintArea>("PB")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(Find<PaintArea>("PB")->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  written.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -428,7 +422,7 @@ private slots:
         m_dialogs.reloadAnswers << false;
         comeBack();
         QCOMPARE(m_dialogs.reloadAsked, 1);
-        QCOMPARE(InMain<QLineEdit>("edSigmaX")->text(), QStringLiteral("300"));
+        QCOMPARE(Find<QLineEdit>("edSigmaX")->text(), QStringLiteral("300"));
         comeBack();
         QCOMPARE(m_dialogs.reloadAsked, 1);
 
@@ -455,7 +449,7 @@ private slots:
     // check of σ1 = 0, σ2 = σ3 = -50, and not the report of -5 that the pane keeps.
     void theProtocolNeverContradictsItsInput() {
         DrawStresses(*m_window, QStringLiteral("300"), QStringLiteral("-50"), QStringLiteral("0"));
-        auto* sigmaX = InMain<QLineEdit>("edSigmaX");
+        auto* sigmaX = Find<QLineEdit>("edSigmaX");
         {
             const QSignalBlocker quiet(sigmaX);
             sigmaX->clear();
@@ -503,21 +497,21 @@ private slots:
         calculation.view.threeCircles = true;
         const QString path = WriteFile(QStringLiteral("three.tensora"), calculation);
         Open(path);
-        QVERIFY(InMain<QAction>("miThreeCircles")->isChecked());
+        QVERIFY(Find<QAction>("miThreeCircles")->isChecked());
         QVERIFY(m_window->State().threeCircles);
         QVERIFY(!m_window->isWindowModified());
 
-        InMain<QAction>("miThreeCircles")->trigger();
+        Find<QAction>("miThreeCircles")->trigger();
         QVERIFY(!m_window->State().threeCircles);
         QVERIFY(m_window->isWindowModified());
         Trigger("miSave");
         QVERIFY(!std::get<Calculation>(CalculationJson::Load(path, U',')).view.threeCircles);
 
-        InMain<QAction>("miThreeCircles")->trigger();
+        Find<QAction>("miThreeCircles")->trigger();
         Trigger("miSave");
         WriteBytes(QStringLiteral("before.tensora"), R"({"format": "tensora", "version": 1})");
         Open(Path(QStringLiteral("before.tensora")));
-        QVERIFY(!InMain<QAction>("miThreeCircles")->isChecked());
+        QVERIFY(!Find<QAction>("miThreeCircles")->isChecked());
         QVERIFY(!m_window->State().threeCircles);
     }
 
@@ -601,7 +595,7 @@ private slots:
         const QStringList protocolBoxes = noProtocol.isEmpty() ? QStringList() : QStringList{noProtocol};
         Trigger("miPrint");
         if (noProtocol.isEmpty()) {
-            auto* preview = InMain<QDialog>("ProtocolPreview");
+            auto* preview = Find<QDialog>("ProtocolPreview");
             QVERIFY(QTest::qWaitForWindowExposed(preview));
             TakeTheFocus(*preview);
             preview->close();

@@ -19,11 +19,9 @@
 #include "ui/widgets/paint_area.h"
 
 using namespace tensora;
+using namespace tensora::ScreenColours;
 
 namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Purple(128, 0, 128);
 
 // What changes the diagram under a resting cursor.
 enum class DiagramChange { FitByDoubleClick, FitByMenu, NewScaleDrawn, OriginStepped };
@@ -39,14 +37,10 @@ Q_DECLARE_METATYPE(DiagramChange)
 // The diagram worked with the mouse on the real window: the default input (300, 80, 120, 30) on
 // the 719 × 349 paint area with origin (20, 174) and scales 1, so that the pixel (x, y) is
 // σ = x − 20, τ = 174 − y; the first purple marker is at (161, 19), the second at (259, 329).
-class DiagramMouseTest : public QObject {
+class DiagramMouseTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     PaintArea* Area() { return Find<PaintArea>("PB"); }
     QStringList ReportTexts() { return ReportLines(*m_window); }
     void OpenWindow(char32_t separator) {
@@ -102,9 +96,6 @@ private:
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(400, 200), Area()->mapToGlobal(QPoint(400, 200)));
         QApplication::sendEvent(Area(), &menuEvent);
     }
-
-    RecordingBoxes m_boxes;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() {

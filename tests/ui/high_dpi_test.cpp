@@ -16,15 +16,9 @@
 #include "ui/widgets/paint_area.h"
 
 using namespace tensora;
+using namespace tensora::ScreenColours;
 
 namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Navy(0, 0, 128);
-const QColor Purple(128, 0, 128);
 
 // The default diagram on the 719 × 349 area: origin (20, 174), scales 1; its operations at factor 1 are
 // listed in the drawing script's test.
@@ -33,14 +27,10 @@ constexpr int kSigmaAxisRow = 174;
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     PaintArea* Area() { return Find<PaintArea>("PB"); }
     qreal Factor() const { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
     // The first device pixel of logical pixel v.
@@ -52,9 +42,6 @@ private:
         QMouseEvent move(QEvent::MouseMove, at, Area()->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(Area(), &move);
     }
-
-    RecordingBoxes m_boxes;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() { OpenMainWindow(m_window, m_boxes); }

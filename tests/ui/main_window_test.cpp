@@ -19,13 +19,9 @@
 #include "ui/widgets/paint_area.h"
 
 using namespace tensora;
+using namespace tensora::ScreenColours;
 
 namespace {
-
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor Navy(0, 0, 128);
-const QColor Purple(128, 0, 128);
 
 const QString NotANumberAbc = QStringLiteral("'abc' is not a valid floating point value.");
 
@@ -40,14 +36,10 @@ enum class NextAction { KeyInAField, DrawButton, ClickIntoTheDiagram, ClickIntoT
 Q_DECLARE_METATYPE(UnderTheBox)
 Q_DECLARE_METATYPE(NextAction)
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     QImage Picture() { return Find<PaintArea>("PB")->Picture(); }
     QStringList ReportTexts() { return ReportLines(*m_window); }
     void TypeKey(QWidget* field, Qt::Key key, const QString& text) {
@@ -86,9 +78,7 @@ private:
         return qobject_cast<IntSpinEdit*>(field)->text();
     }
 
-    RecordingBoxes m_boxes;
     int m_dialogsAnswered = 0;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() {

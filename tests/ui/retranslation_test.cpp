@@ -119,14 +119,10 @@ public:
 
 // The main window's texts and those of the windows and menus it owns follow a translator installed and removed
 // while they are open, at once, without anything being made again.
-class RetranslationTest : public QObject {
+class RetranslationTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     // Installs or removes the translator and lets the windows take the change.
     void SetEnglish(bool english) {
         if (english) {
@@ -144,8 +140,6 @@ private:
     }
 
     EchoTranslator m_translator;
-    RecordingBoxes m_boxes;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() { OpenMainWindow(m_window, m_boxes); }

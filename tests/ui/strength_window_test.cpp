@@ -16,13 +16,11 @@
 #include "ui/widgets/paint_area.h"
 
 using namespace tensora;
+using namespace tensora::ScreenColours;
 
 namespace {
 
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
 const QColor BadField(255, 200, 200);
-const QColor Grey(128, 128, 128);
 
 int GreyPixels(const QImage& picture) {
     int count = 0;
@@ -36,16 +34,12 @@ int GreyPixels(const QImage& picture) {
 
 // The strength check window beside the main window with the default input (σx = 300, σy = 80, τyx = 120):
 // σ1 = 352,8, σ2 = 27,21, σ3 = 0.
-class StrengthWindowTest : public QObject {
+class StrengthWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* InMain(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     StrengthWindow* Open() {
-        InMain<QAction>("miStrengthCheck")->trigger();
+        Find<QAction>("miStrengthCheck")->trigger();
         return FindChild<StrengthWindow>(*m_window, "StrengthWindow");
     }
     QString Cell(StrengthWindow* window, int row, int column) {
@@ -54,9 +48,6 @@ private:
     }
     QString Principal(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbPrincipal")->text(); }
     QString Message(StrengthWindow* window) { return FindChild<QLabel>(*window, "lbMessage")->text(); }
-
-    RecordingBoxes m_boxes;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() { OpenMainWindow(m_window, m_boxes); }
@@ -154,35 +145,35 @@ private slots:
     // The three circles of the plane state: off at start, drawn in grey when on, from the menu or the diagram's
     // context menu (one action), and fitted whole by "Вписать круг".
     void threeCirclesAreDrawnWhenOn() {
-        QAction* threeCircles = InMain<QAction>("miThreeCircles");
+        QAction* threeCircles = Find<QAction>("miThreeCircles");
         QVERIFY(threeCircles->isCheckable());
         QVERIFY(!threeCircles->isChecked());
-        QVERIFY(InMain<QMenu>("pmDiagram")->actions().contains(threeCircles));
-        const QImage before = InMain<PaintArea>("PB")->Picture();
+        QVERIFY(Find<QMenu>("pmDiagram")->actions().contains(threeCircles));
+        const QImage before = Find<PaintArea>("PB")->Picture();
         QVERIFY(before.pixelColor(20, 172) != Grey);
 
         threeCircles->trigger();
         QVERIFY(m_window->State().threeCircles);
-        QVERIFY(GreyPixels(InMain<PaintArea>("PB")->Picture()) > GreyPixels(before) + 500);
+        QVERIFY(GreyPixels(Find<PaintArea>("PB")->Picture()) > GreyPixels(before) + 500);
         // The circle from 0 to σmax meets the τ axis at the origin's row.
-        QCOMPARE(InMain<PaintArea>("PB")->Picture().pixelColor(20, 172), Grey);
+        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(20, 172), Grey);
 
         threeCircles->trigger();
-        QCOMPARE(InMain<PaintArea>("PB")->Picture(), before);
+        QCOMPARE(Find<PaintArea>("PB")->Picture(), before);
     }
 
     void fitTakesTheLargestCircleWhenOn() {
-        const int greyWithoutCircles = GreyPixels(InMain<PaintArea>("PB")->Picture());
-        InMain<QAction>("miFitCircle")->trigger();
-        const QString inPlane = InMain<QLineEdit>("EdScaleX")->text();
-        InMain<QAction>("miThreeCircles")->trigger();
-        InMain<QAction>("miFitCircle")->trigger();
+        const int greyWithoutCircles = GreyPixels(Find<PaintArea>("PB")->Picture());
+        Find<QAction>("miFitCircle")->trigger();
+        const QString inPlane = Find<QLineEdit>("EdScaleX")->text();
+        Find<QAction>("miThreeCircles")->trigger();
+        Find<QAction>("miFitCircle")->trigger();
         // The circle from 0 to σ1 is larger than the one from σ2 to σ1: a smaller scale fits it.
-        QVERIFY2(NumberText::ParseDecimal(InMain<QLineEdit>("EdScaleX")->text().toStdString()) <
+        QVERIFY2(NumberText::ParseDecimal(Find<QLineEdit>("EdScaleX")->text().toStdString()) <
                      NumberText::ParseDecimal(inPlane.toStdString()),
-                 qPrintable(inPlane + QStringLiteral(" / ") + InMain<QLineEdit>("EdScaleX")->text()));
+                 qPrintable(inPlane + QStringLiteral(" / ") + Find<QLineEdit>("EdScaleX")->text()));
         // The three circles are drawn at the fitted scale.
-        QVERIFY(GreyPixels(InMain<PaintArea>("PB")->Picture()) > greyWithoutCircles + 500);
+        QVERIFY(GreyPixels(Find<PaintArea>("PB")->Picture()) > greyWithoutCircles + 500);
     }
 };
 

@@ -33,14 +33,10 @@ Q_DECLARE_METATYPE(AlfaChange)
 
 // The element at α and the solution step by step beside the main window with the default input
 // (σx = 300, σy = 80, τyx = 120, α = 30).
-class TeachingViewsTest : public QObject {
+class TeachingViewsTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private:
-    template <typename T>
-    T* Find(const char* name) {
-        return FindChild<T>(*m_window, name);
-    }
     ElementView* ShowElement() {
         Find<QAction>("miElementView")->setChecked(true);
         return Find<ElementView>("ElementView");
@@ -69,9 +65,6 @@ private:
         return lines;
     }
     QString Alfa() { return Find<QLineEdit>("edAlfa")->text(); }
-
-    RecordingBoxes m_boxes;
-    std::unique_ptr<TForm1> m_window;
 
 private slots:
     void init() { OpenMainWindow(m_window, m_boxes); }

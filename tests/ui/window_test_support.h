@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -85,6 +86,31 @@ T* FindChild(const QWidget& window, const char* name) {
     if (child == nullptr) qFatal("no child %s", name);
     return child;
 }
+
+// What a test of the main window holds: the window (OpenMainWindow in init(), CloseMainWindow in cleanup()) and
+// the boxes it showed.
+class MainWindowFixture {
+protected:
+    // A named child of the main window (FindChild).
+    template <typename T>
+    T* Find(const char* name) const {
+        return FindChild<T>(*m_window, name);
+    }
+
+    RecordingBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+};
+
+// The program's colours as the screen shows them, written out here rather than taken from the program.
+namespace ScreenColours {
+inline const QColor Black(0, 0, 0);
+inline const QColor Green(0, 128, 0);
+inline const QColor Red(255, 0, 0);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Purple(128, 0, 128);
+inline const QColor Grey(128, 128, 128);
+}  // namespace ScreenColours
 
 // The stress fields set without their own redraws, then one recalculation by the draw button.
 inline void DrawStresses(const QWidget& window, const QString& sigmaX, const QString& sigmaY, const QString& tauYX) {
