@@ -170,7 +170,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         *this, *Splitter2, *Image1, *m_session, [this] { return RES->font(); },
         [this](const QString& text) { edAlfa->setText(text); });
     m_document = new CalculationDocument(*this, *this);
-    m_material = StrengthReport::DefaultLimitTexts();
     BuildMenu();
     BuildDiagramMenu();
     RetranslateUi();
@@ -504,7 +503,7 @@ void TForm1::miThreeCirclesClick(bool on) {
 // Made when first asked for, beside the main window; later it is shown again where the user left it.
 void TForm1::miStrengthCheckClick() {
     if (!fmStrength) {
-        fmStrength = new StrengthWindow(this, *m_session, m_material);
+        fmStrength = new StrengthWindow(this, *m_session, m_session->Content().material);
         connect(fmStrength, &StrengthWindow::MaterialEdited, this, &TForm1::MaterialEdited);
         fmStrength->move(frameGeometry().topRight() + QPoint(8, 0));
     }
@@ -514,7 +513,7 @@ void TForm1::miStrengthCheckClick() {
 }
 
 void TForm1::MaterialEdited() {
-    m_material = fmStrength->Material();
+    m_session->SetMaterial(fmStrength->Material());
     m_document->Refresh();
 }
 
@@ -794,7 +793,7 @@ Calculation TForm1::CurrentCalculation() const {
             {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value(),
              State().threeCircles},
             State().settings,
-            m_material};
+            m_session->Content().material};
 }
 
 // The fields are set without their own redraws; then one recalculation, whose box tells of a text that does
@@ -817,8 +816,8 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     }
     m_session->SetDisplay(calculation.display);
     ShowThreeCircles(calculation.view.threeCircles);
-    m_material = calculation.material;
-    if (fmStrength) fmStrength->SetMaterial(m_material);
+    m_session->SetMaterial(calculation.material);
+    if (fmStrength) fmStrength->SetMaterial(calculation.material);
     BitBtn1Click();
 }
 
@@ -844,7 +843,7 @@ ProtocolOrProblem TForm1::Protocol() const {
         content.diagram = outcome.drawing;
     }
     const SolveOutcome& solve = *outcome.solve;
-    content.strength = Protocol::StrengthOf(solve.result, m_material, State().settings);
+    content.strength = Protocol::StrengthOf(solve.result, m_session->Content().material, State().settings);
     if (!degenerate) {
         // The solution as its window would show it; a text it cannot write leaves it out.
         RunCaught([&] { content.solution = SolutionSteps::Build(solve, content.input.alfa, State().settings); });
@@ -865,7 +864,7 @@ WindowSettings TForm1::Settings() const {
     settings.display = State().settings;
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
-    settings.material = m_material;
+    settings.material = m_session->Content().material;
     settings.threeCircles = State().threeCircles;
     settings.elementView = m_views->ElementViewShown();
     settings.recentFiles = m_document->RecentFiles();
@@ -880,9 +879,9 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_diagramFont->ApplyFont(settings.diagramFont);
     m_reportFont->ApplyFont(settings.reportFont);
     m_session->SetDisplay(settings.display);
-    m_material = settings.material;
+    m_session->SetMaterial(settings.material);
     m_language = settings.language;
-    if (fmStrength) fmStrength->SetMaterial(m_material);
+    if (fmStrength) fmStrength->SetMaterial(settings.material);
     m_document->SetRecentFiles(settings.recentFiles);
     m_document->SetLastFolder(settings.lastFolder);
     m_views->SetElementViewShown(settings.elementView);

@@ -146,7 +146,8 @@ private:
     // The degenerate state's box, kept to itself in a quiet run.
     void ShowDegenerateInformation();
     void ShowRecalculated(const RecalcOutcome& outcome);
-    // The material's fields of the strength check, for it to show when it opens.
+    // The strength window's fields were edited: the session keeps the material for the file, the protocol and the
+    // window's next opening.
     void MaterialEdited();
 
     class DiagramFont;
@@ -203,8 +204,6 @@ private:
     QPointer<StrengthWindow> fmStrength;
     TeachingViews* m_views = nullptr;
     CalculationDocument* m_document = nullptr;
-    // The material's fields of the strength check, kept here while its window is closed or not yet made.
-    LimitTexts m_material;
     InterfaceLanguage m_language = InterfaceLanguage::System;
     // The failure of the recalculation that ShowRecalculated has just shown, for the caller's box.
     std::exception_ptr m_failureShown;
