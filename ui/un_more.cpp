@@ -19,11 +19,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "core/checked_math.h"
 #include "core/diagram_points.h"
 #include "core/fit_view.h"
 #include "core/input_rules.h"
-#include "core/origin_row.h"
 #include "core/solution_steps.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
