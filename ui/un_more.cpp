@@ -376,6 +376,12 @@ void TForm1::LanguageChanged() {
 }
 
 void TForm1::ConnectHandlers() {
+    // The fields write the session first, so that everything after a change reads the calculation they show.
+    for (QLineEdit* field : {edSigmaX, edSigmaY, edTauYX, edAlfa, EdScaleX, EdScaleY}) {
+        connect(field, &QLineEdit::textChanged, this, &TForm1::WriteSession);
+    }
+    connect(seCenterX, &IntSpinEdit::Changed, this, &TForm1::WriteSession);
+    connect(seCenterY, &IntSpinEdit::Changed, this, &TForm1::WriteSession);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Splitter1, &QSplitter::splitterMoved, this, &TForm1::Splitter1Moved);
     connect(Splitter2, &QSplitter::splitterMoved, this, &TForm1::Splitter1Moved);
@@ -785,14 +791,7 @@ void TForm1::ShowDegenerateInformation() {
     CurrentMessageBoxes().ShowInformation(this, QString::fromStdString(DegenerateText()));
 }
 
-Calculation TForm1::CurrentCalculation() const {
-    return {{FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
-             FieldText(TextField::Alfa)},
-            {FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(), seCenterY->Value(),
-             State().threeCircles},
-            State().settings,
-            m_session->Content().material};
-}
+Calculation TForm1::CurrentCalculation() const { return m_session->Content(); }
 
 // The fields are set without their own redraws; then one recalculation, whose box tells of a text that does
 // not convert.

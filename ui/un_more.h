@@ -138,7 +138,7 @@ private:
 
     // A field's text as the recalculation reads it.
     std::string FieldText(TextField field) const;
-    // The fields' texts and the paint area's size into the session, before it recalculates.
+    // The fields' texts and the paint area's size into the session, as they change and before it recalculates.
     void WriteSession();
     // The outcome in the report pane and the paint area: the area cleared and drawn as far as the drawing got, the
     // report written when the solve wrote one.
