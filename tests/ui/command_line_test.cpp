@@ -77,11 +77,13 @@ private slots:
         QCOMPARE(expected.count('\n'), 26);
     }
 
-    // The report in the language the program shows: the one remembered in its settings.
+    // The report in the language the program shows: the one remembered in its settings, the only setting an export
+    // reads (the remembered precision is not).
     void reportInTheRememberedLanguage() {
         {
             QSettings store(Path(QStringLiteral("config/Tensora/Tensora.conf")), QSettings::IniFormat);
             store.setValue(QStringLiteral("interface/language"), QStringLiteral("en"));
+            store.setValue(QStringLiteral("display/precision"), 8);
         }
         const Run run = Tensora({QStringLiteral("--export"), Path(QStringLiteral("english.txt"))});
         QVERIFY(QFile::remove(Path(QStringLiteral("config/Tensora/Tensora.conf"))));
@@ -91,6 +93,7 @@ private slots:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.first(), QByteArray("Normal stresses along the axes X, Y:"));
         QCOMPARE(lines.at(1), QByteArray("SigmaX = 300;  SigmaY = 80"));
+        QVERIFY(lines.contains("SigmaMax = 352.8;  SigmaMin = 27.21"));
     }
 
     // The file's texts, written with a comma, read with the program's point.
