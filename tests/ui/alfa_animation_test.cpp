@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "ui/alfa_animation.h"
+#include "ui/teaching/alfa_animation.h"
 
 using namespace tensora;
 using std::chrono::milliseconds;

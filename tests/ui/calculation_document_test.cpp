@@ -19,7 +19,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/qtcore/calculation_file_json.h"
-#include "ui/strength_window.h"
+#include "ui/strength/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "ui/widgets/paint_area.h"

@@ -11,7 +11,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/strength_window.h"
+#include "ui/strength/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
 

@@ -13,7 +13,7 @@
 #include "core/stress_element.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/form_activation_watcher.h"
-#include "ui/solution_window.h"
+#include "ui/teaching/solution_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/element_view.h"
 #include "ui/widgets/lines_view.h"

@@ -1,4 +1,4 @@
-#include "ui/teaching_views.h"
+#include "ui/teaching/teaching_views.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,9 +8,9 @@
 #include "core/errors.h"
 #include "core/solution_steps.h"
 #include "core/stress_element.h"
-#include "ui/alfa_animation.h"
 #include "ui/platform/ui_fonts.h"
-#include "ui/solution_window.h"
+#include "ui/teaching/alfa_animation.h"
+#include "ui/teaching/solution_window.h"
 #include "ui/widgets/element_view.h"
 
 namespace tensora {

@@ -1,4 +1,4 @@
-#include "ui/solution_window.h"
+#include "ui/teaching/solution_window.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/alfa_animation.h"
+#include "ui/teaching/alfa_animation.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/strength_window.h"
+#include "ui/strength/strength_window.h"
 
 #include <QEvent>
 #include <QFormLayout>
