@@ -770,8 +770,9 @@ std::string TForm1::FieldText(TextField field) const {
 void TForm1::WriteSession() {
     m_session->SetInput({FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
                          FieldText(TextField::Alfa)});
+    // The three circles are the menu's, kept in the session as they are.
     m_session->SetView({FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(),
-                        seCenterY->Value(), State().threeCircles});
+                        seCenterY->Value(), m_session->Content().view.threeCircles});
     m_session->SetPaintSize(PB->width(), PB->height());
 }
 
@@ -862,7 +863,7 @@ WindowSettings TForm1::Settings() const {
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
     settings.material = m_session->Content().material;
-    settings.threeCircles = State().threeCircles;
+    settings.threeCircles = m_session->Content().view.threeCircles;
     settings.elementView = m_views->ElementViewShown();
     settings.recentFiles = m_document->RecentFiles();
     settings.lastFolder = m_document->LastFolder();

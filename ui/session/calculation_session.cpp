@@ -53,16 +53,6 @@ CalculationSession::CalculationSession(QObject* parent)
     m_state.settings = m_content.display;
 }
 
-void CalculationSession::SetView(const ViewTexts& view) {
-    m_content.view = view;
-    m_state.threeCircles = view.threeCircles;
-}
-
-void CalculationSession::SetThreeCircles(bool on) {
-    m_content.view.threeCircles = on;
-    m_state.threeCircles = on;
-}
-
 void CalculationSession::SetDisplay(const DisplaySettings& display) {
     m_content.display = display;
     m_state.settings = display;
@@ -82,6 +72,8 @@ void CalculationSession::TakeView() {
 
 const RecalcOutcome& CalculationSession::Recalculate() {
     m_outcome = {};
+    // The state keeps the choice its drawing was made with.
+    m_state.threeCircles = m_content.view.threeCircles;
     OutcomeRecorder recorder(m_content, m_paintWidth, m_paintHeight, m_outcome);
     try {
         tensora::Recalculate(m_state, recorder);

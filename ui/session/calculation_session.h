@@ -46,10 +46,10 @@ public:
 
     const Calculation& Content() const { return m_content; }
     void SetInput(const InputTexts& input) { m_content.input = input; }
-    void SetView(const ViewTexts& view);
+    void SetView(const ViewTexts& view) { m_content.view = view; }
     void SetDisplay(const DisplaySettings& display);
     void SetMaterial(const LimitTexts& material) { m_content.material = material; }
-    void SetThreeCircles(bool on);
+    void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
 
     // The results, mapping and settings of the last recalculation, and what it reached.
