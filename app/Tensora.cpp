@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <memory>
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
@@ -12,8 +13,11 @@
 #include "ui/un_more.h"
 
 int main(int argc, char* argv[]) {
-    if (tensora::CommandLineOptions::WantsNoWindow(argc, argv)) tensora::CommandLineOptions::PrepareNoWindow();
-    QApplication application(argc, argv);
+    // Without a window the program needs no widget at all, only Qt Gui's fonts and painting.
+    const bool windowless = tensora::CommandLineOptions::WantsNoWindow(argc, argv);
+    if (windowless) tensora::CommandLineOptions::PrepareNoWindow();
+    const std::unique_ptr<QGuiApplication> application =
+        windowless ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     tensora::InstallCoreTranslation();
     tensora::ShowInterfaceIn(tensora::SettingsStore::RememberedLanguage());
     tensora::NumberText::SetDecimalSeparator(tensora::SystemDecimalSeparator());
@@ -45,7 +49,7 @@ int main(int argc, char* argv[]) {
         }
         mainWindow.Document().Open(commandLine.file);
     }
-    const int exitCode = QApplication::exec();
+    const int exitCode = QGuiApplication::exec();
     tensora::SettingsStore::KeepWindow(mainWindow);
     return exitCode;
 }

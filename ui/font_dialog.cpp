@@ -24,8 +24,8 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/dialog_window_flags.h"
+#include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "core/colours.h"
 #include "ui/dialog_window_flags.h"
+#include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 namespace {

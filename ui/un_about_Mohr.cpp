@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "ui/dialog_window_flags.h"
-#include "ui/platform/ui_fonts.h"
+#include "ui/output/default_look.h"
 
 namespace tensora {
 namespace {

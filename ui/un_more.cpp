@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -22,7 +21,7 @@
 #include "core/diagram_points.h"
 #include "core/fit_view.h"
 #include "core/input_rules.h"
-#include "core/solution_steps.h"
+#include "ui/output/default_look.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/next_user_action.h"
@@ -30,7 +29,6 @@
 #include "ui/platform/run_guarded.h"
 #include "ui/platform/saved_geometry.h"
 #include "ui/platform/typed_character.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/strength/strength_window.h"
 #include "ui/teaching/teaching_views.h"
@@ -57,6 +55,9 @@ constexpr int MappingPanelHeight = 39;
 constexpr int StatusPanelHeight = 27;
 constexpr int StoredPaintHeight =
     InitialClientSize.height() - IllustrationHeight - SplitterThickness - MappingPanelHeight - StatusPanelHeight;
+// A calculation made without a window draws for the paint area of this layout.
+static_assert(DefaultLook::PaintSize ==
+              QSize(InitialClientSize.width() - LeftPanelWidth - SplitterThickness, StoredPaintHeight));
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
     auto* label = new QLabel(text, parent);
@@ -97,15 +98,6 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
 // A field's text is taken up to its first NUL character: an error's message is a C string (what()), where
 // a NUL would cut the error box's quotation short; cut here, the box quotes all of the text that was read.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
-
-// The degenerate state's message as report lines, one a line of the box.
-std::vector<ReportLine> DegenerateReport() {
-    std::vector<ReportLine> lines;
-    for (const QString& line : QString::fromStdString(DegenerateText()).split(QLatin1Char('\r'))) {
-        lines.push_back({line.trimmed().toStdString(), Colours::Black});
-    }
-    return lines;
-}
 
 // The failure as the error box takes it: the exception the core threw.
 std::exception_ptr FailureOf(const RecalcFailure& failure) {
@@ -267,7 +259,7 @@ void TForm1::BuildResultsGroup(QVBoxLayout& leftLayout) {
     RES->setAcceptRichText(false);
     RES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RES->setLineWrapMode(QTextEdit::WidgetWidth);
-    RES->setFont(FontOfPixelSize(QStringLiteral("Courier New"), 11));
+    RES->setFont(DefaultLook::ReportFont());
     SetPaletteColour(*RES, QPalette::Base, MenuBackground());
     resultsLayout->addWidget(RES);
 }
@@ -295,7 +287,7 @@ void TForm1::BuildMappingPanel(QWidget& column, QVBoxLayout& columnLayout) {
 void TForm1::BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayout) {
     PB = new PaintArea(&column);
     PB->setObjectName(QStringLiteral("PB"));
-    PB->SetTextFont(FontOfPixelSize(QStringLiteral("Arial"), 9), palette().color(QPalette::WindowText));
+    PB->SetTextFont(DefaultLook::DiagramFont(), palette().color(QPalette::WindowText));
     columnLayout.addWidget(PB, 1);
 
     Panel3 = AddPanel(&column, "Panel3");
@@ -819,34 +811,17 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     BitBtn1Click();
 }
 
-const PaintArea& TForm1::Diagram() const { return *PB; }
+OutcomeOutputs::PictureOrProblem TForm1::Picture() const {
+    return OutcomeOutputs::Picture(m_session->Outcome(), PB->Frame(), PB->DrawingFont(),
+                                   PB->Picture().devicePixelRatio());
+}
 
-// The protocol of the session's last outcome, never of what the window happens to show: a solved state with its
-// report and, when it was drawn whole, its diagram; or the degenerate state's message where the report would be,
-// with the strength check of its principal stresses.
+// The outputs are made from the session's last outcome, never from what the window happens to show.
 ProtocolOrProblem TForm1::Protocol() const {
-    const RecalcOutcome& outcome = m_session->Outcome();
-    const bool degenerate = outcome.stage == RecalcOutcome::Stage::Degenerate;
-    if (!degenerate && !outcome.report) {
-        const QString failure = outcome.failure ? QString::fromStdString(outcome.failure->message) : QString();
-        return tr("Протокол не сохранён: %1").arg(ErrorBoxText(failure));
-    }
-    ProtocolContent content;
-    content.made = QDateTime::currentDateTime();
-    content.input = m_session->Content().input;
-    content.report = degenerate ? DegenerateReport() : *outcome.report;
-    content.reportFont = RES->font();
-    if (outcome.stage == RecalcOutcome::Stage::Drawn) {
-        content.diagramFrame = PB->Frame();
-        content.diagram = outcome.drawing;
-    }
-    const SolveOutcome& solve = *outcome.solve;
-    content.strength = Protocol::StrengthOf(solve.result, m_session->Content().material, State().settings);
-    if (!degenerate) {
-        // The solution as its window would show it; a text it cannot write leaves it out.
-        RunCaught([&] { content.solution = SolutionSteps::Build(solve, content.input.alfa, State().settings); });
-    }
-    return content;
+    OutcomeOutputs::PictureOrProblem picture = Picture();
+    std::optional<DrawnPicture> drawn;
+    if (auto* whole = std::get_if<DrawnPicture>(&picture)) drawn = std::move(*whole);
+    return OutcomeOutputs::Protocol(*m_session, RES->font(), drawn);
 }
 
 // A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so

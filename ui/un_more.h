@@ -10,7 +10,7 @@
 #include "core/alfa_drag.h"
 #include "core/recalculation.h"
 #include "core/redraw_gate.h"
-#include "ui/calculation_document.h"
+#include "ui/document/calculation_document.h"
 #include "ui/font_choice.h"
 #include "ui/session/calculation_session.h"
 #include "ui/window_settings.h"
@@ -55,7 +55,7 @@ public:
     // DocumentWindow
     Calculation CurrentCalculation() const override;
     void ApplyCalculation(const Calculation& calculation) override;
-    const PaintArea& Diagram() const override;
+    OutcomeOutputs::PictureOrProblem Picture() const override;
     ProtocolOrProblem Protocol() const override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;

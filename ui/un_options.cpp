@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "ui/dialog_window_flags.h"
+#include "ui/output/default_look.h"
 #include "ui/platform/run_guarded.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/widgets/int_spin_edit.h"
 
 namespace tensora {

@@ -17,7 +17,7 @@
 
 #include "core/colours.h"
 #include "core/diagram_script.h"
-#include "ui/widgets/gdi_canvas.h"
+#include "ui/output/gdi_canvas.h"
 
 using tensora::Colour;
 using tensora::DrawOp;

@@ -21,11 +21,11 @@
 #include "tests/core/recording_canvas.h"
 #include "tests/ui/file_size_limit.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/painter_canvas.h"
+#include "ui/document/protocol_printing.h"
+#include "ui/output/default_look.h"
+#include "ui/output/gdi_canvas.h"
+#include "ui/output/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/platform/ui_fonts.h"
-#include "ui/protocol_page.h"
-#include "ui/widgets/gdi_canvas.h"
 
 using namespace tensora;
 

@@ -22,8 +22,8 @@
 #include "core/number_text.h"
 #include "tests/core/recording_canvas.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/output/drawing_svg.h"
 #include "ui/widgets/paint_area.h"
-#include "ui/widgets/paint_area_svg.h"
 
 using namespace tensora;
 
@@ -73,6 +73,11 @@ QString Halves(std::int64_t halves) {
 }
 QString Centre(std::int64_t pixel) { return Halves(2 * pixel + 1); }
 QString Hex(Colour c) { return QColor(c.red, c.green, c.blue).name(); }
+
+// The paint area's last drawing as the export writes it.
+QByteArray PaintAreaSvg(const PaintArea& area) {
+    return DrawingSvg(DrawnPicture{area.Frame(), area.DrawingFont(), area.Drawing()});
+}
 
 // The drawing the script sends for the window's state on the paint area, up to where it stops.
 std::vector<DrawOp> ScriptDrawing(const TForm1& window, const PaintArea& area) {

@@ -58,11 +58,11 @@ inline void VerifyNoUnexpectedBoxes(const RecordingBoxes& boxes) {
     QCOMPARE(boxes.information, QStringList{});
 }
 
-// The main window as a test opens it in init(): the default input, a decimal comma, its boxes recorded, shown
-// (at `position` when given) and drawn once.
+// The main window as a test opens it in init(): the default input, a decimal comma (or `separator`), its boxes
+// recorded, shown (at `position` when given) and drawn once.
 inline void OpenMainWindow(std::unique_ptr<TForm1>& window, RecordingBoxes& boxes,
-                           std::optional<QPoint> position = std::nullopt) {
-    NumberText::SetDecimalSeparator(U',');
+                           std::optional<QPoint> position = std::nullopt, char32_t separator = U',') {
+    NumberText::SetDecimalSeparator(separator);
     SetMessageBoxes(&boxes);
     boxes = {};
     window = std::make_unique<TForm1>();

@@ -3,17 +3,11 @@
 #include <QColor>
 #include <QPalette>
 
-#include "core/colours.h"
+#include "ui/output/gui_colours.h"
 
 class QWidget;
 
 namespace tensora {
-
-inline QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
-inline Colour FromQColor(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
 
 // Gives one colour of the widget's palette: the text's (WindowText), a button's text, a field's background.
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);

@@ -1,16 +1,9 @@
 #include "ui/platform/run_guarded.h"
 
-#include <QList>
 #include <QString>
 #include <stdexcept>
 
 namespace tensora {
-
-QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty()) return message;
-    const QList<uint> codes = message.right(2).toUcs4();
-    return codes.last() > u'.' ? message + QLatin1Char('.') : message;
-}
 
 void ShowErrorBox(QWidget* parent, const std::exception_ptr& error) {
     QString message;

@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "ui/platform/message_boxes.h"
+#include "ui/qtcore/error_text.h"
 
 class QWidget;
 
 namespace tensora {
 
-// The text of the error box: the message with a full stop added when its last character's code
-// is above that of '.'.
-QString ErrorBoxText(const QString& message);
 void ShowErrorBox(QWidget* parent, const std::exception_ptr& error);
 
 // Runs the handler and hands back what it threw, for a caller that decides itself whether the error

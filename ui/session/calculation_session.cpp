@@ -53,6 +53,11 @@ CalculationSession::CalculationSession(QObject* parent)
     m_state.settings = m_content.display;
 }
 
+void CalculationSession::SetContent(const Calculation& content) {
+    m_content = content;
+    m_state.settings = content.display;
+}
+
 void CalculationSession::SetDisplay(const DisplaySettings& display) {
     m_content.display = display;
     m_state.settings = display;

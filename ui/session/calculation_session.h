@@ -45,6 +45,7 @@ public:
     explicit CalculationSession(QObject* parent = nullptr);
 
     const Calculation& Content() const { return m_content; }
+    void SetContent(const Calculation& content);
     void SetInput(const InputTexts& input) { m_content.input = input; }
     void SetView(const ViewTexts& view) { m_content.view = view; }
     void SetDisplay(const DisplaySettings& display);

@@ -12,8 +12,8 @@
 
 #include "core/colours.h"
 #include "core/errors.h"
+#include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/platform/ui_fonts.h"
 
 namespace tensora {
 namespace {

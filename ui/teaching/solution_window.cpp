@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/widgets/lines_view.h"
 
 namespace tensora {

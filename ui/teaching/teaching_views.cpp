@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "core/solution_steps.h"
 #include "core/stress_element.h"
-#include "ui/platform/ui_fonts.h"
+#include "ui/output/default_look.h"
 #include "ui/teaching/alfa_animation.h"
 #include "ui/teaching/solution_window.h"
 #include "ui/widgets/element_view.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/svg_drawing.h"
-#include "ui/widgets/gdi_canvas.h"
+#include "ui/output/gdi_canvas.h"
 
 namespace tensora {
 

@@ -6,15 +6,13 @@
 #include <optional>
 
 #include "core/calculation_file.h"
-#include "ui/protocol_page.h"
+#include "ui/output/outcome_outputs.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
 
 namespace tensora {
-
-class PaintArea;
 
 // The main window as its file menu sees it.
 class DocumentWindow {
@@ -23,7 +21,8 @@ public:
     virtual Calculation CurrentCalculation() const = 0;
     // Shows the calculation's texts and settings and recalculates once, as the draw button does.
     virtual void ApplyCalculation(const Calculation& calculation) = 0;
-    virtual const PaintArea& Diagram() const = 0;
+    // The last recalculation's whole drawing as the window drew it; otherwise why there is none.
+    virtual OutcomeOutputs::PictureOrProblem Picture() const = 0;
     // The protocol of the last recalculation: a solved or a degenerate one; otherwise the failure's message.
     virtual ProtocolOrProblem Protocol() const = 0;
 };

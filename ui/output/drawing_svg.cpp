@@ -1,10 +1,8 @@
-#include "ui/widgets/paint_area_svg.h"
+#include "ui/output/drawing_svg.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
-
-#include "ui/widgets/paint_area.h"
 
 namespace tensora {
 
@@ -17,9 +15,9 @@ TextMeasure MeasureIn(const QFont& font) {
     };
 }
 
-QByteArray PaintAreaSvg(const PaintArea& area) {
-    SvgCanvas canvas(area.Frame(), MeasureIn(area.DrawingFont()));
-    for (const DrawOp& op : area.Drawing()) canvas.Apply(op);
+QByteArray DrawingSvg(const DrawnPicture& picture) {
+    SvgCanvas canvas(picture.frame, MeasureIn(picture.font));
+    for (const DrawOp& op : picture.ops) canvas.Apply(op);
     return QByteArray::fromStdString(canvas.Document());
 }
 

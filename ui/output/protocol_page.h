@@ -15,8 +15,6 @@
 #include "core/svg_drawing.h"
 
 class QPagedPaintDevice;
-class QPrinter;
-class QWidget;
 
 namespace tensora {
 
@@ -60,14 +58,6 @@ bool Paint(QPagedPaintDevice& device, const ProtocolContent& content);
 // The protocol as a PDF file (vector, searchable text), written through QSaveFile; the problem in words when it
 // fails, the file left as it was.
 std::optional<QString> WritePdf(const QString& path, const ProtocolContent& content);
-
-// The print dialog's preview of the protocol, printed through QPrinter when the user asks; a failure shows one box.
-void Print(QWidget* parent, const ProtocolContent& content);
-
-// Prints the protocol on a printer the print dialog set up. Printed to a file, the pages are made in memory and
-// written whole, so that a failure leaves the old file as it was; a printer that cannot begin or that ends in
-// its error state gives "Печать не удалась" (QPrinter has no reason of its own). The problem in words.
-std::optional<QString> PrintOn(QPrinter& printer, const ProtocolContent& content);
 
 }  // namespace Protocol
 

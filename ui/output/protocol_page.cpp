@@ -1,4 +1,4 @@
-#include "ui/protocol_page.h"
+#include "ui/output/protocol_page.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,8 +18,8 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "ui/painter_canvas.h"
-#include "ui/platform/qt_colours.h"
+#include "ui/output/gui_colours.h"
+#include "ui/output/painter_canvas.h"
 #include "ui/qtcore/whole_file.h"
 
 namespace tensora {

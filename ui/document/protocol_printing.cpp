@@ -1,3 +1,5 @@
+#include "ui/document/protocol_printing.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEngine>
@@ -6,7 +8,6 @@
 #include <utility>
 
 #include "ui/platform/message_boxes.h"
-#include "ui/protocol_page.h"
 
 namespace tensora {
 namespace {

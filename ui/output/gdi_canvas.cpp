@@ -1,4 +1,4 @@
-#include "ui/widgets/gdi_canvas.h"
+#include "ui/output/gdi_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/platform/qt_colours.h"
+#include "ui/output/gui_colours.h"
 #include "ui/raster/raster_shapes.h"
 
 namespace tensora {

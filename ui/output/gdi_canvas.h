@@ -23,8 +23,10 @@ public:
     void SetFont(const QFont& font, const QColor& textColour);
     // The brush fills the interiors of rectangles and ellipses and the background of texts.
     void SetBrushColour(const QColor& colour);
-    // The pen starts black and keeps its colour from one drawing to the next.
+    // The pen starts black and keeps its colour from one drawing to the next; a drawing made again elsewhere
+    // starts with the pen its first making started with.
     QColor PenColour() const;
+    void SetPenColour(const QColor& colour) { m_penColour = colour; }
 
     void Apply(const DrawOp& op) override;
 

@@ -1,4 +1,4 @@
-#include "ui/calculation_document.h"
+#include "ui/document/calculation_document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,8 @@
 #include <variant>
 
 #include "core/number_text.h"
-#include "ui/diagram_export.h"
+#include "ui/document/protocol_printing.h"
+#include "ui/output/output_files.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/qtcore/calculation_file_json.h"
@@ -220,8 +221,11 @@ void CalculationDocument::OfferChangedFile() {
     }
 }
 
-// A known extension typed decides the format, whatever the filter; a name without one takes the filter's.
+// Only a whole drawing is exported; without one, one box says why before any dialog. A known extension typed decides
+// the format, whatever the filter; a name without one takes the filter's.
 void CalculationDocument::ExportPicture() {
+    const OutcomeOutputs::PictureOrProblem picture = m_host.Picture();
+    if (const auto* problem = std::get_if<QString>(&picture)) return ShowProblem(*problem);
     const QString pngFilter = tr("Рисунок PNG (*.png)");
     const QString svgFilter = tr("Рисунок SVG (*.svg)");
     const QString pdfFilter = PdfFilter();
@@ -234,12 +238,11 @@ void CalculationDocument::ExportPicture() {
                                                  : QStringLiteral("png");
     const QString target = WithSuffix(path, suffix);
     m_lastFolder = QFileInfo(target).absolutePath();
-    const std::optional<DiagramExport::Format> format = DiagramExport::FormatOf(target);
-    if (!format) {
-        return ShowProblem(tr("Неизвестный формат рисунка «%1»: рисунок записывается в .png, .svg или .pdf.")
-                               .arg(QFileInfo(target).fileName()));
+    const std::optional<OutputFiles::Format> format = OutputFiles::FormatOf(target);
+    if (!format) return ShowProblem(OutputFiles::NotAPicture(target));
+    if (const auto problem = OutputFiles::WritePicture(target, *format, std::get<DrawnPicture>(picture))) {
+        ShowProblem(*problem);
     }
-    if (const auto problem = DiagramExport::Write(target, *format, m_host.Diagram())) ShowProblem(*problem);
 }
 
 void CalculationDocument::SaveProtocol() {

@@ -1,4 +1,4 @@
-#include "ui/painter_canvas.h"
+#include "ui/output/painter_canvas.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/platform/qt_colours.h"
+#include "ui/output/gui_colours.h"
 
 namespace tensora {
 namespace {

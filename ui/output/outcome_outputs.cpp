@@ -1,0 +1,77 @@
+#include "ui/output/outcome_outputs.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+
+#include "core/recalculation.h"
+#include "core/solution_steps.h"
+#include "ui/qtcore/error_text.h"
+
+namespace tensora::OutcomeOutputs {
+namespace {
+
+using Stage = RecalcOutcome::Stage;
+
+QString FailureText(const RecalcOutcome& outcome) {
+    return outcome.failure ? ErrorBoxText(QString::fromStdString(outcome.failure->message)) : QString();
+}
+
+// Why the outcome has no report or no picture: the degenerate state says so, as its box does; a failure says why.
+QString Missing(const RecalcOutcome& outcome) {
+    if (outcome.stage == Stage::Degenerate) return QString::fromStdString(DegenerateText());
+    return FailureText(outcome);
+}
+
+// The degenerate state's message as report lines, one a line of its box.
+std::vector<ReportLine> DegenerateReport() {
+    std::vector<ReportLine> lines;
+    for (const QString& line : QString::fromStdString(DegenerateText()).split(QLatin1Char('\r'))) {
+        lines.push_back({line.trimmed().toStdString(), Colours::Black});
+    }
+    return lines;
+}
+
+}  // namespace
+
+ReportOrProblem Report(const RecalcOutcome& outcome) {
+    if ((outcome.stage == Stage::Solved || outcome.stage == Stage::Drawn) && outcome.report) return *outcome.report;
+    return Missing(outcome);
+}
+
+PictureOrProblem Picture(const RecalcOutcome& outcome, const DrawingFrame& frame, const QFont& font, qreal pixelRatio) {
+    if (outcome.stage != Stage::Drawn) return Missing(outcome);
+    return DrawnPicture{frame, font, outcome.drawing, pixelRatio};
+}
+
+ProtocolOrProblem Protocol(const CalculationSession& session, const QFont& reportFont,
+                           const std::optional<DrawnPicture>& picture) {
+    const RecalcOutcome& outcome = session.Outcome();
+    const bool degenerate = outcome.stage == Stage::Degenerate;
+    if (!degenerate && !outcome.report) {
+        return QCoreApplication::translate("tensora::TForm1", "Протокол не сохранён: %1").arg(FailureText(outcome));
+    }
+    const DisplaySettings& settings = session.State().settings;
+    ProtocolContent content;
+    content.made = QDateTime::currentDateTime();
+    content.input = session.Content().input;
+    content.report = degenerate ? DegenerateReport() : *outcome.report;
+    content.reportFont = reportFont;
+    if (outcome.stage == Stage::Drawn && picture) {
+        content.diagramFrame = picture->frame;
+        content.diagram = picture->ops;
+    }
+    const SolveOutcome& solve = *outcome.solve;
+    content.strength = Protocol::StrengthOf(solve.result, session.Content().material, settings);
+    if (!degenerate) {
+        // The solution as its window would show it; a text it cannot write leaves it out.
+        try {
+            content.solution = SolutionSteps::Build(solve, content.input.alfa, settings);
+        } catch (const std::exception&) {
+            content.solution.clear();
+        }
+    }
+    return content;
+}
+
+}  // namespace tensora::OutcomeOutputs
