@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <memory>
 
 #include "app/batch_export.h"
@@ -38,17 +37,9 @@ int main(int argc, char* argv[]) {
     // A language chosen in the settings shows at once.
     QObject::connect(&mainWindow, &tensora::TForm1::LanguageChosen,
                      [](tensora::InterfaceLanguage language) { tensora::ShowInterfaceIn(language); });
+    // The file opens into the calculation before the window shows; a box it gives waits for the window.
+    if (!commandLine.file.isEmpty()) mainWindow.Document().Open(commandLine.file);
     mainWindow.show();
-    if (!commandLine.file.isEmpty()) {
-        // The file opens once the window stands on the screen: the redraws of its first resize and activation
-        // come before, so that a text of the file that does not convert gives its one box after them.
-        QElapsedTimer waited;
-        waited.start();
-        while (!mainWindow.isActiveWindow() && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
-        mainWindow.Document().Open(commandLine.file);
-    }
     const int exitCode = QGuiApplication::exec();
     tensora::SettingsStore::KeepWindow(mainWindow);
     return exitCode;

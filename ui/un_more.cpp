@@ -22,9 +22,9 @@
 #include "core/fit_view.h"
 #include "core/input_rules.h"
 #include "ui/output/default_look.h"
+#include "ui/platform/failure_presenter.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
-#include "ui/platform/next_user_action.h"
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/run_guarded.h"
 #include "ui/platform/saved_geometry.h"
@@ -109,18 +109,6 @@ std::exception_ptr FailureOf(const RecalcFailure& failure) {
 // How near a marker's square the cursor must come for its tooltip.
 constexpr int HintTolerancePx = 2;
 
-// Counts a box as open in the gate for as long as it is up.
-class OpenBox {
-public:
-    explicit OpenBox(RedrawGate& gate) : m_gate(gate) { m_gate.BoxOpened(); }
-    ~OpenBox() { m_gate.BoxClosed(); }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-
-private:
-    RedrawGate& m_gate;
-};
-
 }  // namespace
 
 // The diagram's font: the paint area's font and colour.
@@ -155,6 +143,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     m_session = new CalculationSession(this);
     // First: the windows that observe the session too follow after the main window has shown the outcome.
     connect(m_session, &CalculationSession::Recalculated, this, &TForm1::ShowRecalculated);
+    m_failures = new FailurePresenter(
+        *this, [this] { return RunRecalculation(); }, [this] { m_views->StopAnimation(); });
     BuildLayout();
     m_views = new TeachingViews(
         *this, *Splitter2, *Image1, *m_session, [this] { return RES->font(); },
@@ -409,7 +399,6 @@ void TForm1::ConnectHandlers() {
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     m_activationWatcher = new FormActivationWatcher(this, [this] { FormActivate(); });
-    m_nextUserAction = new NextUserAction(this, [this] { ShowQuietFailure(); });
 }
 
 // The paint area has no laid-out size yet: the mapping takes the stored layout's height.
@@ -439,46 +428,25 @@ bool TForm1::BadKeyPress(QLineEdit& field, const QKeyEvent& event) {
     return typed.has_value() && !InputRules::AdmitKey(*typed, ToUtf8(field.text()));
 }
 
-void TForm1::Redraw(RedrawGate::Cause cause) {
-    switch (m_redraws.Ask(cause)) {
-    case RedrawGate::Run::WithBoxes: RecalculateWithBoxes(); break;
-    case RedrawGate::Run::Quietly: RecalculateQuietly(); break;
-    case RedrawGate::Run::AfterTheBox: break;
-    }
-}
+void TForm1::Redraw(RedrawGate::Cause cause) { m_failures->Recalculate(cause); }
 
-void TForm1::RecalculateWithBoxes() {
-    if (const std::exception_ptr error = RunRecalculation()) ShowBoxOf(error);
-    RunWaitingRedraw();
-}
-
-void TForm1::RecalculateQuietly() {
-    m_quietRun = true;
-    m_quietRunFailed = false;
-    if (RunRecalculation() != nullptr) m_quietRunFailed = true;
-    m_quietRun = false;
-    m_redraws.QuietRunEnded(m_quietRunFailed);
-    if (m_redraws.FailureKeptQuiet()) m_nextUserAction->Arm();
-}
-
-// Every recalculation may change the mapping: the readout's box is due again at its next failure, and
-// the status line follows the diagram under a resting cursor.
-std::exception_ptr TForm1::RunRecalculation() {
-    m_readoutBoxArmed = true;
+// One recalculation, whose box the presenter shows: the error it stopped at, or the degenerate state's information.
+std::optional<RecalcBox> TForm1::RunRecalculation() {
     WriteSession();
-    m_failureShown = nullptr;
     std::exception_ptr error = RunCaught([&] { m_session->Recalculate(); });
-    if (error == nullptr) error = m_failureShown;
     m_document->Refresh();
-    return error;
+    const RecalcOutcome& outcome = m_session->Outcome();
+    if (error == nullptr && outcome.failure) error = FailureOf(*outcome.failure);
+    if (error != nullptr) return RecalcBox{error, QString()};
+    if (outcome.stage == RecalcOutcome::Stage::Degenerate) {
+        return RecalcBox{nullptr, QString::fromStdString(DegenerateText())};
+    }
+    return std::nullopt;
 }
 
-// The outcome in the pane and the paint area, the degenerate state's box, and the status line under the cursor; the
-// failure's box is the caller's to show.
+// The outcome in the pane and the paint area, and the status line under the cursor.
 void TForm1::ShowRecalculated(const RecalcOutcome& outcome) {
     ShowOutcome(outcome);
-    if (outcome.stage == RecalcOutcome::Stage::Degenerate) ShowDegenerateInformation();
-    m_failureShown = outcome.failure ? FailureOf(*outcome.failure) : nullptr;
     FollowCursor();
 }
 
@@ -513,28 +481,6 @@ void TForm1::MaterialEdited() {
     m_document->Refresh();
 }
 
-void TForm1::RunWaitingRedraw() {
-    if (m_redraws.TakeWaitingRedraw()) RecalculateQuietly();
-}
-
-// A box stops the animation of α first, so that no frame runs under it.
-void TForm1::ShowBoxOf(const std::exception_ptr& error) {
-    m_views->StopAnimation();
-    const OpenBox box(m_redraws);
-    ShowErrorBox(this, error);
-}
-
-// A dialog or a menu still open gets the box when it closes: the dialog's closing recalculates, and a
-// menu leaves the watch for the next action.
-void TForm1::ShowQuietFailure() {
-    if (!m_redraws.FailureKeptQuiet()) return;
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
-        m_nextUserAction->Arm();
-        return;
-    }
-    Redraw(RedrawGate::Cause::User);
-}
-
 void TForm1::PBMouseMove(int x, int y) {
     m_cursor = QPoint(x, y);
     WriteReadout(x, y, ReadoutBox::OncePerRecalculation);
@@ -546,11 +492,7 @@ void TForm1::WriteReadout(int x, int y, ReadoutBox box) {
     if (line.failure) error = std::make_exception_ptr(*line.failure);
     m_readoutPlace = QPoint(x, y);
     SetLabelText(*Label5, QString::fromStdString(line.text));
-    if (error != nullptr && box == ReadoutBox::OncePerRecalculation && m_readoutBoxArmed) {
-        m_readoutBoxArmed = false;
-        ShowBoxOf(error);
-        RunWaitingRedraw();
-    }
+    if (error != nullptr && box == ReadoutBox::OncePerRecalculation) m_failures->ShowReadoutFailure(error);
 }
 
 void TForm1::FollowCursor() {
@@ -775,15 +717,6 @@ void TForm1::ShowOutcome(const RecalcOutcome& outcome) {
     if (outcome.report) WriteReportLines(*RES, *outcome.report);
 }
 
-void TForm1::ShowDegenerateInformation() {
-    if (m_quietRun) {
-        m_quietRunFailed = true;
-        return;
-    }
-    const OpenBox box(m_redraws);
-    CurrentMessageBoxes().ShowInformation(this, QString::fromStdString(DegenerateText()));
-}
-
 Calculation TForm1::CurrentCalculation() const { return m_session->Content(); }
 
 // The fields are set without their own redraws; then one recalculation, whose box tells of a text that does
@@ -823,6 +756,8 @@ ProtocolOrProblem TForm1::Protocol() const {
     if (auto* whole = std::get_if<DrawnPicture>(&picture)) drawn = std::move(*whole);
     return OutcomeOutputs::Protocol(*m_session, RES->font(), drawn);
 }
+
+void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(message); }
 
 // A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so
 // is not kept again at exit. The smallest is the left column whole beside the splitter's handle, and the stress

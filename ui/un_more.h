@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
-#include <exception>
 #include <memory>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "core/redraw_gate.h"
 #include "ui/document/calculation_document.h"
 #include "ui/font_choice.h"
+#include "ui/platform/failure_presenter.h"
 #include "ui/session/calculation_session.h"
 #include "ui/window_settings.h"
 
@@ -30,7 +30,6 @@ namespace tensora {
 
 class FormActivationWatcher;
 class IntSpinEdit;
-class NextUserAction;
 class PaintArea;
 class PictureView;
 class StrengthWindow;
@@ -57,6 +56,7 @@ public:
     void ApplyCalculation(const Calculation& calculation) override;
     OutcomeOutputs::PictureOrProblem Picture() const override;
     ProtocolOrProblem Protocol() const override;
+    void ShowProblem(const QString& message) override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;
     void ApplySettings(const WindowSettings& settings);
@@ -114,15 +114,9 @@ private:
     void RetranslateUi();
     // A new language: the texts, then the report, the diagram, the status line and a tooltip shown.
     void LanguageChanged();
-    // The recalculation, run for a cause; the gate decides whether its boxes show (RedrawGate).
+    // The recalculation, run for a cause; the presenter decides whether its box shows.
     void Redraw(RedrawGate::Cause cause);
-    void RecalculateWithBoxes();
-    void RecalculateQuietly();
-    std::exception_ptr RunRecalculation();
-    void RunWaitingRedraw();
-    void ShowBoxOf(const std::exception_ptr& error);
-    // The user acted after a failure was kept quiet: its box is due.
-    void ShowQuietFailure();
+    std::optional<RecalcBox> RunRecalculation();
     enum class ReadoutBox { OncePerRecalculation, Never };
     // The status line for the cursor at (x, y) on the paint area.
     void WriteReadout(int x, int y, ReadoutBox box);
@@ -143,8 +137,6 @@ private:
     // The outcome in the report pane and the paint area: the area cleared and drawn as far as the drawing got, the
     // report written when the solve wrote one.
     void ShowOutcome(const RecalcOutcome& outcome);
-    // The degenerate state's box, kept to itself in a quiet run.
-    void ShowDegenerateInformation();
     void ShowRecalculated(const RecalcOutcome& outcome);
     // The strength window's fields were edited: the session keeps the material for the file, the protocol and the
     // window's next opening.
@@ -205,19 +197,11 @@ private:
     TeachingViews* m_views = nullptr;
     CalculationDocument* m_document = nullptr;
     InterfaceLanguage m_language = InterfaceLanguage::System;
-    // The failure of the recalculation that ShowRecalculated has just shown, for the caller's box.
-    std::exception_ptr m_failureShown;
 
     std::unique_ptr<FontTarget> m_diagramFont;
     std::unique_ptr<FontTarget> m_reportFont;
     FormActivationWatcher* m_activationWatcher = nullptr;
-    RedrawGate m_redraws;
-    NextUserAction* m_nextUserAction = nullptr;
-    // The running recalculation keeps its boxes to itself, and whether it would have shown one.
-    bool m_quietRun = false;
-    bool m_quietRunFailed = false;
-    // A failing readout shows its box once after each recalculation, not at every move of the mouse.
-    bool m_readoutBoxArmed = true;
+    FailurePresenter* m_failures = nullptr;
     // The cursor's position over the paint area, as its last move left it; none while it is elsewhere.
     std::optional<QPoint> m_cursor;
     // Where the status line's readout was taken; none while the line shows its placeholder.

@@ -148,6 +148,47 @@ private slots:
         SetFileDialogs(nullptr);
     }
 
+    // A file given at start-up opens into the calculation before the window shows: its one box waits for the window,
+    // and the window's first resize, activation and a later resize add none.
+    void aFileOpenedBeforeTheWindowShowsGivesItsBoxOverIt_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QStringList>("information");
+        Calculation abc = CalculationFile::Defaults(U',');
+        abc.input.sigmaX = "abc";
+        Calculation point = CalculationFile::Defaults(U',');
+        point.input = {"50", "50", "0", "30"};
+        QTest::newRow("a text that is no number")
+            << WriteFile(QStringLiteral("abc.tensora"), abc)
+            << QStringList{"'abc' is not a valid floating point value."} << QStringList{};
+        QTest::newRow("the degenerate state") << WriteFile(QStringLiteral("point.tensora"), point) << QStringList{}
+                                              << QStringList{QString::fromStdString(DegenerateText())};
+        QTest::newRow("a file that is missing") << Path(QStringLiteral("missing.tensora"))
+                                                << QStringList{"Не удалось прочитать файл «missing.tensora»: No such "
+                                                               "file or directory."}
+                                                << QStringList{};
+        QTest::newRow("a file that solves")
+            << WriteFile(QStringLiteral("solves.tensora"), Changed()) << QStringList{} << QStringList{};
+    }
+    void aFileOpenedBeforeTheWindowShowsGivesItsBoxOverIt() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, errors);
+        QFETCH(QStringList, information);
+        m_window = std::make_unique<TForm1>();
+        m_window->Document().Open(file);
+        QCoreApplication::processEvents();
+        QCOMPARE(TakeBoxes(), QStringList{});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes.TakeErrors(), errors);
+        QCOMPARE(m_boxes.TakeInformation(), information);
+        m_window->activateWindow();
+        m_window->resize(m_window->size() + QSize(30, 20));
+        QTest::qWait(50);
+        QCOMPARE(TakeBoxes(), QStringList{});
+    }
+
     void fileMenuComesFirstWithItsShortcuts() {
         const QList<QAction*> bar = m_window->menuBar()->actions();
         QCOMPARE(bar.first()->objectName(), QStringLiteral("miFile"));

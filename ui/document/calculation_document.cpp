@@ -333,7 +333,7 @@ void CalculationDocument::UpdateTitle() {
     m_window.setWindowModified(m_modified);
 }
 
-void CalculationDocument::ShowProblem(const QString& message) { CurrentMessageBoxes().ShowError(&m_window, message); }
+void CalculationDocument::ShowProblem(const QString& message) { m_host.ShowProblem(message); }
 
 QString CalculationDocument::StartPath(const QString& fileName) const {
     const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;

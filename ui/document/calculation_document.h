@@ -25,6 +25,8 @@ public:
     virtual OutcomeOutputs::PictureOrProblem Picture() const = 0;
     // The protocol of the last recalculation: a solved or a degenerate one; otherwise the failure's message.
     virtual ProtocolOrProblem Protocol() const = 0;
+    // A problem of the file in one box, over the window once it stands on the screen.
+    virtual void ShowProblem(const QString& message) = 0;
 };
 
 // The calculation file the window shows and the menu "Файл": new, open, save, the recent files, the export of
