@@ -27,8 +27,7 @@ int Fail(const QString& message) {
 // The output's file, or why the outcome has none for it.
 std::optional<QString> Write(OutputFiles::Format format, const QString& path, const CalculationSession& session) {
     const RecalcOutcome& outcome = session.Outcome();
-    const OutcomeOutputs::PictureOrProblem picture =
-        OutcomeOutputs::Picture(outcome, DefaultLook::DiagramFrame(), DefaultLook::DiagramFont(), 1);
+    const OutputLook look = DefaultLook::Look();
     switch (format) {
     case OutputFiles::Format::Text: {
         const OutcomeOutputs::ReportOrProblem report = OutcomeOutputs::Report(outcome);
@@ -36,13 +35,13 @@ std::optional<QString> Write(OutputFiles::Format format, const QString& path, co
         return OutputFiles::WriteReport(path, std::get<std::vector<ReportLine>>(report));
     }
     case OutputFiles::Format::Png:
-    case OutputFiles::Format::Svg:
+    case OutputFiles::Format::Svg: {
+        const OutcomeOutputs::PictureOrProblem picture = OutcomeOutputs::Picture(outcome, look);
         if (const auto* problem = std::get_if<QString>(&picture)) return *problem;
         return OutputFiles::WritePicture(path, format, std::get<DrawnPicture>(picture));
+    }
     case OutputFiles::Format::Pdf: {
-        const auto* drawn = std::get_if<DrawnPicture>(&picture);
-        const ProtocolOrProblem protocol = OutcomeOutputs::Protocol(
-            session, DefaultLook::ReportFont(), drawn ? std::optional<DrawnPicture>(*drawn) : std::nullopt);
+        const ProtocolOrProblem protocol = OutcomeOutputs::Protocol(session, look);
         if (const auto* problem = std::get_if<QString>(&protocol)) return *problem;
         return Protocol::WritePdf(path, std::get<ProtocolContent>(protocol));
     }

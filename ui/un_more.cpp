@@ -744,17 +744,9 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     BitBtn1Click();
 }
 
-OutcomeOutputs::PictureOrProblem TForm1::Picture() const {
-    return OutcomeOutputs::Picture(m_session->Outcome(), PB->Frame(), PB->DrawingFont(),
-                                   PB->Picture().devicePixelRatio());
-}
-
-// The outputs are made from the session's last outcome, never from what the window happens to show.
-ProtocolOrProblem TForm1::Protocol() const {
-    OutcomeOutputs::PictureOrProblem picture = Picture();
-    std::optional<DrawnPicture> drawn;
-    if (auto* whole = std::get_if<DrawnPicture>(&picture)) drawn = std::move(*whole);
-    return OutcomeOutputs::Protocol(*m_session, RES->font(), drawn);
+// The diagram's frame and font as the paint area drew the last outcome, and the report's font.
+OutputLook TForm1::Look() const {
+    return {PB->Frame(), PB->DrawingFont(), PB->Picture().devicePixelRatio(), RES->font()};
 }
 
 void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(message); }

@@ -54,8 +54,8 @@ public:
     // DocumentWindow
     Calculation CurrentCalculation() const override;
     void ApplyCalculation(const Calculation& calculation) override;
-    OutcomeOutputs::PictureOrProblem Picture() const override;
-    ProtocolOrProblem Protocol() const override;
+    const CalculationSession& Session() const override { return *m_session; }
+    OutputLook Look() const override;
     void ShowProblem(const QString& message) override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;

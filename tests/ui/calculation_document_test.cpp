@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(m_boxes.TakeInformation(), QStringList{QString::fromStdString(DegenerateText())});
         QVERIFY(ReportLines(*m_window).contains(QStringLiteral("SigmaX = -5;  SigmaY = -50")));
 
-        const ProtocolOrProblem protocol = m_window->Protocol();
+        const ProtocolOrProblem protocol = m_window->Document().Protocol();
         QVERIFY(std::holds_alternative<ProtocolContent>(protocol));
         const ProtocolContent& content = std::get<ProtocolContent>(protocol);
         QCOMPARE(content.input.sigmaX, std::string("-50"));
@@ -522,7 +522,7 @@ private slots:
         calculation.input.tauYX = "x";
         Open(WriteFile(QStringLiteral("unsolved.tensora"), calculation));
         QCOMPARE(m_boxes.TakeErrors(), QStringList{"'x' is not a valid floating point value."});
-        const ProtocolOrProblem protocol = m_window->Protocol();
+        const ProtocolOrProblem protocol = m_window->Document().Protocol();
         QCOMPARE(std::get<QString>(protocol),
                  QStringLiteral("Протокол не сохранён: 'x' is not a valid floating point value."));
         m_dialogs.paths << Path(QStringLiteral("unsolved.pdf"));

@@ -40,7 +40,7 @@ private:
     void CompareWithWindow(const QStringList& file) {
         Export(QStringList{Path(QStringLiteral("out.png"))} + file);
         Export(QStringList{Path(QStringLiteral("out.svg"))} + file);
-        const OutcomeOutputs::PictureOrProblem picture = m_window->Picture();
+        const OutcomeOutputs::PictureOrProblem picture = m_window->Document().Picture();
         QVERIFY(std::holds_alternative<DrawnPicture>(picture));
         const QImage window = Find<PaintArea>("PB")->Picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(QImage(Path(QStringLiteral("out.png"))).convertToFormat(QImage::Format_RGB32), window);

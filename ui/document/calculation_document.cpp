@@ -224,7 +224,7 @@ void CalculationDocument::OfferChangedFile() {
 // Only a whole drawing is exported; without one, one box says why before any dialog. A known extension typed decides
 // the format, whatever the filter; a name without one takes the filter's.
 void CalculationDocument::ExportPicture() {
-    const OutcomeOutputs::PictureOrProblem picture = m_host.Picture();
+    const OutcomeOutputs::PictureOrProblem picture = Picture();
     if (const auto* problem = std::get_if<QString>(&picture)) return ShowProblem(*problem);
     const QString pngFilter = tr("Рисунок PNG (*.png)");
     const QString svgFilter = tr("Рисунок SVG (*.svg)");
@@ -261,7 +261,7 @@ void CalculationDocument::Print() {
 }
 
 std::optional<ProtocolContent> CalculationDocument::ProtocolToWrite() {
-    ProtocolOrProblem protocol = m_host.Protocol();
+    ProtocolOrProblem protocol = Protocol();
     if (auto* content = std::get_if<ProtocolContent>(&protocol)) return std::move(*content);
     ShowProblem(std::get<QString>(protocol));
     return std::nullopt;
@@ -334,6 +334,14 @@ void CalculationDocument::UpdateTitle() {
 }
 
 void CalculationDocument::ShowProblem(const QString& message) { m_host.ShowProblem(message); }
+
+OutcomeOutputs::PictureOrProblem CalculationDocument::Picture() const {
+    return OutcomeOutputs::Picture(m_host.Session().Outcome(), m_host.Look());
+}
+
+ProtocolOrProblem CalculationDocument::Protocol() const {
+    return OutcomeOutputs::Protocol(m_host.Session(), m_host.Look());
+}
 
 QString CalculationDocument::StartPath(const QString& fileName) const {
     const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;

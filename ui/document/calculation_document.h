@@ -21,10 +21,9 @@ public:
     virtual Calculation CurrentCalculation() const = 0;
     // Shows the calculation's texts and settings and recalculates once, as the draw button does.
     virtual void ApplyCalculation(const Calculation& calculation) = 0;
-    // The last recalculation's whole drawing as the window drew it; otherwise why there is none.
-    virtual OutcomeOutputs::PictureOrProblem Picture() const = 0;
-    // The protocol of the last recalculation: a solved or a degenerate one; otherwise the failure's message.
-    virtual ProtocolOrProblem Protocol() const = 0;
+    // The calculation whose last outcome the outputs are made of, and how the window shows it.
+    virtual const CalculationSession& Session() const = 0;
+    virtual OutputLook Look() const = 0;
     // A problem of the file in one box, over the window once it stands on the screen.
     virtual void ShowProblem(const QString& message) = 0;
 };
@@ -49,6 +48,11 @@ public:
     void Refresh();
     // Asks Save / Discard / Cancel when an opened file has unsaved changes; false when the user keeps them.
     bool MayDiscardChanges();
+
+    // The outputs of the window's calculation: its last outcome's whole drawing and its protocol (a solved or a
+    // degenerate outcome), or why there is none.
+    OutcomeOutputs::PictureOrProblem Picture() const;
+    ProtocolOrProblem Protocol() const;
 
     QStringList RecentFiles() const { return m_recentFiles; }
     void SetRecentFiles(const QStringList& files);

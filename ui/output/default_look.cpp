@@ -53,4 +53,6 @@ DrawingFrame DefaultLook::DiagramFrame() {
     return frame;
 }
 
+OutputLook DefaultLook::Look() { return {DiagramFrame(), DiagramFont(), 1, ReportFont()}; }
+
 }  // namespace tensora

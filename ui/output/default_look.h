@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/svg_drawing.h"
+#include "ui/output/output_look.h"
 
 namespace tensora {
 
@@ -22,6 +23,8 @@ constexpr QSize PaintSize{719, 349};
 QFont DiagramFont();
 QFont ReportFont();
 DrawingFrame DiagramFrame();
+// All of it, at one pixel to the frame's pixel.
+OutputLook Look();
 
 }  // namespace DefaultLook
 

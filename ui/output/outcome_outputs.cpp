@@ -39,13 +39,12 @@ ReportOrProblem Report(const RecalcOutcome& outcome) {
     return Missing(outcome);
 }
 
-PictureOrProblem Picture(const RecalcOutcome& outcome, const DrawingFrame& frame, const QFont& font, qreal pixelRatio) {
+PictureOrProblem Picture(const RecalcOutcome& outcome, const OutputLook& look) {
     if (outcome.stage != Stage::Drawn) return Missing(outcome);
-    return DrawnPicture{frame, font, outcome.drawing, pixelRatio};
+    return DrawnPicture{look.frame, look.diagramFont, outcome.drawing, look.pixelRatio};
 }
 
-ProtocolOrProblem Protocol(const CalculationSession& session, const QFont& reportFont,
-                           const std::optional<DrawnPicture>& picture) {
+ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& look) {
     const RecalcOutcome& outcome = session.Outcome();
     const bool degenerate = outcome.stage == Stage::Degenerate;
     if (!degenerate && !outcome.report) {
@@ -56,10 +55,10 @@ ProtocolOrProblem Protocol(const CalculationSession& session, const QFont& repor
     content.made = QDateTime::currentDateTime();
     content.input = session.Content().input;
     content.report = degenerate ? DegenerateReport() : *outcome.report;
-    content.reportFont = reportFont;
-    if (outcome.stage == Stage::Drawn && picture) {
-        content.diagramFrame = picture->frame;
-        content.diagram = picture->ops;
+    content.reportFont = look.reportFont;
+    if (outcome.stage == Stage::Drawn) {
+        content.diagramFrame = look.frame;
+        content.diagram = outcome.drawing;
     }
     const SolveOutcome& solve = *outcome.solve;
     content.strength = Protocol::StrengthOf(solve.result, session.Content().material, settings);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
-#include <optional>
 #include <variant>
 #include <vector>
 
 #include "core/results_report.h"
 #include "ui/output/drawn_picture.h"
+#include "ui/output/output_look.h"
 #include "ui/output/protocol_page.h"
 #include "ui/session/calculation_session.h"
 
@@ -23,14 +22,13 @@ using PictureOrProblem = std::variant<DrawnPicture, QString>;
 
 ReportOrProblem Report(const RecalcOutcome& outcome);
 
-// The outcome's drawing on the frame and in the font of the area it was drawn for, at that area's pixel ratio.
-PictureOrProblem Picture(const RecalcOutcome& outcome, const DrawingFrame& frame, const QFont& font, qreal pixelRatio);
+// The outcome's whole drawing as the look draws it.
+PictureOrProblem Picture(const RecalcOutcome& outcome, const OutputLook& look);
 
-// The protocol: a solved state with its report and, when it was drawn whole, `picture`; or the degenerate state's
+// The protocol: a solved state with its report and, when it was drawn whole, its diagram; or the degenerate state's
 // message where the report would be, with the strength check of its principal stresses. Otherwise «Протокол не
 // сохранён: <the failure's message>».
-ProtocolOrProblem Protocol(const CalculationSession& session, const QFont& reportFont,
-                           const std::optional<DrawnPicture>& picture);
+ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& look);
 
 }  // namespace OutcomeOutputs
 
