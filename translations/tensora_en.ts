@@ -675,6 +675,13 @@
     </message>
 </context>
 <context>
+    <name>tensora::StrengthFeature</name>
+    <message>
+        <source>Проверка прочности…</source>
+        <translation>Strength Check…</translation>
+    </message>
+</context>
+<context>
     <name>tensora::StrengthWindow</name>
     <message>
         <source>Теория</source>
@@ -758,10 +765,6 @@
     <message>
         <source>Анализ</source>
         <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>Проверка прочности…</source>
-        <translation>Strength Check…</translation>
     </message>
     <message>
         <source>Три круга Мора (σ3 = 0)</source>

@@ -30,7 +30,7 @@
 #include "ui/platform/saved_geometry.h"
 #include "ui/platform/typed_character.h"
 #include "ui/qtcore/system_locale.h"
-#include "ui/strength/strength_window.h"
+#include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
@@ -123,9 +123,9 @@ private:
 };
 
 // The report's font: the pane's font; its colour is that of text typed into the pane.
-class TForm1::ReportFont final : public FontTarget {
+class TForm1::ReportPaneFont final : public FontTarget {
 public:
-    explicit ReportFont(QTextEdit& pane) : m_pane(pane) {}
+    explicit ReportPaneFont(QTextEdit& pane) : m_pane(pane) {}
     FontChoice CurrentFont() const override { return {m_pane.font(), m_pane.palette().color(QPalette::Text)}; }
     void ApplyFont(const FontChoice& choice) override {
         m_pane.setFont(choice.font);
@@ -144,17 +144,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // First: the windows that observe the session too follow after the main window has shown the outcome.
     connect(m_session, &CalculationSession::Recalculated, this, &TForm1::ShowRecalculated);
     m_failures = new FailurePresenter(
-        *this, [this] { return RunRecalculation(); }, [this] { m_views->StopAnimation(); });
+        *this, [this] { return RunRecalculation(); },
+        [this] {
+            for (const std::function<void()>& stop : m_boxGuards) stop();
+        });
     BuildLayout();
-    m_views = new TeachingViews(
-        *this, *Splitter2, *Image1, *m_session, [this] { return RES->font(); },
-        [this](const QString& text) { edAlfa->setText(text); });
     m_document = new CalculationDocument(*this, *this);
     BuildMenu();
     BuildDiagramMenu();
+    // The features, each in a room of its own.
+    new StrengthFeature(*this);
+    m_views = new TeachingViews(*this);
     RetranslateUi();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
-    m_reportFont = std::make_unique<ReportFont>(*RES);
+    m_reportFont = std::make_unique<ReportPaneFont>(*RES);
     resize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(InitialPosition);
     EdScaleX->setFocus();
@@ -297,12 +300,9 @@ void TForm1::BuildMenu() {
     QMenu* analysis = bar->addMenu(QString());
     miAnalysis = analysis->menuAction();
     miAnalysis->setObjectName(QStringLiteral("miAnalysis"));
-    miStrengthCheck = analysis->addAction(QString());
-    miStrengthCheck->setObjectName(QStringLiteral("miStrengthCheck"));
     miThreeCircles = analysis->addAction(QString());
     miThreeCircles->setObjectName(QStringLiteral("miThreeCircles"));
     miThreeCircles->setCheckable(true);
-    bar->addMenu(&m_views->ViewMenu());
     QMenu* help = bar->addMenu(QString());
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
@@ -323,7 +323,6 @@ void TForm1::BuildDiagramMenu() {
     miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
     pmDiagram->addAction(miThreeCircles);
     pmDiagram->addSeparator();
-    m_views->AddTurnActions(*pmDiagram);
 }
 
 void TForm1::RetranslateUi() {
@@ -335,7 +334,6 @@ void TForm1::RetranslateUi() {
     if (!m_readoutPlace) SetLabelText(*Label5, tr("Координаты..."));
     N3->setText(tr("Настройки"));
     miAnalysis->setText(tr("Анализ"));
-    miStrengthCheck->setText(tr("Проверка прочности…"));
     miThreeCircles->setText(tr("Три круга Мора (σ3 = 0)"));
     N1->setText(tr("Справка"));
     N2->setText(tr("О программе..."));
@@ -350,7 +348,6 @@ void TForm1::RetranslateUi() {
 void TForm1::LanguageChanged() {
     RetranslateUi();
     m_document->RetranslateUi();
-    m_views->RetranslateUi();
     if (!isVisible()) return;
     Redraw(RedrawGate::Cause::Window);
     if (m_readoutPlace && !m_cursor) WriteReadout(m_readoutPlace->x(), m_readoutPlace->y(), ReadoutBox::Never);
@@ -391,7 +388,6 @@ void TForm1::ConnectHandlers() {
     connect(PB, &PaintArea::ToolTipRequested, this, &TForm1::PBHint);
     connect(PB, &PaintArea::ResolutionChanged, this, [this] { Redraw(RedrawGate::Cause::Window); });
     connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
-    connect(miStrengthCheck, &QAction::triggered, this, &TForm1::miStrengthCheckClick);
     connect(miThreeCircles, &QAction::toggled, this, &TForm1::miThreeCirclesClick);
     connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -462,23 +458,6 @@ void TForm1::ShowThreeCircles(bool on) {
 void TForm1::miThreeCirclesClick(bool on) {
     m_session->SetThreeCircles(on);
     BitBtn1Click();
-}
-
-// Made when first asked for, beside the main window; later it is shown again where the user left it.
-void TForm1::miStrengthCheckClick() {
-    if (!fmStrength) {
-        fmStrength = new StrengthWindow(this, *m_session, m_session->Content().material);
-        connect(fmStrength, &StrengthWindow::MaterialEdited, this, &TForm1::MaterialEdited);
-        fmStrength->move(frameGeometry().topRight() + QPoint(8, 0));
-    }
-    fmStrength->show();
-    fmStrength->raise();
-    fmStrength->activateWindow();
-}
-
-void TForm1::MaterialEdited() {
-    m_session->SetMaterial(fmStrength->Material());
-    m_document->Refresh();
 }
 
 void TForm1::PBMouseMove(int x, int y) {
@@ -740,7 +719,6 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     m_session->SetDisplay(calculation.display);
     ShowThreeCircles(calculation.view.threeCircles);
     m_session->SetMaterial(calculation.material);
-    if (fmStrength) fmStrength->SetMaterial(calculation.material);
     BitBtn1Click();
 }
 
@@ -750,6 +728,30 @@ OutputLook TForm1::Look() const {
 }
 
 void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(message); }
+
+// FeatureHost: the menu bar's menus of the features stand before "Справка", their analyses before the view's toggles.
+void TForm1::AddMenu(QMenu& menu) { menuBar()->insertMenu(N1, &menu); }
+
+void TForm1::AddAnalysisAction(QAction& action) { miAnalysis->menu()->insertAction(miThreeCircles, &action); }
+
+QMenu& TForm1::DiagramMenu() { return *pmDiagram; }
+
+QSplitter& TForm1::Pane() { return *Splitter2; }
+
+QWidget& TForm1::Illustration() { return *Image1; }
+
+QFont TForm1::ReportFont() const { return RES->font(); }
+
+// The angle field's own change handling redraws, exactly as if the angle had been typed.
+void TForm1::TypeAlfa(const QString& text) { edAlfa->setText(text); }
+
+// The file's title follows the material as it follows the fields.
+void TForm1::EditMaterial(const LimitTexts& material) {
+    m_session->SetMaterial(material);
+    m_document->Refresh();
+}
+
+void TForm1::BeforeEveryBox(std::function<void()> stop) { m_boxGuards.push_back(std::move(stop)); }
 
 // A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so
 // is not kept again at exit. The smallest is the left column whole beside the splitter's handle, and the stress
@@ -781,7 +783,6 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_session->SetDisplay(settings.display);
     m_session->SetMaterial(settings.material);
     m_language = settings.language;
-    if (fmStrength) fmStrength->SetMaterial(settings.material);
     m_document->SetRecentFiles(settings.recentFiles);
     m_document->SetLastFolder(settings.lastFolder);
     m_views->SetElementViewShown(settings.elementView);

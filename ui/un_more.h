@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/alfa_drag.h"
 #include "core/recalculation.h"
@@ -12,6 +14,7 @@
 #include "ui/document/calculation_document.h"
 #include "ui/font_choice.h"
 #include "ui/platform/failure_presenter.h"
+#include "ui/platform/feature_host.h"
 #include "ui/session/calculation_session.h"
 #include "ui/window_settings.h"
 
@@ -32,7 +35,6 @@ class FormActivationWatcher;
 class IntSpinEdit;
 class PaintArea;
 class PictureView;
-class StrengthWindow;
 class TeachingViews;
 class TfmAbout;
 class TfmAboutMohr;
@@ -40,7 +42,7 @@ class TfmOptions;
 
 // The main window: the stress fields and the report on the left, the illustration, the mapping
 // controls, the diagram and the status line on the right.
-class TForm1 : public QMainWindow, public DocumentWindow {
+class TForm1 : public QMainWindow, public DocumentWindow, public FeatureHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -57,6 +59,17 @@ public:
     const CalculationSession& Session() const override { return *m_session; }
     OutputLook Look() const override;
     void ShowProblem(const QString& message) override;
+    // FeatureHost
+    QWidget& Window() override { return *this; }
+    void AddMenu(QMenu& menu) override;
+    void AddAnalysisAction(QAction& action) override;
+    QMenu& DiagramMenu() override;
+    QSplitter& Pane() override;
+    QWidget& Illustration() override;
+    QFont ReportFont() const override;
+    void TypeAlfa(const QString& text) override;
+    void EditMaterial(const LimitTexts& material) override;
+    void BeforeEveryBox(std::function<void()> stop) override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;
     void ApplySettings(const WindowSettings& settings);
@@ -81,7 +94,6 @@ public:
     void PBHint(int x, int y, const QPoint& globalPosition);
     void miFitCircleClick();
     void miCopyPictureClick();
-    void miStrengthCheckClick();
     void miThreeCirclesClick(bool on);
     void N3Click();
     void N2Click();
@@ -138,12 +150,9 @@ private:
     // report written when the solve wrote one.
     void ShowOutcome(const RecalcOutcome& outcome);
     void ShowRecalculated(const RecalcOutcome& outcome);
-    // The strength window's fields were edited: the session keeps the material for the file, the protocol and the
-    // window's next opening.
-    void MaterialEdited();
 
     class DiagramFont;
-    class ReportFont;
+    class ReportPaneFont;
 
     CalculationSession* m_session = nullptr;
 
@@ -187,13 +196,11 @@ private:
     QMenu* pmDiagram = nullptr;
     QAction* miFitCircle = nullptr;
     QAction* miCopyPicture = nullptr;
-    QAction* miStrengthCheck = nullptr;
     QAction* miThreeCircles = nullptr;
 
     QPointer<TfmOptions> fmOptions;
     QPointer<TfmAbout> fmAbout;
     QPointer<TfmAboutMohr> fmAboutMohr;
-    QPointer<StrengthWindow> fmStrength;
     TeachingViews* m_views = nullptr;
     CalculationDocument* m_document = nullptr;
     InterfaceLanguage m_language = InterfaceLanguage::System;
@@ -202,6 +209,8 @@ private:
     std::unique_ptr<FontTarget> m_reportFont;
     FormActivationWatcher* m_activationWatcher = nullptr;
     FailurePresenter* m_failures = nullptr;
+    // What the features stop before every box.
+    std::vector<std::function<void()>> m_boxGuards;
     // The cursor's position over the paint area, as its last move left it; none while it is elsewhere.
     std::optional<QPoint> m_cursor;
     // Where the status line's readout was taken; none while the line shows its placeholder.

@@ -17,6 +17,7 @@
 #include "core/calculation_file.h"
 #include "core/recalculation.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/document/document_outputs.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/qtcore/calculation_file_json.h"
 #include "ui/strength/strength_window.h"
@@ -499,7 +500,7 @@ private slots:
         QCOMPARE(m_boxes.TakeInformation(), QStringList{QString::fromStdString(DegenerateText())});
         QVERIFY(ReportLines(*m_window).contains(QStringLiteral("SigmaX = -5;  SigmaY = -50")));
 
-        const ProtocolOrProblem protocol = m_window->Document().Protocol();
+        const ProtocolOrProblem protocol = ProtocolOf(*m_window);
         QVERIFY(std::holds_alternative<ProtocolContent>(protocol));
         const ProtocolContent& content = std::get<ProtocolContent>(protocol);
         QCOMPARE(content.input.sigmaX, std::string("-50"));
@@ -522,7 +523,7 @@ private slots:
         calculation.input.tauYX = "x";
         Open(WriteFile(QStringLiteral("unsolved.tensora"), calculation));
         QCOMPARE(m_boxes.TakeErrors(), QStringList{"'x' is not a valid floating point value."});
-        const ProtocolOrProblem protocol = m_window->Document().Protocol();
+        const ProtocolOrProblem protocol = ProtocolOf(*m_window);
         QCOMPARE(std::get<QString>(protocol),
                  QStringLiteral("Протокол не сохранён: 'x' is not a valid floating point value."));
         m_dialogs.paths << Path(QStringLiteral("unsolved.pdf"));

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/calculation_file.h"
+#include "ui/document/document_outputs.h"
 #include "ui/output/drawing_svg.h"
 #include "ui/qtcore/calculation_file_json.h"
 #include "ui/un_more.h"
@@ -40,7 +41,7 @@ private:
     void CompareWithWindow(const QStringList& file) {
         Export(QStringList{Path(QStringLiteral("out.png"))} + file);
         Export(QStringList{Path(QStringLiteral("out.svg"))} + file);
-        const OutcomeOutputs::PictureOrProblem picture = m_window->Document().Picture();
+        const OutcomeOutputs::PictureOrProblem picture = PictureOf(*m_window);
         QVERIFY(std::holds_alternative<DrawnPicture>(picture));
         const QImage window = Find<PaintArea>("PB")->Picture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(QImage(Path(QStringLiteral("out.png"))).convertToFormat(QImage::Format_RGB32), window);

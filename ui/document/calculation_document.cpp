@@ -1,4 +1,5 @@
 #include "ui/document/calculation_document.h"
+#include "ui/document/document_outputs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,7 +225,7 @@ void CalculationDocument::OfferChangedFile() {
 // Only a whole drawing is exported; without one, one box says why before any dialog. A known extension typed decides
 // the format, whatever the filter; a name without one takes the filter's.
 void CalculationDocument::ExportPicture() {
-    const OutcomeOutputs::PictureOrProblem picture = Picture();
+    const OutcomeOutputs::PictureOrProblem picture = PictureOf(m_host);
     if (const auto* problem = std::get_if<QString>(&picture)) return ShowProblem(*problem);
     const QString pngFilter = tr("Рисунок PNG (*.png)");
     const QString svgFilter = tr("Рисунок SVG (*.svg)");
@@ -261,7 +262,7 @@ void CalculationDocument::Print() {
 }
 
 std::optional<ProtocolContent> CalculationDocument::ProtocolToWrite() {
-    ProtocolOrProblem protocol = Protocol();
+    ProtocolOrProblem protocol = ProtocolOf(m_host);
     if (auto* content = std::get_if<ProtocolContent>(&protocol)) return std::move(*content);
     ShowProblem(std::get<QString>(protocol));
     return std::nullopt;
@@ -334,14 +335,6 @@ void CalculationDocument::UpdateTitle() {
 }
 
 void CalculationDocument::ShowProblem(const QString& message) { m_host.ShowProblem(message); }
-
-OutcomeOutputs::PictureOrProblem CalculationDocument::Picture() const {
-    return OutcomeOutputs::Picture(m_host.Session().Outcome(), m_host.Look());
-}
-
-ProtocolOrProblem CalculationDocument::Protocol() const {
-    return OutcomeOutputs::Protocol(m_host.Session(), m_host.Look());
-}
 
 QString CalculationDocument::StartPath(const QString& fileName) const {
     const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;

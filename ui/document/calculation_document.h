@@ -6,13 +6,16 @@
 #include <optional>
 
 #include "core/calculation_file.h"
-#include "ui/output/outcome_outputs.h"
+#include "ui/output/output_look.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
 
 namespace tensora {
+
+class CalculationSession;
+struct ProtocolContent;
 
 // The main window as its file menu sees it.
 class DocumentWindow {
@@ -48,11 +51,6 @@ public:
     void Refresh();
     // Asks Save / Discard / Cancel when an opened file has unsaved changes; false when the user keeps them.
     bool MayDiscardChanges();
-
-    // The outputs of the window's calculation: its last outcome's whole drawing and its protocol (a solved or a
-    // degenerate outcome), or why there is none.
-    OutcomeOutputs::PictureOrProblem Picture() const;
-    ProtocolOrProblem Protocol() const;
 
     QStringList RecentFiles() const { return m_recentFiles; }
     void SetRecentFiles(const QStringList& files);

@@ -54,8 +54,16 @@ CalculationSession::CalculationSession(QObject* parent)
 }
 
 void CalculationSession::SetContent(const Calculation& content) {
+    const bool materialChanged = content.material != m_content.material;
     m_content = content;
     m_state.settings = content.display;
+    if (materialChanged) emit MaterialChanged(m_content.material);
+}
+
+void CalculationSession::SetMaterial(const LimitTexts& material) {
+    if (material == m_content.material) return;
+    m_content.material = material;
+    emit MaterialChanged(material);
 }
 
 void CalculationSession::SetDisplay(const DisplaySettings& display) {

@@ -49,7 +49,8 @@ public:
     void SetInput(const InputTexts& input) { m_content.input = input; }
     void SetView(const ViewTexts& view) { m_content.view = view; }
     void SetDisplay(const DisplaySettings& display);
-    void SetMaterial(const LimitTexts& material) { m_content.material = material; }
+    // Emits MaterialChanged when the material differs from the one held.
+    void SetMaterial(const LimitTexts& material);
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
 
@@ -67,6 +68,8 @@ public:
 
 signals:
     void Recalculated(const RecalcOutcome& outcome);
+    // The material's texts changed: edited, or taken from a file or the settings.
+    void MaterialChanged(const LimitTexts& material);
 
 private:
     Calculation m_content;

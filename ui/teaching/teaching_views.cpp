@@ -1,6 +1,7 @@
 #include "ui/teaching/teaching_views.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QSplitter>
 
@@ -9,6 +10,7 @@
 #include "core/solution_steps.h"
 #include "core/stress_element.h"
 #include "ui/output/default_look.h"
+#include "ui/platform/feature_host.h"
 #include "ui/teaching/alfa_animation.h"
 #include "ui/teaching/solution_window.h"
 #include "ui/widgets/element_view.h"
@@ -45,23 +47,18 @@ QString AngleText(double alfaDeg, const DisplaySettings& digits) {
 
 }  // namespace
 
-TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration,
-                             const CalculationSession& session, std::function<QFont()> reportFont,
-                             std::function<void(const QString&)> typeAlfa)
-    : QObject(&mainWindow),
-      m_mainWindow(mainWindow),
-      m_splitter(splitter),
-      m_illustration(illustration),
-      m_typeAlfa(std::move(typeAlfa)),
+TeachingViews::TeachingViews(FeatureHost& host)
+    : QObject(&host.Window()),
+      m_host(host),
       m_elementAction(AddAction(this, "miElementView")),
       m_solutionAction(AddAction(this, "miSolutionSteps")),
       m_turnToPrincipalAction(AddAction(this, "miTurnToPrincipal")),
       m_turnToShearAction(AddAction(this, "miTurnToShear")),
       m_animateAction(AddAction(this, "miAnimateAlfa")),
-      m_viewMenu(new QMenu(&mainWindow)),
-      m_elementMenu(new QMenu(&mainWindow)),
+      m_viewMenu(new QMenu(&host.Window())),
+      m_elementMenu(new QMenu(&host.Window())),
       m_animation(new AlfaAnimation(this, [this](double alfaDeg, bool last) {
-          m_typeAlfa(last ? m_textBeforeAnimation : AngleText(alfaDeg, FrameAngle));
+          m_host.TypeAlfa(last ? m_textBeforeAnimation : AngleText(alfaDeg, FrameAngle));
       })) {
     m_elementAction->setCheckable(true);
     m_viewMenu->menuAction()->setObjectName(QStringLiteral("miView"));
@@ -80,11 +77,21 @@ TeachingViews::TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& 
         if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaTM);
     });
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
-    connect(&session, &CalculationSession::Recalculated, this,
-            [this, &session, reportFont = std::move(reportFont)](const RecalcOutcome& outcome) {
-                Follow({outcome.solve, session.Content().input.alfa, session.State().settings, reportFont()});
-            });
+    const CalculationSession& session = host.Session();
+    connect(&session, &CalculationSession::Recalculated, this, [this, &session](const RecalcOutcome& outcome) {
+        Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont()});
+    });
+    host.AddMenu(*m_viewMenu);
+    AddTurnActions(host.DiagramMenu());
+    host.BeforeEveryBox([this] { m_animation->Stop(); });
+    host.Window().installEventFilter(this);
     RetranslateUi();
+}
+
+// The texts change before the window's redraw writes the views' notes anew.
+bool TeachingViews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
+    return QObject::eventFilter(watched, event);
 }
 
 TeachingViews::~TeachingViews() = default;
@@ -117,8 +124,6 @@ void TeachingViews::Follow(TeachingState state) {
     if (m_solutionWindow && m_solutionWindow->isVisible()) UpdateSolution();
 }
 
-void TeachingViews::StopAnimation() { m_animation->Stop(); }
-
 const StressResult* TeachingViews::CompleteResult() const {
     return m_state.outcome && !m_state.outcome->degenerate ? &m_state.outcome->result : nullptr;
 }
@@ -134,14 +139,14 @@ void TeachingViews::ShowElementView(bool on) {
         m_elementView->setFont(labels);
         // Hidden until it takes the illustration's height, so that the splitter gives it no room of its own.
         m_elementView->hide();
-        m_splitter.insertWidget(0, m_elementView);
+        m_host.Pane().insertWidget(0, m_elementView);
         connect(m_elementView, &ElementView::ContextMenuRequested, this, &TeachingViews::ShowElementMenu);
     }
     if (on) {
-        SwapPanes(m_splitter, *m_elementView, m_illustration);
+        SwapPanes(m_host.Pane(), *m_elementView, m_host.Illustration());
         UpdateElement();
     } else {
-        SwapPanes(m_splitter, m_illustration, *m_elementView);
+        SwapPanes(m_host.Pane(), m_host.Illustration(), *m_elementView);
     }
 }
 
@@ -149,11 +154,11 @@ void TeachingViews::ShowElementView(bool on) {
 // user left it, brought up to date (a closed window does not follow the recalculations).
 void TeachingViews::ShowSolutionWindow() {
     const bool first = !m_solutionWindow;
-    if (first) m_solutionWindow = new SolutionWindow(&m_mainWindow);
+    if (first) m_solutionWindow = new SolutionWindow(&m_host.Window());
     UpdateSolution();
     if (first) {
         m_solutionWindow->FitText();
-        m_solutionWindow->move(m_mainWindow.frameGeometry().topRight() + QPoint(8, 400));
+        m_solutionWindow->move(m_host.Window().frameGeometry().topRight() + QPoint(8, 400));
     }
     m_solutionWindow->show();
     m_solutionWindow->raise();
@@ -188,8 +193,8 @@ void TeachingViews::UpdateSolution() {
 }
 
 void TeachingViews::TurnTo(double alfaDeg) {
-    StopAnimation();
-    m_typeAlfa(AngleText(alfaDeg, ExactAngle));
+    m_animation->Stop();
+    m_host.TypeAlfa(AngleText(alfaDeg, ExactAngle));
 }
 
 // From the α the last recalculation solved with; a field that no longer parses has no solve to start from.

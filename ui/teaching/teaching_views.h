@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,12 +13,11 @@
 
 class QAction;
 class QMenu;
-class QSplitter;
-class QWidget;
 
 namespace tensora {
 
 class AlfaAnimation;
+class FeatureHost;
 class ElementView;
 class SolutionWindow;
 
@@ -39,26 +37,23 @@ struct TeachingState {
 class TeachingViews : public QObject {
     Q_OBJECT
 public:
-    // `typeAlfa` writes the angle field as if the user typed the text: the field's change handling redraws. The
-    // views follow every recalculation of the session, in the report's font that `reportFont` gives.
-    TeachingViews(QWidget& mainWindow, QSplitter& splitter, QWidget& illustration, const CalculationSession& session,
-                  std::function<QFont()> reportFont, std::function<void(const QString&)> typeAlfa);
+    // Places the menu "Вид" in the host's menu bar and the turns of α in its diagram's menu; the views follow every
+    // recalculation of the host's session, in its report's font, and turn α by typing it as the user would.
+    explicit TeachingViews(FeatureHost& host);
     ~TeachingViews() override;
 
-    // The menu "Вид" for the menu bar; the turns of α for a context menu.
-    QMenu& ViewMenu() { return *m_viewMenu; }
-    void AddTurnActions(QMenu& menu);
-    // The menu's and the actions' texts in the current language; the main window calls it when the language
-    // changes, and its redraw then writes the views' notes anew.
-    void RetranslateUi();
-
-    // The element in place of the illustration, as "Элемент при угле α" shows it.
+    // The element in place of the illustration, as "Элемент при угле α" shows it; the program remembers it.
     bool ElementViewShown() const;
     void SetElementViewShown(bool on);
 
-    void StopAnimation();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The turns of α for a context menu.
+    void AddTurnActions(QMenu& menu);
+    // The menu's and the actions' texts in the current language.
+    void RetranslateUi();
     void Follow(TeachingState state);
     void ShowElementView(bool on);
     void ShowSolutionWindow();
@@ -70,10 +65,7 @@ private:
     // The result whose special planes the turns go to; none without a complete solve.
     const StressResult* CompleteResult() const;
 
-    QWidget& m_mainWindow;
-    QSplitter& m_splitter;
-    QWidget& m_illustration;
-    std::function<void(const QString&)> m_typeAlfa;
+    FeatureHost& m_host;
     TeachingState m_state;
 
     QAction* m_elementAction;

@@ -1,0 +1,131 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "core/calculation_file.h"
+#include "ui/platform/feature_host.h"
+#include "ui/session/calculation_session.h"
+#include "ui/strength/strength_feature.h"
+#include "ui/teaching/teaching_views.h"
+#include "window_test_support.h"
+
+using namespace tensora;
+
+namespace {
+
+// A host that is no main window: a plain widget with a menu bar, a diagram menu and a pane, recording what the
+// features ask of it.
+class PlainHost final : public FeatureHost {
+public:
+    PlainHost() {
+        m_window.resize(600, 400);
+        m_bar = new QMenuBar(&m_window);
+        m_analysis = m_bar->addMenu(QStringLiteral("Анализ"));
+        m_toggle = m_analysis->addAction(QStringLiteral("toggle"));
+        m_diagramMenu = new QMenu(&m_window);
+        m_pane = new QSplitter(Qt::Vertical, &m_window);
+        m_illustration = new QWidget(m_pane);
+    }
+
+    QWidget& Window() override { return m_window; }
+    const CalculationSession& Session() const override { return m_session; }
+    void AddMenu(QMenu& menu) override { m_bar->addMenu(&menu); }
+    void AddAnalysisAction(QAction& action) override { m_analysis->insertAction(m_toggle, &action); }
+    QMenu& DiagramMenu() override { return *m_diagramMenu; }
+    QSplitter& Pane() override { return *m_pane; }
+    QWidget& Illustration() override { return *m_illustration; }
+    QFont ReportFont() const override { return m_window.font(); }
+    void TypeAlfa(const QString& text) override { typed << text; }
+    void EditMaterial(const LimitTexts& material) override {
+        edited.push_back(material);
+        m_session.SetMaterial(material);
+    }
+    void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
+
+    CalculationSession& Calculation() { return m_session; }
+    QMenu& Analysis() { return *m_analysis; }
+    QMenuBar& Bar() { return *m_bar; }
+
+    QStringList typed;
+    std::vector<LimitTexts> edited;
+    std::vector<std::function<void()>> guards;
+
+private:
+    QWidget m_window;
+    CalculationSession m_session;
+    QMenuBar* m_bar;
+    QMenu* m_analysis;
+    QAction* m_toggle;
+    QMenu* m_diagramMenu;
+    QSplitter* m_pane;
+    QWidget* m_illustration;
+};
+
+}  // namespace
+
+// The features need of the main window only what FeatureHost gives: they register, follow the session and edit it
+// through the host alone.
+class FeatureHostTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { NumberText::SetDecimalSeparator(U','); }
+
+    // The strength check's action stands before the host's toggles; its window edits the material through the host,
+    // and a material the calculation takes from elsewhere reaches the open window, leaving a field being typed in.
+    void theStrengthCheckWorksThroughTheHost() {
+        PlainHost host;
+        new StrengthFeature(host);
+        const QList<QAction*> analysis = host.Analysis().actions();
+        QCOMPARE(analysis.size(), 2);
+        QCOMPARE(analysis.first()->objectName(), QStringLiteral("miStrengthCheck"));
+        QCOMPARE(analysis.first()->text(), QStringLiteral("Проверка прочности…"));
+
+        analysis.first()->trigger();
+        auto* tension = FindChild<QLineEdit>(host.Window(), "edAllowableTension");
+        QTest::keyClicks(tension, QStringLiteral("5"));
+        QCOMPARE(host.edited.size(), std::size_t{1});
+        QCOMPARE(host.edited.back().allowableTension, std::string("1605"));
+        QCOMPARE(host.Calculation().Content().material.allowableTension, std::string("1605"));
+        QCOMPARE(tension->text(), QStringLiteral("1605"));
+
+        tension->setCursorPosition(1);
+        host.Calculation().SetMaterial(host.Calculation().Content().material);
+        QCOMPARE(tension->cursorPosition(), 1);
+        host.Calculation().SetMaterial({"200", "180", "0,25"});
+        QCOMPARE(tension->text(), QStringLiteral("200"));
+        QCOMPARE(FindChild<QLineEdit>(host.Window(), "edPoissonRatio")->text(), QStringLiteral("0,25"));
+        QCOMPARE(host.edited.size(), std::size_t{1});
+    }
+
+    // The teaching views bring their menu "Вид" and the turns of α to the host, stop their animation before its boxes
+    // and turn α by typing it through the host.
+    void theTeachingViewsWorkThroughTheHost() {
+        PlainHost host;
+        new TeachingViews(host);
+        QCOMPARE(host.Bar().actions().size(), 2);
+        QCOMPARE(host.Bar().actions().last()->objectName(), QStringLiteral("miView"));
+        QCOMPARE(host.DiagramMenu().actions().size(), 3);
+        QCOMPARE(host.guards.size(), std::size_t{1});
+
+        host.Calculation().SetPaintSize(719, 349);
+        host.Calculation().Recalculate();
+        auto* principal = FindChild<QAction>(host.Window(), "miTurnToPrincipal");
+        QVERIFY(principal->isEnabled());
+        principal->trigger();
+        // The default state 300, 80, 120: the principal planes at tan 2α = 2·120 / (300 − 80), turned clockwise.
+        QCOMPARE(host.typed.size(), 1);
+        const double typed = QString(host.typed.first()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        QVERIFY(std::abs(typed + std::atan2(240.0, 220.0) * 90 / std::numbers::pi) < 1e-12);
+    }
+};
+
+QTEST_MAIN(FeatureHostTest)
+#include "feature_host_test.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+
+#include "core/strength_report.h"
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QWidget;
+
+namespace tensora {
+
+class CalculationSession;
+
+// The main window as a feature of it sees it: the calculation, places for the feature's menus and actions, the pane
+// it may show a view in, and the few edits a feature makes to the calculation. A feature follows the window's
+// language by the window's LanguageChange and the calculation by the session's signals; a new analysis is a new
+// room coded against this, plus one registration line in the main window.
+class FeatureHost {
+public:
+    // The window the feature's windows stand beside and belong to.
+    virtual QWidget& Window() = 0;
+    virtual const CalculationSession& Session() const = 0;
+
+    // A menu of the menu bar, before "Справка"; an action of the menu "Анализ", before the view's toggles; the
+    // diagram's context menu, to add actions to.
+    virtual void AddMenu(QMenu& menu) = 0;
+    virtual void AddAnalysisAction(QAction& action) = 0;
+    virtual QMenu& DiagramMenu() = 0;
+    // The splitter whose first pane shows the illustration, which a view may take the place of.
+    virtual QSplitter& Pane() = 0;
+    virtual QWidget& Illustration() = 0;
+    // The font the report is written in.
+    virtual QFont ReportFont() const = 0;
+
+    // Writes the angle as if the user typed it: the window recalculates as for a keystroke.
+    virtual void TypeAlfa(const QString& text) = 0;
+    // The user changed the material in a feature's fields: the calculation (and its file) takes it.
+    virtual void EditMaterial(const LimitTexts& material) = 0;
+    // Runs before every box of the window, to stop what must not run under a box.
+    virtual void BeforeEveryBox(std::function<void()> stop) = 0;
+
+protected:
+    ~FeatureHost() = default;
+};
+
+}  // namespace tensora
