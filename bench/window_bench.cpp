@@ -188,6 +188,11 @@ void BM_KeystrokeWithStrengthCheck(benchmark::State& bench) {
 BENCHMARK(BM_KeystrokeWithStrengthCheck);
 void BM_KeystrokeWithTeachingViews(benchmark::State& bench) { Keystrokes(bench, {"miElementView", "miSolutionSteps"}); }
 BENCHMARK(BM_KeystrokeWithTeachingViews);
+// The strength window, the element and the solution all open: every view follows the keystroke.
+void BM_KeystrokeWithEveryView(benchmark::State& bench) {
+    Keystrokes(bench, {"miStrengthCheck", "miElementView", "miSolutionSteps"});
+}
+BENCHMARK(BM_KeystrokeWithEveryView);
 
 // One frame of the animation of α with the element shown: the angle field written as the animation writes it,
 // and the recalculation's paints flushed. The frame's budget is 16 ms.
