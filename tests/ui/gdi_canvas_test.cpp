@@ -232,6 +232,8 @@ private slots:
     void ratioTwoLineBeyondThirtyTwoBits();
     void ellipseOutlineLeavesTheInside_data();
     void ellipseOutlineLeavesTheInside();
+    void aClearedImageGivesTheSamePixels_data();
+    void aClearedImageGivesTheSamePixels();
 };
 
 void GdiCanvasTest::lineTiesAndEnds_data() {
@@ -855,6 +857,47 @@ void GdiCanvasTest::ellipseOutlineLeavesTheInside() {
     QVERIFY(!PixelsOf(filled.image, kPen).empty());
     QCOMPARE(Describe(PixelsOf(outlined.image, kPen)), Describe(PixelsOf(filled.image, kPen)));
     QVERIFY(PixelsOf(outlined.image, kBrush).empty());
+}
+
+// A canvas that knows its image was just cleared leaves out the first shape's inside and the first text's cell, which
+// change no pixel there: the pixels are those of the same drawing on an image filled and then drawn on in full.
+void GdiCanvasTest::aClearedImageGivesTheSamePixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<DrawOp>>("ops");
+    QTest::addColumn<QRgb>("brush");
+    const QList<DrawOp> circle{Ellipse(20, 10, 180, 140), MoveTo(0, 75), LineTo(200, 75), Ellipse(95, 70, 105, 80)};
+    const QList<DrawOp> clipped{Ellipse(-300, -50, 120, 400), Text(5, 5, "+Tau")};
+    const QList<DrawOp> text{Text(30, 40, "(352,8; 0)"), Ellipse(25, 35, 90, 60)};
+    const QList<DrawOp> box{Rectangle(10, 10, 150, 90), Ellipse(40, 20, 120, 80)};
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        const QByteArray at = QByteArray::number(ratio);
+        QTest::newRow("circle, " + at) << ratio << circle << kBackground;
+        QTest::newRow("circle beyond the image, " + at) << ratio << clipped << kBackground;
+        QTest::newRow("text first, " + at) << ratio << text << kBackground;
+        QTest::newRow("rectangle first, " + at) << ratio << box << kBackground;
+        QTest::newRow("a brush of another colour, " + at) << ratio << circle << kBrush;
+    }
+}
+
+void GdiCanvasTest::aClearedImageGivesTheSamePixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(QList<DrawOp>, ops);
+    QFETCH(QRgb, brush);
+    const QSize size(static_cast<int>(std::ceil(200 * ratio)), static_cast<int>(std::ceil(150 * ratio)));
+    const auto draw = [&](bool cleared) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        GdiCanvas canvas;
+        if (!cleared) image.fill(kBackground);
+        canvas.SetImage(&image);
+        if (cleared) canvas.Clear(QColor(kBackground));
+        canvas.SetFont(QFont(QStringLiteral("Arial"), 9), Qt::black);
+        canvas.SetBrushColour(QColor(brush));
+        canvas.Apply(SetPen(kPenColour));
+        for (const DrawOp& op : ops) canvas.Apply(op);
+        return image;
+    };
+    QCOMPARE(draw(true), draw(false));
 }
 
 QTEST_MAIN(GdiCanvasTest)

@@ -13,9 +13,9 @@ QImage RasterImage(const DrawnPicture& picture) {
     QImage image(static_cast<int>(std::ceil(frame.width * ratio)), static_cast<int>(std::ceil(frame.height * ratio)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(ToQColor(frame.background));
     GdiCanvas canvas;
     canvas.SetImage(&image);
+    canvas.Clear(ToQColor(frame.background));
     canvas.SetFont(picture.font, ToQColor(frame.textColour));
     canvas.SetBrushColour(ToQColor(frame.background));
     canvas.SetPenColour(ToQColor(frame.pen));

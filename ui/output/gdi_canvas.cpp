@@ -21,10 +21,16 @@ namespace {
 // always opaque, as everything the canvas paints is.
 class ScanlineSink final : public Raster::SpanSink {
 public:
-    ScanlineSink(QImage& image, const QColor& pen, const QColor& brush)
-        : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()), m_pen(pen.rgb()), m_brush(brush.rgb()) {}
+    // `brushShown`: every pixel the brush would paint already has its colour, and the brush's runs are left out.
+    ScanlineSink(QImage& image, const QColor& pen, const QColor& brush, bool brushShown = false)
+        : m_bits(image.bits()),
+          m_bytesPerLine(image.bytesPerLine()),
+          m_pen(pen.rgb()),
+          m_brush(brush.rgb()),
+          m_brushShown(brushShown) {}
 
     void Fill(Raster::Paint paint, std::int32_t y, std::int32_t left, std::int32_t right) override {
+        if (paint == Raster::Paint::Brush && m_brushShown) return;
         QRgb* pixel = reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine) + left;
         const Block& block = paint == Raster::Paint::Pen ? m_pen : m_brush;
         std::int32_t count = right - left + 1;
@@ -46,6 +52,7 @@ private:
     uchar* m_bits;
     qsizetype m_bytesPerLine;
     Block m_pen, m_brush;
+    bool m_brushShown;
 };
 
 // The image to draw on, or nullptr when there is none. The scanlines are written as 32-bit pixels, so an
@@ -135,7 +142,21 @@ void DrawWideOutline(DeviceBox box, std::int64_t penWidth, ScanlineSink& penOnly
 
 }  // namespace
 
-void GdiCanvas::SetImage(QImage* image) { m_image = image; }
+void GdiCanvas::SetImage(QImage* image) {
+    m_image = image;
+    m_blank = false;
+}
+
+void GdiCanvas::Clear(const QColor& background) {
+    if (m_image == nullptr) return;
+    m_image->fill(background);
+    m_blank = true;
+    m_blankColour = background;
+}
+
+// On an image just cleared to the brush's colour, filling an inside changes no pixel: the drawing's first shape, the
+// circle that fills most of the area, is drawn as its outline alone, and a text's cell is not filled.
+bool GdiCanvas::BrushShown() const { return m_blank && m_brushColour.rgb() == m_blankColour.rgb(); }
 
 void GdiCanvas::SetFont(const QFont& font, const QColor& textColour) {
     m_font = font;
@@ -158,13 +179,22 @@ void GdiCanvas::Apply(const DrawOp& op) {
     }
     case DrawOp::Kind::Rectangle:
     case DrawOp::Kind::Ellipse:
-        if (QImage* image = DrawableImage(m_image)) DrawBoxShape(*image, op);
+        if (QImage* image = DrawableImage(m_image)) {
+            // On a blank image of the brush's colour a filled ellipse paints what its outline alone paints.
+            if (op.kind == DrawOp::Kind::Ellipse && BrushShown()) {
+                DrawEllipseOutline(*image, op);
+            } else {
+                DrawBoxShape(*image, op);
+            }
+        }
         break;
     case DrawOp::Kind::EllipseOutline:
         if (QImage* image = DrawableImage(m_image)) DrawEllipseOutline(*image, op);
         break;
     case DrawOp::Kind::Text: DrawText(op.x1, op.y1, op.text); break;
     }
+    // Every operation but these paints: the image is no longer as Clear left it.
+    if (op.kind != DrawOp::Kind::SetPen && op.kind != DrawOp::Kind::MoveTo) m_blank = false;
 }
 
 // The Windows rules at the device's resolution (at a ratio of 1, the drawing's own pixels); a line wider than
@@ -249,7 +279,7 @@ void GdiCanvas::DrawText(std::int32_t x, std::int32_t y, const std::string& text
     const std::int64_t top = std::max<std::int64_t>(scale.Device(y), 0);
     const std::int64_t bottom = std::min(scale.Device(std::int64_t{y} + height), imageHeight) - 1;
     if (left <= right) {
-        ScanlineSink sink(*image, m_penColour, m_brushColour);
+        ScanlineSink sink(*image, m_penColour, m_brushColour, BrushShown());
         for (std::int64_t row = top; row <= bottom; ++row) {
             sink.Fill(Raster::Paint::Brush, static_cast<std::int32_t>(row), static_cast<std::int32_t>(left),
                       static_cast<std::int32_t>(right));

@@ -19,6 +19,8 @@ class GdiCanvas final : public Canvas {
 public:
     // The image to draw into (Format_RGB32 or Format_ARGB32); it may be replaced between drawings.
     void SetImage(QImage* image);
+    // Fills the whole image with the background, which a drawing then starts on.
+    void Clear(const QColor& background);
     // The font and its colour for Text, from the paint area.
     void SetFont(const QFont& font, const QColor& textColour);
     // The brush fills the interiors of rectangles and ellipses and the background of texts.
@@ -35,6 +37,7 @@ private:
     void DrawBoxShape(QImage& image, const DrawOp& op);
     void DrawEllipseOutline(QImage& image, const DrawOp& op);
     void DrawText(std::int32_t x, std::int32_t y, const std::string& text);
+    bool BrushShown() const;
 
     QImage* m_image = nullptr;
     QFont m_font;
@@ -42,6 +45,9 @@ private:
     QColor m_brushColour = Qt::white;
     QColor m_penColour = Qt::black;
     QPoint m_position;
+    // Nothing painted since Clear filled the image with m_blankColour.
+    bool m_blank = false;
+    QColor m_blankColour;
 };
 
 }  // namespace tensora

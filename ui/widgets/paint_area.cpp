@@ -37,9 +37,9 @@ void PaintArea::Clear() {
         m_picture = QImage(pixels, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
     }
-    m_picture.fill(BackgroundColour());
     m_resolutionChangeSent = false;
     m_canvas.SetImage(&m_picture);
+    m_canvas.Clear(BackgroundColour());
     m_canvas.SetFont(font(), m_textColour);
     m_canvas.SetBrushColour(BackgroundColour());
     m_recorder.ops.clear();
