@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -15,18 +14,12 @@
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
+#include "program_run.h"
 #include "ui/qtcore/calculation_file_json.h"
 
 using namespace tensora;
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-}  // namespace
+using Run = ProgramRun;
 
 // The program run from the command line as a user runs it, with no display and a decimal point (the C locale).
 class CommandLineTest : public QObject {
@@ -37,20 +30,7 @@ private:
 
     QString Path(const QString& name) const { return m_folder.filePath(name); }
     Run Tensora(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        // The C locale shows the interface in Russian ("as in the system").
-        environment.remove(QStringLiteral("LANGUAGE"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TENSORA_PROGRAM), arguments);
-        if (!process.waitForFinished(60000)) qFatal("the program did not finish");
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        return RunProgram(QStringLiteral(TENSORA_PROGRAM), arguments, Path(QStringLiteral("config")));
     }
     QString File(const QString& name, const InputTexts& input) {
         Calculation calculation = CalculationFile::Defaults(U'.');

@@ -1,11 +1,11 @@
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <variant>
 
 #include "core/calculation_file.h"
+#include "program_run.h"
 #include "ui/document/document_outputs.h"
 #include "ui/output/drawing_svg.h"
 #include "ui/qtcore/calculation_file_json.h"
@@ -25,17 +25,11 @@ private:
 
     QString Path(const QString& name) const { return m_folder.filePath(name); }
     void Export(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TENSORA_PROGRAM), QStringList{QStringLiteral("--export")} + arguments);
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.readAllStandardError(), QByteArray());
-        QCOMPARE(process.exitCode(), 0);
+        const ProgramRun run =
+            RunProgram(QStringLiteral(TENSORA_PROGRAM), QStringList{QStringLiteral("--export")} + arguments,
+                       Path(QStringLiteral("config")));
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
     }
     // The window's picture of its last outcome and the files the export wrote of the same calculation.
     void CompareWithWindow(const QStringList& file) {
