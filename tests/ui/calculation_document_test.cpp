@@ -515,8 +515,8 @@ private slots:
         QVERIFY(content.solution.empty());
     }
 
-    // After a file that does not solve, the protocol is refused with the failure: the previous file's report, still in
-    // the pane, goes into no output.
+    // After a file that does not solve, the protocol and the picture are refused with the failure: the previous file's
+    // report, still in the pane, goes into no output.
     void aFileThatDoesNotSolveHasNoProtocol() {
         Open(WriteFile(QStringLiteral("solved.tensora"), Changed()));
         Calculation calculation = CalculationFile::Defaults(U',');
@@ -530,6 +530,13 @@ private slots:
         Trigger("miSaveProtocol");
         QCOMPARE(m_boxes.TakeErrors(), QStringList{std::get<QString>(protocol)});
         QVERIFY(!QFile::exists(Path(QStringLiteral("unsolved.pdf"))));
+        // Nor is the previous file's picture exported: one box, before any dialog.
+        QCOMPARE(std::get<QString>(PictureOf(*m_window)), QStringLiteral("'x' is not a valid floating point value."));
+        m_dialogs.paths = {Path(QStringLiteral("unsolved.png"))};
+        Trigger("miExportPicture");
+        QCOMPARE(m_boxes.TakeErrors(), QStringList{"'x' is not a valid floating point value."});
+        QCOMPARE(m_dialogs.paths.size(), 1);
+        QVERIFY(!QFile::exists(Path(QStringLiteral("unsolved.png"))));
     }
 
     // The three circles are part of the calculation: a file opens with them as it was saved, toggling them is a
