@@ -26,6 +26,18 @@ auto Texts(C& calculation) {
     }};
 }
 
+// The protocol's texts, which are no numbers, with their names in the file.
+template <typename C>
+auto HeaderTexts(C& calculation) {
+    using Text = std::pair<std::string_view, decltype(&calculation.protocol.student)>;
+    return std::array<Text, 4>{{
+        {"protocol.student", &calculation.protocol.student},
+        {"protocol.group", &calculation.protocol.group},
+        {"protocol.variant", &calculation.protocol.variant},
+        {"protocol.teacher", &calculation.protocol.teacher},
+    }};
+}
+
 // The length of the UTF-8 sequence a byte starts and the byte's bits of the code; length 0 for a byte that starts
 // none (a continuation byte, a lead of an overlong two-byte sequence, a lead beyond U+10FFFF).
 std::pair<std::size_t, std::uint32_t> Lead(unsigned char byte) {
@@ -76,6 +88,7 @@ Calculation Defaults(char32_t separator) {
         .view = {.scaleX = one, .scaleY = one, .centerX = 20, .centerY = 0},
         .display = DefaultDisplaySettings,
         .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3"},
+        .protocol = {},
     };
 }
 
@@ -103,13 +116,20 @@ std::optional<std::string> Problem(const Calculation& calculation) {
     const auto inRange = [](std::int32_t digits) { return digits >= MinDigits && digits <= MaxDigits; };
     if (!inRange(calculation.display.precision)) return BadValue("display.precision", digitsRange);
     if (!inRange(calculation.display.exponentDigits)) return BadValue("display.exponentDigits", digitsRange);
-    for (const auto& [name, text] : Texts(calculation)) {
-        const std::optional<std::size_t> length = Utf16Length(*text);
+    const auto textProblem = [](std::string_view name, const std::string& text) -> std::optional<std::string> {
+        const std::optional<std::size_t> length = Utf16Length(text);
         if (!length) return BadValue(name, TENSORA_TR("CalculationFile", "ожидается текст в кодировке UTF-8"));
         if (*length > MaxTextLength) {
             return BadValue(name, Texts::Fill(TENSORA_TR("CalculationFile", "ожидается текст не длиннее %1 знаков"),
                                               {NumberText::WriteInteger(static_cast<std::int64_t>(MaxTextLength))}));
         }
+        return std::nullopt;
+    };
+    for (const auto& [name, text] : Texts(calculation)) {
+        if (auto problem = textProblem(name, *text)) return problem;
+    }
+    for (const auto& [name, text] : HeaderTexts(calculation)) {
+        if (auto problem = textProblem(name, *text)) return problem;
     }
     return std::nullopt;
 }

@@ -26,12 +26,21 @@ struct ViewTexts {
     friend bool operator==(const ViewTexts&, const ViewTexts&) = default;
 };
 
+// The protocol's header as the student fills it in, and which of its parts it prints. The texts are words, not
+// numbers: a file opened under another decimal separator keeps them as they are.
+struct ProtocolTexts {
+    std::string student, group, variant, teacher;
+    bool strengthCheck = true, solution = true;
+    friend bool operator==(const ProtocolTexts&, const ProtocolTexts&) = default;
+};
+
 // Everything a calculation file holds: the whole calculation as the user set it up.
 struct Calculation {
     InputTexts input;
     ViewTexts view;
     DisplaySettings display;
     LimitTexts material;
+    ProtocolTexts protocol;
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };
 
@@ -48,7 +57,7 @@ inline constexpr std::size_t MaxTextLength = 32767;
 // [σр] 160, [σс] 160, μ 0,3; the texts written with `separator`.
 Calculation Defaults(char32_t separator);
 
-// Every occurrence of `from` in every text replaced by `to`.
+// Every occurrence of `from` in every number's text replaced by `to`; the protocol's texts are left alone.
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to);
 
 // The separator a file names, when it is one the program can read: exactly "," or ".".

@@ -719,6 +719,7 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     m_session->SetDisplay(calculation.display);
     ShowThreeCircles(calculation.view.threeCircles);
     m_session->SetMaterial(calculation.material);
+    m_session->SetProtocol(calculation.protocol);
     BitBtn1Click();
 }
 

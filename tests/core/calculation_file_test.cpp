@@ -18,7 +18,8 @@ void PrintTo(const Calculation& c, std::ostream* os) {
         << "} view {" << c.view.scaleX << " | " << c.view.scaleY << " | " << c.view.centerX << " | " << c.view.centerY
         << "} display {" << c.display.precision << " | " << c.display.exponentDigits << "} material {"
         << c.material.allowableTension << " | " << c.material.allowableCompression << " | " << c.material.poissonRatio
-        << "}}";
+        << "} protocol {" << c.protocol.student << " | " << c.protocol.group << " | " << c.protocol.variant << " | "
+        << c.protocol.teacher << " | " << c.protocol.strengthCheck << " | " << c.protocol.solution << "}}";
 }
 
 namespace {
@@ -38,15 +39,19 @@ const TextField TextFields[] = {
     {"material.allowableTension", [](Calculation& c) -> std::string& { return c.material.allowableTension; }},
     {"material.allowableCompression", [](Calculation& c) -> std::string& { return c.material.allowableCompression; }},
     {"material.poissonRatio", [](Calculation& c) -> std::string& { return c.material.poissonRatio; }},
+    {"protocol.student", [](Calculation& c) -> std::string& { return c.protocol.student; }},
+    {"protocol.group", [](Calculation& c) -> std::string& { return c.protocol.group; }},
+    {"protocol.variant", [](Calculation& c) -> std::string& { return c.protocol.variant; }},
+    {"protocol.teacher", [](Calculation& c) -> std::string& { return c.protocol.teacher; }},
 };
 
 TEST(CalculationFileTest, DefaultsAreTheWindowsStartWrittenWithTheGivenSeparator) {
     // The current separator is the other one: the defaults follow the parameter alone.
     const SeparatorScope point{U'.'};
-    const Calculation comma{{"300", "80", "120", "30"}, {"1,0", "1,0", 20, 0}, {4, 2}, {"160", "160", "0,3"}};
+    const Calculation comma{{"300", "80", "120", "30"}, {"1,0", "1,0", 20, 0}, {4, 2}, {"160", "160", "0,3"}, {}};
     EXPECT_EQ(CalculationFile::Defaults(U','), comma);
     const SeparatorScope commaScope{U','};
-    const Calculation pointed{{"300", "80", "120", "30"}, {"1.0", "1.0", 20, 0}, {4, 2}, {"160", "160", "0.3"}};
+    const Calculation pointed{{"300", "80", "120", "30"}, {"1.0", "1.0", 20, 0}, {4, 2}, {"160", "160", "0.3"}, {}};
     EXPECT_EQ(CalculationFile::Defaults(U'.'), pointed);
     EXPECT_EQ(CalculationFile::Defaults(U'.').display, DefaultDisplaySettings);
 }
@@ -57,7 +62,9 @@ Calculation WithSeparators(std::string_view separator) {
     return {{"1" + s + "5", s + "2", "3" + s, "-4" + s + "5E" + s},
             {s + s + s, "0" + s + "5" + s + "5", -7, 123456},
             {17, 3},
-            {"1" + s + "6E2", "16" + s + "0", "0" + s + "25"}};
+            {"1" + s + "6E2", "16" + s + "0", "0" + s + "25"},
+            // The protocol's words, the same whatever the separator: they are no numbers and keep theirs.
+            {"Иванов, И. И.", "МТ-21,1", "7.3", "проф. Петров", false, true}};
 }
 
 TEST(CalculationFileTest, ReplaceSeparatorChangesEveryTextAndNothingElse) {

@@ -190,6 +190,21 @@ private slots:
         QCOMPARE(TakeBoxes(), QStringList{});
     }
 
+    // The protocol's header comes with its file; a new calculation is handed in by the same student and group, with a
+    // variant and a teacher of its own and both parts printed.
+    void theProtocolsHeaderComesWithTheFile() {
+        Calculation calculation = Changed();
+        calculation.protocol = {"Иванов, И. И.", "МТ-21", "7", "доц. Петров", false, false};
+        Open(WriteFile(QStringLiteral("header.tensora"), calculation));
+        QCOMPARE(m_window->CurrentCalculation().protocol, calculation.protocol);
+        QVERIFY(!m_window->isWindowModified());
+        Trigger("miNew");
+        ProtocolTexts next;
+        next.student = "Иванов, И. И.";
+        next.group = "МТ-21";
+        QCOMPARE(m_window->CurrentCalculation().protocol, next);
+    }
+
     void fileMenuComesFirstWithItsShortcuts() {
         const QList<QAction*> bar = m_window->menuBar()->actions();
         QCOMPARE(bar.first()->objectName(), QStringLiteral("miFile"));

@@ -41,7 +41,9 @@ Calculation Changed(const std::string& separator) {
             {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
              std::numeric_limits<std::int32_t>::max(), true},
             {20, 0},
-            {"200" + s + "5", "150", "0" + s + "25"}};
+            {"200" + s + "5", "150", "0" + s + "25"},
+            // Words, not numbers: a name with a comma and a variant with a point survive either separator.
+            {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false}};
 }
 
 // A file of this version and format with the given members after them.
@@ -139,6 +141,14 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
         "allowableTension": "160",
         "poissonRatio": "0,3"
     },
+    "protocol": {
+        "group": "",
+        "solution": true,
+        "strengthCheck": true,
+        "student": "",
+        "teacher": "",
+        "variant": ""
+    },
     "version": 1,
     "view": {
         "centerX": 20,
@@ -170,8 +180,9 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
     QTest::newRow("only the format and version") << File("") << QChar(u'.') << CalculationFile::Defaults(U'.');
     QTest::newRow("defaults of the other separator")
         << File(R"("decimalSeparator": ",")") << QChar(u'.') << CalculationFile::Defaults(U'.');
-    QTest::newRow("empty sections") << File(R"("input": {}, "view": {}, "display": {}, "material": {})") << QChar(u',')
-                                    << CalculationFile::Defaults(U',');
+    QTest::newRow("empty sections") << File(R"("input": {}, "view": {}, "display": {}, "material": {},)"
+                                            R"( "protocol": {})")
+                                    << QChar(u',') << CalculationFile::Defaults(U',');
 
     Calculation some = CalculationFile::Defaults(U'.');
     some.input.sigmaX = "5.5";
@@ -179,9 +190,12 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
     some.view.threeCircles = true;
     some.display.exponentDigits = 3;
     some.material.poissonRatio = "0.25";
+    some.protocol.student = "Сидорова, А.";
+    some.protocol.solution = false;
     QTest::newRow("some keys, written with a comma")
         << File(R"("decimalSeparator": ",", "input": {"sigmaX": "5,5"}, "view": {"centerY": -3, "threeCircles": true},)"
-                R"( "display": {"exponentDigits": 3}, "material": {"poissonRatio": "0,25"})")
+                R"( "display": {"exponentDigits": 3}, "material": {"poissonRatio": "0,25"},)"
+                R"( "protocol": {"student": "Сидорова, А.", "solution": false})")
         << QChar(u'.') << some;
 
     Calculation unnamed = CalculationFile::Defaults(U'.');
@@ -273,6 +287,7 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
     QTest::newRow("view a number") << File(R"("view": 1)") << BadValue(QStringLiteral("view"), object);
     QTest::newRow("display a text") << File(R"("display": "4")") << BadValue(QStringLiteral("display"), object);
     QTest::newRow("material null") << File(R"("material": null)") << BadValue(QStringLiteral("material"), object);
+    QTest::newRow("protocol a list") << File(R"("protocol": ["x"])") << BadValue(QStringLiteral("protocol"), object);
 
     const QString text = QStringLiteral("ожидается строка");
     QTest::newRow("a stress as a number")
@@ -283,11 +298,16 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
                                      << BadValue(QStringLiteral("view.scaleY"), text);
     QTest::newRow("the ratio null") << File(R"("material": {"poissonRatio": null})")
                                     << BadValue(QStringLiteral("material.poissonRatio"), text);
+    QTest::newRow("a variant as a number")
+        << File(R"("protocol": {"variant": 7})") << BadValue(QStringLiteral("protocol.variant"), text);
 
     for (const char* value : {"1", "\"true\"", "null"}) {
         QTest::addRow("three circles %s", value)
             << File(R"("view": {"threeCircles": )" + QByteArray(value) + "}")
             << BadValue(QStringLiteral("view.threeCircles"), QStringLiteral("ожидается true или false"));
+        QTest::addRow("the solution %s", value)
+            << File(R"("protocol": {"solution": )" + QByteArray(value) + "}")
+            << BadValue(QStringLiteral("protocol.solution"), QStringLiteral("ожидается true или false"));
     }
 
     QTest::newRow("an origin with a fraction")

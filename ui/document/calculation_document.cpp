@@ -121,6 +121,11 @@ void CalculationDocument::New() {
     const bool threeCircles = calculation.view.threeCircles;
     calculation.view = defaults.view;
     calculation.view.threeCircles = threeCircles;
+    // The same student and group hand in the next calculation; its variant and its teacher are its own.
+    ProtocolTexts protocol;
+    protocol.student = calculation.protocol.student;
+    protocol.group = calculation.protocol.group;
+    calculation.protocol = protocol;
     m_path.clear();
     m_saved.reset();
     m_host.ApplyCalculation(calculation);

@@ -43,6 +43,16 @@ constexpr std::array<TextKey<LimitTexts>, 3> MaterialKeys{{
     {QLatin1StringView("poissonRatio"), &LimitTexts::poissonRatio},
 }};
 
+constexpr std::array<TextKey<ProtocolTexts>, 4> ProtocolKeys{{
+    {QLatin1StringView("student"), &ProtocolTexts::student},
+    {QLatin1StringView("group"), &ProtocolTexts::group},
+    {QLatin1StringView("variant"), &ProtocolTexts::variant},
+    {QLatin1StringView("teacher"), &ProtocolTexts::teacher},
+}};
+// Absent in files of before: both parts printed.
+constexpr QLatin1StringView StrengthCheckKey("strengthCheck");
+constexpr QLatin1StringView SolutionKey("solution");
+
 template <typename Number>
 struct NumberKey {
     QLatin1StringView name;
@@ -176,13 +186,16 @@ QString SeparatorText(char32_t separator) { return QString::fromUcs4(&separator,
 }  // namespace
 
 QByteArray Write(const Calculation& calculation, char32_t separator) {
-    QJsonObject input, view, display, material;
+    QJsonObject input, view, display, material, protocol;
     for (const auto& key : InputKeys) input.insert(key.name, Text(calculation.input.*key.member));
     for (const auto& key : ViewTextKeys) view.insert(key.name, Text(calculation.view.*key.member));
     for (const auto& key : ViewNumberKeys) view.insert(key.name, calculation.view.*key.member);
     view.insert(ThreeCirclesKey, calculation.view.threeCircles);
     for (const auto& key : DisplayKeys) display.insert(key.name, calculation.display.*key.member);
     for (const auto& key : MaterialKeys) material.insert(key.name, Text(calculation.material.*key.member));
+    for (const auto& key : ProtocolKeys) protocol.insert(key.name, Text(calculation.protocol.*key.member));
+    protocol.insert(StrengthCheckKey, calculation.protocol.strengthCheck);
+    protocol.insert(SolutionKey, calculation.protocol.solution);
 
     QJsonObject root;
     root.insert(QLatin1StringView("format"), QLatin1StringView("tensora"));
@@ -192,6 +205,7 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     root.insert(QLatin1StringView("view"), view);
     root.insert(QLatin1StringView("display"), display);
     root.insert(QLatin1StringView("material"), material);
+    root.insert(QLatin1StringView("protocol"), protocol);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -251,6 +265,9 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     reader.ReadFlag(QLatin1StringView("view"), ThreeCirclesKey, calculation.view.threeCircles);
     reader.ReadIntegers(QLatin1StringView("display"), DisplayKeys, calculation.display, DigitsExpected());
     reader.ReadTexts(QLatin1StringView("material"), MaterialKeys, calculation.material);
+    reader.ReadTexts(QLatin1StringView("protocol"), ProtocolKeys, calculation.protocol);
+    reader.ReadFlag(QLatin1StringView("protocol"), StrengthCheckKey, calculation.protocol.strengthCheck);
+    reader.ReadFlag(QLatin1StringView("protocol"), SolutionKey, calculation.protocol.solution);
     if (reader.Problem()) return *reader.Problem();
 
     CalculationFile::ReplaceSeparator(calculation, fileSeparator, currentSeparator);

@@ -52,6 +52,7 @@ public:
     // Emits MaterialChanged when the material differs from the one held.
     void SetMaterial(const LimitTexts& material);
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
+    void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
 
     // The results, mapping and settings of the last recalculation, and what it reached.
