@@ -23,6 +23,8 @@ const QString kCompression = QStringLiteral("material/allowableCompression");
 const QString kPoisson = QStringLiteral("material/poissonRatio");
 const QString kThreeCircles = QStringLiteral("view/threeCircles");
 const QString kElementView = QStringLiteral("view/elementView");
+const QString kStudent = QStringLiteral("protocol/student");
+const QString kGroup = QStringLiteral("protocol/group");
 const QString kRecentFiles = QStringLiteral("files/recent");
 const QString kLastFolder = QStringLiteral("files/lastFolder");
 const QString kGeometry = QStringLiteral("window/geometry");
@@ -67,6 +69,18 @@ void RestoreMaterial(const QSettings& store, LimitTexts& material) {
     if (!CalculationFile::Problem(kept)) material = kept.material;
 }
 
+// The student and the group as they were kept, when they are texts a file could hold.
+void RestoreHeader(const QSettings& store, WindowSettings& settings) {
+    Calculation kept;
+    kept.protocol.student = settings.student;
+    kept.protocol.group = settings.group;
+    RestoreText(store, kStudent, kept.protocol.student);
+    RestoreText(store, kGroup, kept.protocol.group);
+    if (CalculationFile::Problem(kept)) return;
+    settings.student = kept.protocol.student;
+    settings.group = kept.protocol.group;
+}
+
 }  // namespace
 
 void Restore(const QSettings& store, WindowSettings& settings) {
@@ -75,6 +89,7 @@ void Restore(const QSettings& store, WindowSettings& settings) {
     RestoreFont(store, kDiagramFont, kDiagramColour, settings.diagramFont);
     RestoreFont(store, kReportFont, kReportColour, settings.reportFont);
     RestoreMaterial(store, settings.material);
+    RestoreHeader(store, settings);
     RestoreFlag(store, kThreeCircles, settings.threeCircles);
     RestoreFlag(store, kElementView, settings.elementView);
     if (store.contains(kRecentFiles)) settings.recentFiles = store.value(kRecentFiles).toStringList();
@@ -96,6 +111,8 @@ void Keep(const WindowSettings& settings, QSettings& store) {
     store.setValue(kTension, QString::fromStdString(settings.material.allowableTension));
     store.setValue(kCompression, QString::fromStdString(settings.material.allowableCompression));
     store.setValue(kPoisson, QString::fromStdString(settings.material.poissonRatio));
+    store.setValue(kStudent, QString::fromStdString(settings.student));
+    store.setValue(kGroup, QString::fromStdString(settings.group));
     store.setValue(kThreeCircles, settings.threeCircles);
     store.setValue(kElementView, settings.elementView);
     store.setValue(kRecentFiles, settings.recentFiles);

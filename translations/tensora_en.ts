@@ -487,6 +487,10 @@
         <source>Неизвестный формат рисунка «%1»: рисунок записывается в .png, .svg или .pdf.</source>
         <translation>Unknown picture format “%1”: the picture is written as .png, .svg or .pdf.</translation>
     </message>
+    <message>
+        <source>Данные протокола…</source>
+        <translation>Protocol Details…</translation>
+    </message>
 </context>
 <context>
     <name>tensora::FontDialog</name>
@@ -665,6 +669,37 @@
     <message>
         <source>Выделить всё</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::ProtocolDataDialog</name>
+    <message>
+        <source>Данные протокола</source>
+        <translation>Protocol Details</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Преподаватель:</source>
+        <translation>Teacher:</translation>
+    </message>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution step by step</translation>
     </message>
 </context>
 <context>

@@ -730,6 +730,8 @@ OutputLook TForm1::Look() const {
 
 void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(message); }
 
+void TForm1::SetProtocol(const ProtocolTexts& protocol) { m_session->SetProtocol(protocol); }
+
 // FeatureHost: the menu bar's menus of the features stand before "Справка", their analyses before the view's toggles.
 void TForm1::AddMenu(QMenu& menu) { menuBar()->insertMenu(N1, &menu); }
 
@@ -768,6 +770,8 @@ WindowSettings TForm1::Settings() const {
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
     settings.material = m_session->Content().material;
+    settings.student = m_session->Content().protocol.student;
+    settings.group = m_session->Content().protocol.group;
     settings.threeCircles = m_session->Content().view.threeCircles;
     settings.elementView = m_views->ElementViewShown();
     settings.recentFiles = m_document->RecentFiles();
@@ -783,6 +787,10 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_reportFont->ApplyFont(settings.reportFont);
     m_session->SetDisplay(settings.display);
     m_session->SetMaterial(settings.material);
+    ProtocolTexts protocol = m_session->Content().protocol;
+    protocol.student = settings.student;
+    protocol.group = settings.group;
+    m_session->SetProtocol(protocol);
     m_language = settings.language;
     m_document->SetRecentFiles(settings.recentFiles);
     m_document->SetLastFolder(settings.lastFolder);

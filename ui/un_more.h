@@ -59,6 +59,7 @@ public:
     const CalculationSession& Session() const override { return *m_session; }
     OutputLook Look() const override;
     void ShowProblem(const QString& message) override;
+    void SetProtocol(const ProtocolTexts& protocol) override;
     // FeatureHost
     QWidget& Window() override { return *this; }
     void AddMenu(QMenu& menu) override;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "core/number_text.h"
 #include "core/strength_report.h"
@@ -18,6 +19,8 @@ struct WindowSettings {
     FontChoice diagramFont;
     FontChoice reportFont;
     LimitTexts material;
+    // The protocol's student and group, which a new calculation starts with.
+    std::string student, group;
     InterfaceLanguage language = InterfaceLanguage::System;
     bool threeCircles = false;
     bool elementView = false;

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -205,6 +207,40 @@ private slots:
         QCOMPARE(m_window->CurrentCalculation().protocol, next);
     }
 
+    // "Данные протокола…" edits the header of the calculation: OK takes it and marks the file changed, Cancel leaves
+    // everything as it was.
+    void theProtocolsHeaderIsEditedInItsDialog() {
+        Open(WriteFile(QStringLiteral("header.tensora"), Changed()));
+        const auto fill = [](bool accept) {
+            QTimer::singleShot(0, [accept] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                QCOMPARE(dialog->objectName(), QStringLiteral("ProtocolDataDialog"));
+                FindChild<QLineEdit>(*dialog, "edStudent")->setText(QStringLiteral("Сидорова, А. В."));
+                FindChild<QLineEdit>(*dialog, "edVariant")->setText(QStringLiteral("12"));
+                FindChild<QCheckBox>(*dialog, "cbSolution")->setChecked(false);
+                if (accept) {
+                    dialog->accept();
+                } else {
+                    dialog->reject();
+                }
+            });
+        };
+        fill(false);
+        Trigger("miProtocolData");
+        QCOMPARE(m_window->CurrentCalculation().protocol, ProtocolTexts{});
+        QVERIFY(!m_window->isWindowModified());
+
+        fill(true);
+        Trigger("miProtocolData");
+        ProtocolTexts expected;
+        expected.student = "Сидорова, А. В.";
+        expected.variant = "12";
+        expected.solution = false;
+        QCOMPARE(m_window->CurrentCalculation().protocol, expected);
+        QVERIFY(m_window->isWindowModified());
+    }
+
     void fileMenuComesFirstWithItsShortcuts() {
         const QList<QAction*> bar = m_window->menuBar()->actions();
         QCOMPARE(bar.first()->objectName(), QStringLiteral("miFile"));
@@ -214,7 +250,7 @@ private slots:
             if (!action->isSeparator() && action->isVisible()) texts << action->text();
         }
         QCOMPARE(texts, (QStringList{"Новый", "Открыть…", "Сохранить", "Сохранить как…", "Экспорт рисунка…",
-                                     "Сохранить протокол (PDF)…", "Печать…"}));
+                                     "Данные протокола…", "Сохранить протокол (PDF)…", "Печать…"}));
         QCOMPARE(Find<QAction>("miOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(Find<QAction>("miSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(Find<QAction>("miSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));

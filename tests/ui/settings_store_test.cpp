@@ -18,6 +18,8 @@ WindowSettings Changed(const WindowSettings& start) {
     settings.diagramFont = {QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold, true), QColor(10, 20, 30)};
     settings.reportFont = {QFont(QStringLiteral("DejaVu Sans Mono"), 10), QColor(200, 0, 100)};
     settings.material = {"240", "180", "0,28"};
+    settings.student = "Иванов, И. И.";
+    settings.group = "МТ-21";
     settings.threeCircles = true;
     settings.elementView = true;
     settings.recentFiles = QStringList{"/tmp/a.tensora", "/tmp/b.tensora"};
@@ -41,6 +43,8 @@ void CompareSettings(const WindowSettings& actual, const WindowSettings& expecte
     CompareFonts(actual.diagramFont, expected.diagramFont);
     CompareFonts(actual.reportFont, expected.reportFont);
     QVERIFY(actual.material == expected.material);
+    QCOMPARE(actual.student, expected.student);
+    QCOMPARE(actual.group, expected.group);
     QCOMPARE(actual.threeCircles, expected.threeCircles);
     QCOMPARE(actual.elementView, expected.elementView);
     QCOMPARE(actual.recentFiles, expected.recentFiles);

@@ -1,5 +1,6 @@
 #include "ui/document/calculation_document.h"
 #include "ui/document/document_outputs.h"
+#include "ui/document/protocol_data_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,7 @@ void CalculationDocument::BuildMenu() {
     }
     m_menu->addSeparator();
     m_exportAction = AddAction(*m_menu, "miExportPicture");
+    m_protocolDataAction = AddAction(*m_menu, "miProtocolData");
     m_protocolAction = AddAction(*m_menu, "miSaveProtocol");
     m_printAction = AddAction(*m_menu, "miPrint", QKeySequence(QStringLiteral("Ctrl+P")));
     // The shortcuts work before the menu was ever opened.
@@ -82,6 +84,7 @@ void CalculationDocument::BuildMenu() {
     connect(m_saveAction, &QAction::triggered, this, &CalculationDocument::Save);
     connect(m_saveAsAction, &QAction::triggered, this, &CalculationDocument::SaveAs);
     connect(m_exportAction, &QAction::triggered, this, &CalculationDocument::ExportPicture);
+    connect(m_protocolDataAction, &QAction::triggered, this, &CalculationDocument::EditProtocolData);
     connect(m_protocolAction, &QAction::triggered, this, &CalculationDocument::SaveProtocol);
     connect(m_printAction, &QAction::triggered, this, &CalculationDocument::Print);
     connect(m_menu, &QMenu::aboutToShow, this, &CalculationDocument::AddIcons);
@@ -95,6 +98,7 @@ void CalculationDocument::RetranslateUi() {
     m_saveAction->setText(tr("Сохранить"));
     m_saveAsAction->setText(tr("Сохранить как…"));
     m_exportAction->setText(tr("Экспорт рисунка…"));
+    m_protocolDataAction->setText(tr("Данные протокола…"));
     m_protocolAction->setText(tr("Сохранить протокол (PDF)…"));
     m_printAction->setText(tr("Печать…"));
 }
@@ -249,6 +253,14 @@ void CalculationDocument::ExportPicture() {
     if (const auto problem = OutputFiles::WritePicture(target, *format, std::get<DrawnPicture>(picture))) {
         ShowProblem(*problem);
     }
+}
+
+// The header belongs to the calculation: a change marks the file changed.
+void CalculationDocument::EditProtocolData() {
+    ProtocolDataDialog dialog(m_host.CurrentCalculation().protocol, &m_window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    m_host.SetProtocol(dialog.Texts());
+    Refresh();
 }
 
 void CalculationDocument::SaveProtocol() {

@@ -29,6 +29,8 @@ public:
     virtual OutputLook Look() const = 0;
     // A problem of the file in one box, over the window once it stands on the screen.
     virtual void ShowProblem(const QString& message) = 0;
+    // The protocol's header and parts as the user set them in "Данные протокола…".
+    virtual void SetProtocol(const ProtocolTexts& protocol) = 0;
 };
 
 // The calculation file the window shows and the menu "Файл": new, open, save, the recent files, the export of
@@ -68,6 +70,7 @@ private:
     bool Save();
     bool SaveAs();
     bool SaveTo(const QString& path);
+    void EditProtocolData();
     void ExportPicture();
     void SaveProtocol();
     void Print();
@@ -108,6 +111,7 @@ private:
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
     QAction* m_exportAction = nullptr;
+    QAction* m_protocolDataAction = nullptr;
     QAction* m_protocolAction = nullptr;
     QAction* m_printAction = nullptr;
     bool m_iconsAdded = false;
