@@ -245,6 +245,22 @@
         <source>Печать не удалась</source>
         <translation>Printing failed</translation>
     </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Преподаватель:</source>
+        <translation>Teacher:</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>

@@ -241,6 +241,22 @@ private slots:
         QVERIFY(m_window->isWindowModified());
     }
 
+    // The header's boxes decide the protocol's parts: without the strength check and the solution it is one page.
+    void theHeaderChoosesTheProtocolsParts() {
+        ProtocolTexts header;
+        header.strengthCheck = false;
+        header.solution = false;
+        m_window->SetProtocol(header);
+        const ProtocolOrProblem protocol = ProtocolOf(*m_window);
+        const ProtocolContent& content = std::get<ProtocolContent>(protocol);
+        QVERIFY(!content.strength);
+        QVERIFY(content.solution.empty());
+        QVERIFY(!content.diagram.empty());
+        header.strengthCheck = true;
+        m_window->SetProtocol(header);
+        QVERIFY(std::get<ProtocolContent>(ProtocolOf(*m_window)).strength.has_value());
+    }
+
     void fileMenuComesFirstWithItsShortcuts() {
         const QList<QAction*> bar = m_window->menuBar()->actions();
         QCOMPARE(bar.first()->objectName(), QStringLiteral("miFile"));

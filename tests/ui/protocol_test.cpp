@@ -164,8 +164,8 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    // The default state: the heading, the input, the report, the diagram and the strength check on the first A4
-    // page, the solution on the second.
+    // The default state: the heading, the header's lines to fill in, the input, the report and the diagram on the first
+    // A4 page, the strength check and the solution on the second.
     void theProtocolHoldsEveryPartAsText() {
         const ProtocolContent content = DefaultContent();
         const QString path = WriteInTemp(QStringLiteral("protocol.pdf"), content);
@@ -176,24 +176,41 @@ private slots:
         QCOMPARE(MissingInOrder(pages[0], ReportTexts(content)), QStringList());
         const std::vector<std::string> firstPage{"Протокол расчёта плоского напряжённого состояния",
                                                  "16.12.2026 10:30",
+                                                 "Студент: ____________________",
+                                                 "Группа: ____________________",
+                                                 "Вариант: ____________________",
+                                                 "Преподаватель: ____________________",
                                                  "σx = 300;  σy = 80;  τyx = 120;  α = 30°",
                                                  "(352,8;  0)",
                                                  "+Sigma",
-                                                 "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4",
-                                                 "[σр] = 160;  [σс] = 160;  μ = 0,3",
-                                                 "I (наибольших нормальных напряжений) σ1 или |σ3| 352,8 160 220,5 "
-                                                 "не выполняется",
-                                                 "II (наибольших линейных деформаций)",
-                                                 "III (наибольших касательных напряжений)",
-                                                 "IV (энергетическая)",
-                                                 "Мора σ1 − kσ3 352,8 160 220,5 не выполняется",
                                                  "Страница 1 из 2"};
         QCOMPARE(MissingInOrder(pages[0], firstPage), QStringList());
+        const std::vector<std::string> strength{"σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4",
+                                                "[σр] = 160;  [σс] = 160;  μ = 0,3",
+                                                "I (наибольших нормальных напряжений) σ1 или |σ3| 352,8 160 220,5 "
+                                                "не выполняется",
+                                                "II (наибольших линейных деформаций)",
+                                                "III (наибольших касательных напряжений)",
+                                                "IV (энергетическая)",
+                                                "Мора σ1 − kσ3 352,8 160 220,5 не выполняется"};
+        QCOMPARE(MissingInOrder(pages[1], strength), QStringList());
         QCOMPARE(MissingInOrder(pages[1], content.solution), QStringList());
         const QString info = PdfInfo(path);
         QVERIFY2(IsA4(info), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Протокол Tensora\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator: +Tensora\n"))), qPrintable(info));
+    }
+
+    // The header's texts as the student filled them in, a name with a comma among them; an empty one stays a line.
+    void theHeaderCarriesItsTexts() {
+        ProtocolContent content = DefaultContent();
+        content.header.student = "Иванов, И. И.";
+        content.header.group = "МТ-21";
+        content.header.teacher = "доц. Петров";
+        const QString text = PdfText(WriteInTemp(QStringLiteral("header.pdf"), content));
+        QCOMPARE(MissingInOrder(text, {"Студент: Иванов, И. И.", "Группа: МТ-21", "Вариант: ____________________",
+                                       "Преподаватель: доц. Петров"}),
+                 QStringList());
     }
 
     // Each part in its own colours, found in pixels of exactly those colours on the first page as poppler renders
@@ -283,6 +300,8 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("τmax абс")), withStrength);
         QCOMPARE(text.contains(QStringLiteral("Решение по шагам")), withSolution);
         QCOMPARE(Normalised(text).contains(Normalised(Text(solutionLine))), withSolution);
+        // Without either the protocol is one A4 page.
+        QCOMPARE(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size(), withStrength || withSolution ? 2 : 1);
     }
 
     // The report stays on the first page; the steps follow in order over as many pages as they need, each page

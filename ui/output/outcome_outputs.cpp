@@ -52,7 +52,9 @@ ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& 
     }
     const DisplaySettings& settings = session.State().settings;
     ProtocolContent content;
+    const ProtocolTexts& header = session.Content().protocol;
     content.made = QDateTime::currentDateTime();
+    content.header = header;
     content.input = session.Content().input;
     content.report = degenerate ? DegenerateReport() : *outcome.report;
     content.reportFont = look.reportFont;
@@ -61,8 +63,9 @@ ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& 
         content.diagram = outcome.drawing;
     }
     const SolveOutcome& solve = *outcome.solve;
-    content.strength = Protocol::StrengthOf(solve.result, session.Content().material, settings);
-    if (!degenerate) {
+    if (header.strengthCheck)
+        content.strength = Protocol::StrengthOf(solve.result, session.Content().material, settings);
+    if (!degenerate && header.solution) {
         // The solution as its window would show it; a text it cannot write leaves it out.
         try {
             content.solution = SolutionSteps::Build(solve, content.input.alfa, settings);

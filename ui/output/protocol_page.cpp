@@ -191,6 +191,23 @@ Block Heading(const Page& page, const QDateTime& made) {
     return builder.Take();
 }
 
+// The header's four fields in two rows, each text after its name or a line to fill in by hand.
+void AddHeader(std::vector<Block>& blocks, const Page& page, const ProtocolTexts& header) {
+    const auto field = [](const char* name, const std::string& text) {
+        const QString value = text.empty() ? QStringLiteral("____________________") : Text(text);
+        return QCoreApplication::translate("Protocol", name) + QLatin1Char(' ') + value;
+    };
+    const QString gap = QStringLiteral("     ");
+    BlockBuilder builder(page);
+    builder.Line(field(QT_TRANSLATE_NOOP("Protocol", "Студент:"), header.student) + gap +
+                     field(QT_TRANSLATE_NOOP("Protocol", "Группа:"), header.group),
+                 SansFont(kBodyPt));
+    builder.Line(field(QT_TRANSLATE_NOOP("Protocol", "Вариант:"), header.variant) + gap +
+                     field(QT_TRANSLATE_NOOP("Protocol", "Преподаватель:"), header.teacher),
+                 SansFont(kBodyPt));
+    blocks.push_back(builder.Take(kSectionSpacePt));
+}
+
 void AddInput(std::vector<Block>& blocks, const Page& page, const InputTexts& input) {
     blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Исходные данные")));
     BlockBuilder builder(page);
@@ -427,6 +444,7 @@ void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector
 std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
     std::vector<Block> blocks;
     blocks.push_back(Heading(page, content.made));
+    AddHeader(blocks, page, content.header);
     AddInput(blocks, page, content.input);
     AddReport(blocks, page, content);
     AddDiagram(blocks, page, content);

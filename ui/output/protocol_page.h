@@ -28,6 +28,8 @@ struct ProtocolStrength {
 // Everything the one-page protocol of a calculation shows.
 struct ProtocolContent {
     QDateTime made;
+    // Who hands it in, and to whom; an empty text prints as a line to fill in by hand.
+    ProtocolTexts header;
     InputTexts input;
     // The report pane's lines in their colours, and the pane's font.
     std::vector<ReportLine> report;
