@@ -110,7 +110,8 @@ private:
             Add(QString::fromStdString(label.text), view, "element label");
     }
     void Diagram(const PaintArea& area) {
-        for (const DrawOp& op : area.Drawing()) {
+        // The operations the paint area shows: its window's last outcome.
+        for (const DrawOp& op : qobject_cast<const TForm1*>(area.window())->Session().Outcome().drawing) {
             if (op.kind == DrawOp::Kind::Text) Add(QString::fromStdString(op.text), area, "diagram text");
         }
     }

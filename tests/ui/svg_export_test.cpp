@@ -74,9 +74,14 @@ QString Halves(std::int64_t halves) {
 QString Centre(std::int64_t pixel) { return Halves(2 * pixel + 1); }
 QString Hex(Colour c) { return QColor(c.red, c.green, c.blue).name(); }
 
+// The operations the paint area shows: its window's last outcome, which it drew.
+const std::vector<DrawOp>& Drawn(const PaintArea& area) {
+    return qobject_cast<const TForm1*>(area.window())->Session().Outcome().drawing;
+}
+
 // The paint area's last drawing as the export writes it.
 QByteArray PaintAreaSvg(const PaintArea& area) {
-    return DrawingSvg(DrawnPicture{area.Frame(), area.DrawingFont(), area.Drawing()});
+    return DrawingSvg(DrawnPicture{area.Frame(), area.DrawingFont(), Drawn(area)});
 }
 
 // The drawing the script sends for the window's state on the paint area, up to where it stops.
@@ -135,7 +140,7 @@ void CompareElementsWithDrawing(const ParsedSvg& svg, const PaintArea& area) {
     };
     Colour pen = frame.pen;
     std::int32_t x = 0, y = 0;
-    for (const DrawOp& op : area.Drawing()) {
+    for (const DrawOp& op : Drawn(area)) {
         switch (op.kind) {
         case DrawOp::Kind::SetPen: pen = op.colour; break;
         case DrawOp::Kind::MoveTo:
@@ -240,7 +245,7 @@ std::vector<QPoint> ProbePixels(const PaintArea& area) {
     std::vector<QRect> avoid;
     std::vector<QPoint> probes;
     QPoint position;
-    for (const DrawOp& op : area.Drawing()) {
+    for (const DrawOp& op : Drawn(area)) {
         const QPoint point(op.x1, op.y1);
         switch (op.kind) {
         case DrawOp::Kind::MoveTo: position = point; break;
@@ -324,8 +329,8 @@ private slots:
     // The window at its start: 300, 80, 120 and 30 drawn once, with the pen black as the program starts.
     void defaultDrawingAsSvg() {
         const PaintArea& area = Area();
-        CompareDrawings(area.Drawing(), ScriptDrawing(*m_window, area));
-        QVERIFY(area.Drawing().size() > 40);
+        CompareDrawings(Drawn(area), ScriptDrawing(*m_window, area));
+        QVERIFY(Drawn(area).size() > 40);
         const DrawingFrame frame = area.Frame();
         QCOMPARE(frame.width, area.width());
         QCOMPARE(frame.height, area.height());
@@ -349,8 +354,8 @@ private slots:
         threeCircles->trigger();
         QVERIFY(m_window->State().threeCircles);
         const PaintArea& area = Area();
-        CompareDrawings(area.Drawing(), ScriptDrawing(*m_window, area));
-        QCOMPARE(std::count_if(area.Drawing().begin(), area.Drawing().end(),
+        CompareDrawings(Drawn(area), ScriptDrawing(*m_window, area));
+        QCOMPARE(std::count_if(Drawn(area).begin(), Drawn(area).end(),
                                [](const DrawOp& op) { return op.kind == DrawOp::Kind::EllipseOutline; }),
                  2);
 
@@ -374,9 +379,9 @@ private slots:
                                {"EdScaleX", "9382231015043"}});
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         const PaintArea& area = Area();
-        CompareDrawings(area.Drawing(), ScriptDrawing(*m_window, area));
-        QVERIFY(!area.Drawing().empty());
-        QVERIFY(area.Drawing().back() == Ops::SetPen(Colours::Purple));
+        CompareDrawings(Drawn(area), ScriptDrawing(*m_window, area));
+        QVERIFY(!Drawn(area).empty());
+        QVERIFY(Drawn(area).back() == Ops::SetPen(Colours::Purple));
         const ParsedSvg svg = Parse(PaintAreaSvg(area));
         QCOMPARE(svg.error, QString());
         CompareElementsWithDrawing(svg, area);
@@ -385,7 +390,7 @@ private slots:
                    {{"edSigmaX", "300"}, {"edSigmaY", "80"}, {"edTauYX", "120"}, {"edAlfa", "30"}, {"EdScaleX", "1"}});
         QCOMPARE(m_boxes.TakeErrors(), QStringList{});
         QCOMPARE(area.Frame().pen, Colours::Purple);
-        CompareDrawings(area.Drawing(), ScriptDrawing(*m_window, area));
+        CompareDrawings(Drawn(area), ScriptDrawing(*m_window, area));
         const ParsedSvg next = Parse(PaintAreaSvg(area));
         QCOMPARE(next.error, QString());
         QVERIFY(next.elements.size() > 1);

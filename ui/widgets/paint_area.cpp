@@ -42,7 +42,6 @@ void PaintArea::Clear() {
     m_canvas.Clear(BackgroundColour());
     m_canvas.SetFont(font(), m_textColour);
     m_canvas.SetBrushColour(BackgroundColour());
-    m_recorder.ops.clear();
     m_frameSize = size();
     m_frameBackground = BackgroundColour();
     m_frameTextColour = m_textColour;

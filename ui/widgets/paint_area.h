@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
-#include <vector>
 
 #include "core/svg_drawing.h"
 #include "ui/output/gdi_canvas.h"
@@ -15,26 +14,24 @@ namespace tensora {
 // The diagram's paint area. The drawing goes into a backing image that the paint event shows, so the
 // picture survives being covered and uncovered; a recalculation clears it before drawing anew. The image has
 // the screen's resolution (its device pixel ratio); every position the area reports stays logical. The area
-// also keeps the operations of its drawing and the frame they were drawn on, so that the drawing can be
-// written again elsewhere (as SVG) exactly as it was painted.
+// also keeps the frame its drawing was made on, so that the outputs can make the calculation's drawing again
+// exactly as it was painted.
 class PaintArea : public QWidget {
     Q_OBJECT
 public:
     explicit PaintArea(QWidget* parent = nullptr);
 
     // Paints the background over the whole area and readies the canvas: the area's font and colour
-    // for texts, its background as the brush. The pen keeps its colour. The record starts anew.
+    // for texts, its background as the brush. The pen keeps its colour.
     void Clear();
-    // Paints each operation into the picture and records it.
-    Canvas& DrawingCanvas() { return m_recorder; }
+    // Paints each operation into the picture.
+    Canvas& DrawingCanvas() { return m_canvas; }
     const QImage& Picture() const { return m_picture; }
 
-    // The operations drawn since the last Clear, in order, up to where a failing drawing stopped.
-    const std::vector<DrawOp>& Drawing() const { return m_recorder.ops; }
     // The area as the last Clear left it for the drawing: its logical size, background, text font and colour,
     // and the pen the drawing started with.
     DrawingFrame Frame() const;
-    // The font the recorded texts were drawn in.
+    // The font the texts since the last Clear were drawn in.
     const QFont& DrawingFont() const { return m_frameFont; }
 
     // The font of the diagram's texts and its colour.
@@ -68,25 +65,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Forwards to the raster canvas and keeps a copy of every operation.
-    class Recorder final : public Canvas {
-    public:
-        explicit Recorder(GdiCanvas& target) : m_target(target) {}
-        void Apply(const DrawOp& op) override {
-            m_target.Apply(op);
-            ops.push_back(op);
-        }
-        std::vector<DrawOp> ops;
-
-    private:
-        GdiCanvas& m_target;
-    };
-
     QColor BackgroundColour() const;
 
     QImage m_picture;
     GdiCanvas m_canvas;
-    Recorder m_recorder{m_canvas};
     // The frame as Clear found it; Frame() turns it into the core's terms only when asked.
     QSize m_frameSize;
     QColor m_frameBackground, m_frameTextColour, m_framePen;
