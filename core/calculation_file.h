@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/strength_report.h"
+#include "core/stress_units.h"
 
 namespace tensora {
 
@@ -41,6 +42,8 @@ struct Calculation {
     DisplaySettings display;
     LimitTexts material;
     ProtocolTexts protocol;
+    // Every stress text above is in this unit.
+    StressUnit unit = StressUnit::MPa;
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };
 

@@ -415,6 +415,25 @@
     </message>
 </context>
 <context>
+    <name>StressUnits</name>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>кПа</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>Па</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>кгс/см²</source>
+        <translation>kgf/cm²</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>Нельзя записать «%1»: это не обычный файл</source>
