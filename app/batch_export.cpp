@@ -41,7 +41,7 @@ std::optional<QString> Write(OutputFiles::Format format, const QString& path, co
         return OutputFiles::WritePicture(path, format, std::get<DrawnPicture>(picture));
     }
     case OutputFiles::Format::Pdf: {
-        const ProtocolOrProblem protocol = OutcomeOutputs::Protocol(session, look);
+        const ProtocolOrProblem protocol = OutcomeOutputs::Protocol(session);
         if (const auto* problem = std::get_if<QString>(&protocol)) return *problem;
         return Protocol::WritePdf(path, std::get<ProtocolContent>(protocol));
     }

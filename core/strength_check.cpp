@@ -34,7 +34,9 @@ TheoryVerdict MaxNormalStress(double sigma1, double sigma3, const MaterialLimits
     if (tensionRatio.Value() >= compressionRatio.Value()) {
         return Verdict(StrengthTheory::MaxNormalStress, sigma1, limits.allowableTension);
     }
-    return Verdict(StrengthTheory::MaxNormalStress, -Number(sigma3), limits.allowableCompression);
+    TheoryVerdict verdict = Verdict(StrengthTheory::MaxNormalStress, -Number(sigma3), limits.allowableCompression);
+    verdict.againstCompression = true;
+    return verdict;
 }
 
 // The differences are taken of the stresses divided by the largest magnitude, so the squares are at most 4

@@ -26,6 +26,8 @@ struct TheoryVerdict {
     double allowableStress = 0;
     double utilisation = 0;
     bool holds = false;
+    // Theory I holds −σ3 against [σс] when compression is nearer its limit.
+    bool againstCompression = false;
 };
 
 // σ1 ≥ σ2 ≥ σ3 are SigmaMax, SigmaMin and the zero stress normal to the plane in algebraic order;

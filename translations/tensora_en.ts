@@ -172,6 +172,13 @@
     </message>
 </context>
 <context>
+    <name>PageDiagram</name>
+    <message>
+        <source>τmax абс</source>
+        <translation>τmax abs</translation>
+    </message>
+</context>
+<context>
     <name>Protocol</name>
     <message>
         <source>Протокол расчёта плоского напряжённого состояния</source>
@@ -261,6 +268,26 @@
         <source>Преподаватель:</source>
         <translation>Teacher:</translation>
     </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Точка</source>
+        <translation>Point</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>
@@ -309,6 +336,77 @@
     </message>
 </context>
 <context>
+    <name>ResultsTable</name>
+    <message>
+        <source>нормальное напряжение на площадке X</source>
+        <translation>normal stress on the X plane</translation>
+    </message>
+    <message>
+        <source>нормальное напряжение на площадке Y</source>
+        <translation>normal stress on the Y plane</translation>
+    </message>
+    <message>
+        <source>касательное напряжение на площадке X</source>
+        <translation>shear stress on the X plane</translation>
+    </message>
+    <message>
+        <source>касательное напряжение на площадке Y, −τyx</source>
+        <translation>shear stress on the Y plane, −τyx</translation>
+    </message>
+    <message>
+        <source>угол наклонных площадок</source>
+        <translation>angle of the inclined planes</translation>
+    </message>
+    <message>
+        <source>наибольшее главное напряжение в плоскости</source>
+        <translation>largest in-plane principal stress</translation>
+    </message>
+    <message>
+        <source>наименьшее главное напряжение в плоскости</source>
+        <translation>smallest in-plane principal stress</translation>
+    </message>
+    <message>
+        <source>угол главной площадки σmax</source>
+        <translation>angle of the principal plane of σmax</translation>
+    </message>
+    <message>
+        <source>угол главной площадки σmin</source>
+        <translation>angle of the principal plane of σmin</translation>
+    </message>
+    <message>
+        <source>наибольшее касательное напряжение</source>
+        <translation>largest shear stress</translation>
+    </message>
+    <message>
+        <source>наименьшее касательное напряжение</source>
+        <translation>smallest shear stress</translation>
+    </message>
+    <message>
+        <source>угол площадки τmax</source>
+        <translation>angle of the plane of τmax</translation>
+    </message>
+    <message>
+        <source>угол площадки τmin</source>
+        <translation>angle of the plane of τmin</translation>
+    </message>
+    <message>
+        <source>нормальное напряжение на площадке X1</source>
+        <translation>normal stress on the X1 plane</translation>
+    </message>
+    <message>
+        <source>нормальное напряжение на площадке Y1</source>
+        <translation>normal stress on the Y1 plane</translation>
+    </message>
+    <message>
+        <source>касательное напряжение на площадке X1</source>
+        <translation>shear stress on the X1 plane</translation>
+    </message>
+    <message>
+        <source>касательное напряжение на площадке Y1</source>
+        <translation>shear stress on the Y1 plane</translation>
+    </message>
+</context>
+<context>
     <name>SolutionSteps</name>
     <message>
         <source>Исходные данные: σx = %1;  σy = %2;  τyx = %3;  τxy = −τyx = %4;  α = %5°</source>
@@ -337,6 +435,74 @@
     <message>
         <source>α = αTM: наклонные площадки — площадки наибольших касательных напряжений</source>
         <translation>α = αTM: the inclined planes are the planes of the greatest shear stresses</translation>
+    </message>
+    <message>
+        <source>Правило знаков: σ &gt; 0 при растяжении; τyx &gt; 0, когда касательные напряжения вращают элемент по часовой стрелке (τxy = −τyx); угол α отсчитывается от оси x против часовой стрелки</source>
+        <translation>Sign convention: σ &gt; 0 in tension; τyx &gt; 0 when the shear stresses turn the element clockwise (τxy = −τyx); the angle α is measured from the x axis counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Главные напряжения</source>
+        <translation>Principal stresses</translation>
+    </message>
+    <message>
+        <source>Наибольшие касательные напряжения</source>
+        <translation>Extreme shear stresses</translation>
+    </message>
+    <message>
+        <source>Проверка: σx1 + σy1 = %1 + %2 = %3 %4 σx + σy = %5 + %6 = %7</source>
+        <translation>Check: σx1 + σy1 = %1 + %2 = %3 %4 σx + σy = %5 + %6 = %7</translation>
+    </message>
+    <message>
+        <source>Напряжения на площадках, повёрнутых на угол α</source>
+        <translation>Stresses on the planes turned by α</translation>
+    </message>
+    <message>
+        <source>Ответ: σmax = σmin = %1; на любой площадке σ = %1, τ = 0</source>
+        <translation>Answer: σmax = σmin = %1; on every plane σ = %1, τ = 0</translation>
+    </message>
+    <message>
+        <source>Ответ: σmax = %1;  σmin = %2;  αSM = %3°;  τmax = %4;  αTM = %5°;  σx1 = %6;  σy1 = %7;  τy1x1 = %8</source>
+        <translation>Answer: σmax = %1;  σmin = %2;  αSM = %3°;  τmax = %4;  αTM = %5°;  σx1 = %6;  σy1 = %7;  τy1x1 = %8</translation>
+    </message>
+    <message>
+        <source>Главные напряжения по порядку</source>
+        <translation>Principal stresses in order</translation>
+    </message>
+    <message>
+        <source>Напряжение на площадке, параллельной плоскости, равно нулю: σ1 ≥ σ2 ≥ σ3</source>
+        <translation>The stress on the plane parallel to the plane of the state is zero: σ1 ≥ σ2 ≥ σ3</translation>
+    </message>
+    <message>
+        <source>τmax абс = (σ1 − σ3) / 2 = (%1 − %2) / 2 = %3</source>
+        <translation>τmax abs = (σ1 − σ3) / 2 = (%1 − %2) / 2 = %3</translation>
+    </message>
+    <message>
+        <source>выполняется</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>не выполняется</source>
+        <translation>does not hold</translation>
+    </message>
+    <message>
+        <source>[σр]</source>
+        <translation>[σt]</translation>
+    </message>
+    <message>
+        <source>[σс]</source>
+        <translation>[σc]</translation>
+    </message>
+    <message>
+        <source>σэкв</source>
+        <translation>σeq</translation>
+    </message>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>σэкв Мора</source>
+        <translation>σeq Mohr</translation>
     </message>
 </context>
 <context>

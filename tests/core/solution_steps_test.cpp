@@ -30,23 +30,23 @@ Lines Join(Lines head, const Lines& tail) {
 Lines DefaultHead(std::string_view alfaText) {
     return {
         "Исходные данные: σx = 300;  σy = 80;  τyx = 120;  τxy = −τyx = -120;  α = " + std::string(alfaText) + "°",
-        "σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(110² + 120²) = 162,8",
-        "σmax = σ0 + R = 190 + 162,8 = 352,8",
-        "σmin = σ0 − R = 190 − 162,8 = 27,21",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−120 / (352,8 − 80)) = -23,74°;  αSM − 90° = -113,7°",
-        "τmax = R = 162,8;  τmin = −R = -162,8",
-        "αTM = αSM + 45° = 21,26°;  αTM − 90° = -68,74°",
+        "1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(110² + 120²) = 162,8",
+        "3. σmax = σ0 + R = 190 + 162,8 = 352,8",
+        "4. σmin = σ0 − R = 190 − 162,8 = 27,21",
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−120 / (352,8 − 80)) = -23,74°;  αSM − 90° = -113,7°",
+        "6. τmax = R = 162,8;  τmin = −R = -162,8",
+        "7. αTM = αSM + 45° = 21,26°;  αTM − 90° = -68,74°",
     };
 }
 
 Lines DefaultSteps() {
     return Join(DefaultHead("30"),
                 {
-                    "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 120·sin 60° = 141,1",
-                    "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 120·sin 60° = 238,9",
-                    "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 120·cos 60° = 155,3",
-                    "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -155,3",
+                    "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 120·sin 60° = 141,1",
+                    "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 120·sin 60° = 238,9",
+                    "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 120·cos 60° = 155,3",
+                    "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -155,3",
                 });
 }
 
@@ -80,11 +80,25 @@ protected:
     }
 };
 
+// The steps of the plane state as the cases give them, without a unit: the data line, the steps and the notes up to
+// the check of the turned planes, or to the principal stresses in order where there is none.
+Lines PlaneSteps(const std::vector<SolutionLine>& lines) {
+    Lines texts;
+    for (const SolutionLine& line : lines) {
+        if (line.text == "Главные напряжения по порядку" || line.text.find(". Проверка: ") != std::string::npos) break;
+        if (line.kind == SolutionLine::Kind::Data || line.kind == SolutionLine::Kind::Step ||
+            line.kind == SolutionLine::Kind::Note) {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
 TEST_P(SolutionStepsTest, WritesEveryStepWithItsNumbers) {
     const StepsCase& c = GetParam();
     const SeparatorScope separator{c.separator};
 
-    const Lines steps = SolutionSteps::Build(Solve(c), c.alfaText, c.settings);
+    const Lines steps = PlaneSteps(SolutionSteps::Build(Solve(c), c.alfaText, {c.settings, "", std::nullopt}));
 
     ASSERT_EQ(steps.size(), c.steps.size()) << ::testing::PrintToString(steps);
     for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], c.steps[i]) << "line " << i + 1;
@@ -118,8 +132,9 @@ std::map<std::string, std::string> ReportNumbers(const std::vector<ReportLine>& 
     return numbers;
 }
 
-// Each result of the steps by its letter: in "αSM = arctg(…) = -23,74°;  αSM − 90° = -113,7°" the letters
-// before the first " = " of each part, the result after its last one (without its degree sign).
+// Each result of the steps by its letter: in "5. αSM = arctg(…) = -23,74°;  αSM − 90° = -113,7°" the letters
+// before the first " = " of each part (after the step's number), the result after its last one (without its degree
+// sign).
 std::multimap<std::string, std::string> StepResults(const Lines& steps) {
     std::multimap<std::string, std::string> results;
     for (const std::string& line : steps) {
@@ -132,6 +147,7 @@ std::multimap<std::string, std::string> StepResults(const Lines& steps) {
             if (equals == std::string::npos) continue;
             std::string letter = part.substr(0, equals);
             if (const std::size_t colon = letter.rfind(": "); colon != std::string::npos) letter.erase(0, colon + 2);
+            if (const std::size_t number = letter.find(". "); number != std::string::npos) letter.erase(0, number + 2);
             std::string result = part.substr(part.rfind(" = ") + 3);
             if (result.ends_with("°")) result.erase(result.size() - std::string_view("°").size());
             results.emplace(letter, result);
@@ -146,7 +162,7 @@ TEST_P(SolutionStepsTest, ResultsAreTheNumbersOfTheReport) {
     const SolveOutcome outcome = Solve(c);
 
     const std::multimap<std::string, std::string> results =
-        StepResults(SolutionSteps::Build(outcome, c.alfaText, c.settings));
+        StepResults(PlaneSteps(SolutionSteps::Build(outcome, c.alfaText, {c.settings, "", std::nullopt})));
 
     // A degenerate outcome forms only the given stresses and the extremes.
     const std::map<std::string, std::string> report =
@@ -165,129 +181,129 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolutionStepsTest, ::testing::Values(
     StepsCase{"default state", {300, 80, 120, 0}, "30", {4, 2}, U',', DefaultSteps()},
     StepsCase{"six digits", {300, 80, 120, 0}, "30", {6, 2}, U',', {
         "Исходные данные: σx = 300;  σy = 80;  τyx = 120;  τxy = −τyx = -120;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(110² + 120²) = 162,788",
-        "σmax = σ0 + R = 190 + 162,788 = 352,788",
-        "σmin = σ0 − R = 190 − 162,788 = 27,2118",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−120 / (352,788 − 80)) = -23,7448°;  αSM − 90° = -113,745°",
-        "τmax = R = 162,788;  τmin = −R = -162,788",
-        "αTM = αSM + 45° = 21,2552°;  αTM − 90° = -68,7448°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 120·sin 60° = 141,077",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 120·sin 60° = 238,923",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 120·cos 60° = 155,263",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -155,263"}},
+        "1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(110² + 120²) = 162,788",
+        "3. σmax = σ0 + R = 190 + 162,788 = 352,788",
+        "4. σmin = σ0 − R = 190 − 162,788 = 27,2118",
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−120 / (352,788 − 80)) = -23,7448°;  αSM − 90° = -113,745°",
+        "6. τmax = R = 162,788;  τmin = −R = -162,788",
+        "7. αTM = αSM + 45° = 21,2552°;  αTM − 90° = -68,7448°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 120·sin 60° = 141,077",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 120·sin 60° = 238,923",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 120·cos 60° = 155,263",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -155,263"}},
     StepsCase{"decimal point", {300, 80, 120, 0}, "30", {4, 2}, U'.', WithDecimalPoint(DefaultSteps())},
     StepsCase{"negative shear", {300, 80, -120, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 300;  σy = 80;  τyx = -120;  τxy = −τyx = 120;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(110² + (-120)²) = 162,8",
-        "σmax = σ0 + R = 190 + 162,8 = 352,8",
-        "σmin = σ0 − R = 190 − 162,8 = 27,21",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−(-120) / (352,8 − 80)) = 23,74°;  αSM − 90° = -66,26°",
-        "τmax = R = 162,8;  τmin = −R = -162,8",
-        "αTM = αSM + 45° = 68,74°;  αTM − 90° = -21,26°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − (-120)·sin 60° = 348,9",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + (-120)·sin 60° = 31,08",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + (-120)·cos 60° = 35,26",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -35,26"}},
+        "1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(110² + (-120)²) = 162,8",
+        "3. σmax = σ0 + R = 190 + 162,8 = 352,8",
+        "4. σmin = σ0 − R = 190 − 162,8 = 27,21",
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−(-120) / (352,8 − 80)) = 23,74°;  αSM − 90° = -66,26°",
+        "6. τmax = R = 162,8;  τmin = −R = -162,8",
+        "7. αTM = αSM + 45° = 68,74°;  αTM − 90° = -21,26°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − (-120)·sin 60° = 348,9",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + (-120)·sin 60° = 31,08",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + (-120)·cos 60° = 35,26",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -35,26"}},
     StepsCase{"negative stresses and angle", {-20, 60, 30, 0}, "-15", {4, 2}, U',', {
         "Исходные данные: σx = -20;  σy = 60;  τyx = 30;  τxy = −τyx = -30;  α = -15°",
-        "σ0 = (σx + σy) / 2 = (-20 + 60) / 2 = 20",
-        "R = √(((σx − σy) / 2)² + τyx²) = √((-40)² + 30²) = 50",
-        "σmax = σ0 + R = 20 + 50 = 70",
-        "σmin = σ0 − R = 20 − 50 = -30",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−30 / (70 − 60)) = -71,57°;  αSM − 90° = -161,6°",
-        "τmax = R = 50;  τmin = −R = -50",
-        "αTM = αSM + 45° = -26,57°;  αTM − 90° = -116,6°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = -20·cos²(-15°) + 60·sin²(-15°) − 30·sin(-30°) = 0,359",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = -20·sin²(-15°) + 60·cos²(-15°) + 30·sin(-30°) = 39,64",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -40·sin(-30°) + 30·cos(-30°) = 45,98",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -45,98"}},
+        "1. σ0 = (σx + σy) / 2 = (-20 + 60) / 2 = 20",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √((-40)² + 30²) = 50",
+        "3. σmax = σ0 + R = 20 + 50 = 70",
+        "4. σmin = σ0 − R = 20 − 50 = -30",
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−30 / (70 − 60)) = -71,57°;  αSM − 90° = -161,6°",
+        "6. τmax = R = 50;  τmin = −R = -50",
+        "7. αTM = αSM + 45° = -26,57°;  αTM − 90° = -116,6°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = -20·cos²(-15°) + 60·sin²(-15°) − 30·sin(-30°) = 0,359",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = -20·sin²(-15°) + 60·cos²(-15°) + 30·sin(-30°) = 39,64",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -40·sin(-30°) + 30·cos(-30°) = 45,98",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -45,98"}},
     StepsCase{"no shear", {300, 80, 0, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 300;  σy = 80;  τyx = 0;  τxy = −τyx = 0;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(110² + 0²) = 110",
-        "σmax = σ0 + R = 190 + 110 = 300",
-        "σmin = σ0 − R = 190 − 110 = 80",
+        "1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(110² + 0²) = 110",
+        "3. σmax = σ0 + R = 190 + 110 = 300",
+        "4. σmin = σ0 − R = 190 − 110 = 80",
         "Заданные площадки X и Y — главные: τyx = 0",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−0 / (300 − 80)) = 0°;  αSM − 90° = -90°",
-        "τmax = R = 110;  τmin = −R = -110",
-        "αTM = αSM + 45° = 45°;  αTM − 90° = -45°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 0·sin 60° = 245",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 0·sin 60° = 135",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 0·cos 60° = 95,26",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -95,26"}},
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−0 / (300 − 80)) = 0°;  αSM − 90° = -90°",
+        "6. τmax = R = 110;  τmin = −R = -110",
+        "7. αTM = αSM + 45° = 45°;  αTM − 90° = -45°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 0·sin 60° = 245",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 0·sin 60° = 135",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 0·cos 60° = 95,26",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -95,26"}},
     // σmax = σy: the principal angle is the limit of its arctangent.
     StepsCase{"sigmaMax on the Y plane", {80, 300, 0, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 80;  σy = 300;  τyx = 0;  τxy = −τyx = 0;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (80 + 300) / 2 = 190",
-        "R = √(((σx − σy) / 2)² + τyx²) = √((-110)² + 0²) = 110",
-        "σmax = σ0 + R = 190 + 110 = 300",
-        "σmin = σ0 − R = 190 − 110 = 80",
+        "1. σ0 = (σx + σy) / 2 = (80 + 300) / 2 = 190",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √((-110)² + 0²) = 110",
+        "3. σmax = σ0 + R = 190 + 110 = 300",
+        "4. σmin = σ0 − R = 190 − 110 = 80",
         "σmax − σy = 300 − 300 = 0: площадка σmax — площадка Y",
-        "αSM = 90°;  αSM − 90° = 0°",
-        "τmax = R = 110;  τmin = −R = -110",
-        "αTM = αSM + 45° = 135°;  αTM − 90° = 45°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 80·cos²30° + 300·sin²30° − 0·sin 60° = 135",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 80·sin²30° + 300·cos²30° + 0·sin 60° = 245",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -110·sin 60° + 0·cos 60° = -95,26",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = 95,26"}},
+        "5. αSM = 90°;  αSM − 90° = 0°",
+        "6. τmax = R = 110;  τmin = −R = -110",
+        "7. αTM = αSM + 45° = 135°;  αTM − 90° = 45°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 80·cos²30° + 300·sin²30° − 0·sin 60° = 135",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 80·sin²30° + 300·cos²30° + 0·sin 60° = 245",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -110·sin 60° + 0·cos 60° = -95,26",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = 95,26"}},
     // A shear too small to move σmax off σy: the limit on the side its sign gives.
     StepsCase{"sigmaMax on the Y plane with a tiny shear", {0, 1, 1e-8, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 0;  σy = 1;  τyx = 1E-8;  τxy = −τyx = -1E-8;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (0 + 1) / 2 = 0,5",
-        "R = √(((σx − σy) / 2)² + τyx²) = √((-0,5)² + (1E-8)²) = 0,5",
-        "σmax = σ0 + R = 0,5 + 0,5 = 1",
-        "σmin = σ0 − R = 0,5 − 0,5 = -9,996E-17",
+        "1. σ0 = (σx + σy) / 2 = (0 + 1) / 2 = 0,5",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √((-0,5)² + (1E-8)²) = 0,5",
+        "3. σmax = σ0 + R = 0,5 + 0,5 = 1",
+        "4. σmin = σ0 − R = 0,5 − 0,5 = -9,996E-17",
         "σmax − σy = 1 − 1 = 0: площадка σmax — площадка Y",
-        "αSM = -90°;  αSM − 90° = -180°",
-        "τmax = R = 0,5;  τmin = −R = -0,5",
-        "αTM = αSM + 45° = -45°;  αTM − 90° = -135°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 0·cos²30° + 1·sin²30° − 1E-8·sin 60° = 0,25",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 0·sin²30° + 1·cos²30° + 1E-8·sin 60° = 0,75",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -0,5·sin 60° + 1E-8·cos 60° = -0,433",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = 0,433"}},
+        "5. αSM = -90°;  αSM − 90° = -180°",
+        "6. τmax = R = 0,5;  τmin = −R = -0,5",
+        "7. αTM = αSM + 45° = -45°;  αTM − 90° = -135°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 0·cos²30° + 1·sin²30° − 1E-8·sin 60° = 0,25",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 0·sin²30° + 1·cos²30° + 1E-8·sin 60° = 0,75",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = -0,5·sin 60° + 1E-8·cos 60° = -0,433",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = 0,433"}},
     StepsCase{"degenerate state", {50, 50, 0, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 50;  σy = 50;  τyx = 0;  τxy = −τyx = 0;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (50 + 50) / 2 = 50",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(0² + 0²) = 0",
-        "σmax = σ0 + R = 50 + 0 = 50",
-        "σmin = σ0 − R = 50 − 0 = 50",
+        "1. σ0 = (σx + σy) / 2 = (50 + 50) / 2 = 50",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(0² + 0²) = 0",
+        "3. σmax = σ0 + R = 50 + 0 = 50",
+        "4. σmin = σ0 − R = 50 − 0 = 50",
         "Круг Мора вырождается в точку: на любой площадке σ = 50, τ = 0; главные площадки не определены"}},
     // A radius too small to move the extremes off the centre.
     StepsCase{"degenerate state with a tiny shear", {50, 50, 1e-20, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 50;  σy = 50;  τyx = 1E-20;  τxy = −τyx = -1E-20;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (50 + 50) / 2 = 50",
-        "R = √(((σx − σy) / 2)² + τyx²) = √(0² + (1E-20)²) = 1E-20",
-        "σmax = σ0 + R = 50 + 1E-20 = 50",
-        "σmin = σ0 − R = 50 − 1E-20 = 50",
+        "1. σ0 = (σx + σy) / 2 = (50 + 50) / 2 = 50",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √(0² + (1E-20)²) = 1E-20",
+        "3. σmax = σ0 + R = 50 + 1E-20 = 50",
+        "4. σmin = σ0 − R = 50 − 1E-20 = 50",
         "Круг Мора вырождается в точку: на любой площадке σ = 50, τ = 0; главные площадки не определены"}},
     // The angles as the actions that turn the planes write them into the field.
     StepsCase{"alfa = alfaSM", {300, 80, 120, 0}, "-23,7447764609995779", {4, 2}, U',',
               Join(DefaultHead("-23,7447764609995779"), {
                   "α = αSM: наклонные площадки — главные",
-                  "σx1 = σmax = 352,8;  σy1 = σmin = 27,21",
-                  "τy1x1 = 0;  τx1y1 = 0"})},
+                  "8. σx1 = σmax = 352,8;  σy1 = σmin = 27,21",
+                  "9. τy1x1 = 0;  τx1y1 = 0"})},
     StepsCase{"alfa = alfaTM", {300, 80, 120, 0}, "21,2552235390004221", {4, 2}, U',',
               Join(DefaultHead("21,2552235390004221"), {
                   "α = αTM: наклонные площадки — площадки наибольших касательных напряжений",
-                  "σx1 = σ0 = 190;  σy1 = σ0 = 190",
-                  "τy1x1 = τmax = 162,8;  τx1y1 = τmin = -162,8"})},
+                  "8. σx1 = σ0 = 190;  σy1 = σ0 = 190",
+                  "9. τy1x1 = τmax = 162,8;  τx1y1 = τmin = -162,8"})},
     // The squares of the largest entries would not fit a double: their bases are written.
     StepsCase{"largest entries", {DBL_MAX, -DBL_MAX, 0, 0}, "30", {4, 2}, U',', {
         "Исходные данные: σx = 1,798E308;  σy = -1,798E308;  τyx = 0;  τxy = −τyx = 0;  α = 30°",
-        "σ0 = (σx + σy) / 2 = (1,798E308 + (-1,798E308)) / 2 = 0",
-        "R = √(((σx − σy) / 2)² + τyx²) = √((1,798E308)² + 0²) = 1,798E308",
-        "σmax = σ0 + R = 0 + 1,798E308 = 1,798E308",
-        "σmin = σ0 − R = 0 − 1,798E308 = -1,798E308",
+        "1. σ0 = (σx + σy) / 2 = (1,798E308 + (-1,798E308)) / 2 = 0",
+        "2. R = √(((σx − σy) / 2)² + τyx²) = √((1,798E308)² + 0²) = 1,798E308",
+        "3. σmax = σ0 + R = 0 + 1,798E308 = 1,798E308",
+        "4. σmin = σ0 − R = 0 − 1,798E308 = -1,798E308",
         "Заданные площадки X и Y — главные: τyx = 0",
-        "αSM = arctg(−τyx / (σmax − σy)) = arctg(−0 / (1,798E308 − (-1,798E308))) = 0°;  αSM − 90° = -90°",
-        "τmax = R = 1,798E308;  τmin = −R = -1,798E308",
-        "αTM = αSM + 45° = 45°;  αTM − 90° = -45°",
-        "σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 1,798E308·cos²30° + (-1,798E308)·sin²30° − 0·sin 60° = 8,988E307",
-        "σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 1,798E308·sin²30° + (-1,798E308)·cos²30° + 0·sin 60° = -8,988E307",
-        "τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 1,798E308·sin 60° + 0·cos 60° = 1,557E308",
-        "τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -1,557E308"}}));
+        "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−0 / (1,798E308 − (-1,798E308))) = 0°;  αSM − 90° = -90°",
+        "6. τmax = R = 1,798E308;  τmin = −R = -1,798E308",
+        "7. αTM = αSM + 45° = 45°;  αTM − 90° = -45°",
+        "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 1,798E308·cos²30° + (-1,798E308)·sin²30° − 0·sin 60° = 8,988E307",
+        "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 1,798E308·sin²30° + (-1,798E308)·cos²30° + 0·sin 60° = -8,988E307",
+        "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 1,798E308·sin 60° + 0·cos 60° = 1,557E308",
+        "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -1,557E308"}}));
 
 }  // namespace
 }  // namespace tensora

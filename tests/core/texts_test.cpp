@@ -119,7 +119,8 @@ Lines StrengthTexts(bool otherValues) {
 Lines StepsTexts(bool otherValues) {
     Lines texts;
     const auto add = [&texts](const SolveOutcome& outcome, std::string_view alfaText) {
-        const Lines steps = SolutionSteps::Build(outcome, alfaText, Settings);
+        const Lines steps = SolutionSteps::LineTexts(
+            SolutionSteps::Build(outcome, alfaText, {Settings, "MPa", MaterialLimits{160, 120, 0.3}}));
         texts.insert(texts.end(), steps.begin(), steps.end());
     };
     add(otherValues ? Solve(-20, 60, 30, "-15") : Solve(300, 80, 120, "30"), otherValues ? "-15" : "30");

@@ -251,7 +251,7 @@ private slots:
         const ProtocolContent& content = std::get<ProtocolContent>(protocol);
         QVERIFY(!content.strength);
         QVERIFY(content.solution.empty());
-        QVERIFY(!content.diagram.empty());
+        QVERIFY(content.diagram.has_value());
         header.strengthCheck = true;
         m_window->SetProtocol(header);
         QVERIFY(std::get<ProtocolContent>(ProtocolOf(*m_window)).strength.has_value());
@@ -571,15 +571,20 @@ private slots:
         QVERIFY(std::holds_alternative<ProtocolContent>(protocol));
         const ProtocolContent& content = std::get<ProtocolContent>(protocol);
         QCOMPARE(content.input.sigmaX, std::string("-50"));
-        QStringList report;
-        for (const ReportLine& line : content.report) report << QString::fromStdString(line.text);
-        QCOMPARE(report, (QStringList{"Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку.",
-                                      "SigmaMax = SigmaMin = Sigma0"}));
-        QVERIFY(content.diagram.empty());
-        QCOMPARE(content.diagramFrame.width, 0);
+        QCOMPARE(content.note,
+                 (std::vector<std::string>{"Случай всестороннего растяжения (сжатия)! Круг Мора вырождается в точку.",
+                                           "SigmaMax = SigmaMin = Sigma0"}));
+        QStringList given;
+        for (const ResultRow& row : content.results) given << QString::fromStdString(row.symbol + " " + row.value);
+        QCOMPARE(given, (QStringList{"σx -50", "σy -50", "τyx 0", "τxy 0", "α 30"}));
+        QVERIFY(!content.diagram.has_value());
+        QVERIFY(!content.element.has_value());
         QVERIFY(content.strength.has_value());
         QCOMPARE(content.strength->principalStresses, std::string("σ1 = 0;  σ2 = -50;  σ3 = -50;  τmax абс = 25"));
-        QVERIFY(content.solution.empty());
+        // The steps of the state as far as it is defined: the circle's point, the principal stresses in order, the
+        // strength check and the answer.
+        QVERIFY(!content.solution.empty());
+        QCOMPARE(content.solution.back().kind, SolutionLine::Kind::Answer);
     }
 
     // After a file that does not solve, the protocol and the picture are refused with the failure: the previous file's

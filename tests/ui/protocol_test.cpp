@@ -14,9 +14,11 @@
 
 #include "core/diagram_script.h"
 #include "core/number_text.h"
-#include "core/results_report.h"
+#include "core/page_diagram.h"
+#include "core/results_table.h"
 #include "core/solution_steps.h"
 #include "core/strength_report.h"
+#include "core/stress_element.h"
 #include "core/stress_solver.h"
 #include "tests/core/recording_canvas.h"
 #include "tests/ui/file_size_limit.h"
@@ -24,6 +26,7 @@
 #include "ui/document/protocol_printing.h"
 #include "ui/output/default_look.h"
 #include "ui/output/gdi_canvas.h"
+#include "ui/output/page_diagram_painting.h"
 #include "ui/output/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
 
@@ -48,22 +51,33 @@ std::vector<DrawOp> DiagramOps(const StressResult& result, const ViewMapping& ma
     return canvas.ops;
 }
 
-// The default state as the main window hands it over: σx = 300, σy = 80, τyx = 120, α = 30°, the report in the
-// pane's font, the diagram of the default mapping on the paint area's frame, the default material.
-ProtocolContent DefaultContent() {
-    const SolveOutcome outcome = StressSolver::Solve({300, 80, 120, 30});
+const MaterialLimits DefaultMaterial{160, 160, 0.3};
+
+// The solution of a state as the protocol prints it, in МПа; with the strength check's steps when `material`.
+std::vector<SolutionLine> SolutionOf(const SolveOutcome& outcome, const std::optional<MaterialLimits>& material) {
+    return SolutionSteps::Build(outcome, "30", {DefaultDisplaySettings, "МПа", material});
+}
+
+// The protocol of a state at α = 30° in МПа, with the default material: its results, its diagram and element, the
+// strength check and the solution.
+ProtocolContent ContentOf(const StressInput& input, bool threeCircles = false) {
+    const SolveOutcome outcome = StressSolver::Solve(input);
+    const auto text = [](double value) { return NumberText::WriteGeneral(value, {15, 2}); };
     ProtocolContent content;
     content.made = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
-    content.input = {"300", "80", "120", "30"};
-    content.report = ResultsReport::Build(outcome.result, "30", DefaultDisplaySettings);
-    content.reportFont = FontOfPixelSize(QStringLiteral("Courier New"), 11);
-    content.diagramFrame = Frame();
-    content.diagram = DiagramOps(outcome.result, DefaultMapping);
+    content.input = {text(input.sigmaX), text(input.sigmaY), text(input.tauYX), "30"};
+    content.unit = "МПа";
+    content.results = ResultsTable::Rows(outcome.result, "30", DefaultDisplaySettings, "МПа");
+    content.diagram = PageDiagrams::Build(outcome.result, threeCircles, DefaultDisplaySettings);
+    content.element = StressElement::Build(outcome.result, DefaultDisplaySettings);
     content.strength =
         Protocol::StrengthOf(outcome.result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
-    content.solution = SolutionSteps::Build(outcome, "30", DefaultDisplaySettings);
+    content.solution = SolutionOf(outcome, DefaultMaterial);
     return content;
 }
+
+// The default state σx = 300, σy = 80, τyx = 120, α = 30°.
+ProtocolContent DefaultContent() { return ContentOf({300, 80, 120, 30}); }
 
 QString RunPoppler(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -109,10 +123,17 @@ QStringList MissingInOrder(const QString& pdfText, const std::vector<std::string
     return missing;
 }
 
-std::vector<std::string> ReportTexts(const ProtocolContent& content) {
+// The table's rows as poppler reads them: symbol, meaning, value and unit.
+std::vector<std::string> ResultTexts(const ProtocolContent& content) {
     std::vector<std::string> texts;
-    for (const ReportLine& line : content.report) texts.push_back(line.text);
+    for (const ResultRow& row : content.results) {
+        texts.push_back(row.symbol + " " + row.meaning + " " + row.value + " " + row.unit);
+    }
     return texts;
+}
+
+std::vector<std::string> SolutionTexts(const ProtocolContent& content) {
+    return SolutionSteps::LineTexts(content.solution);
 }
 
 // The pixels of `a` in a colour other than the background that have no pixel of their colour in `b` within
@@ -143,6 +164,25 @@ int PixelsOf(const QImage& image, QRgb colour) {
     return count;
 }
 
+// The pixels nearly black, as the anti-aliased lines of a black pen leave them.
+int DarkPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    return count;
+}
+
+// One page of the PDF as poppler renders it at 150 dpi.
+QImage RenderedPage(const QString& pdf, int page) {
+    const QString image = pdf + QStringLiteral("-page");
+    RunPoppler(QFileInfo(QStringLiteral(TENSORA_PDFTOTEXT)).dir().filePath(QStringLiteral("pdftoppm")),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf,
+                image});
+    return QImage(image + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 class ProtocolTest : public QObject {
@@ -164,29 +204,38 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    // The default state: the heading, the header's lines to fill in, the input, the report and the diagram on the first
-    // A4 page, the strength check and the solution on the second.
+    // The default state: the heading, the header's lines to fill in, the data in the unit, the results table, the
+    // diagram with its points' coordinates on the first A4 page; the strength check and the numbered solution with
+    // its answer on the second.
     void theProtocolHoldsEveryPartAsText() {
         const ProtocolContent content = DefaultContent();
         const QString path = WriteInTemp(QStringLiteral("protocol.pdf"), content);
         QVERIFY(!path.isEmpty());
         const QStringList pages = PdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 2);
-        QCOMPARE(content.report.size(), std::size_t{26});
-        QCOMPARE(MissingInOrder(pages[0], ReportTexts(content)), QStringList());
+        QCOMPARE(content.results.size(), std::size_t{17});
         const std::vector<std::string> firstPage{"Протокол расчёта плоского напряжённого состояния",
                                                  "16.12.2026 10:30",
                                                  "Студент: ____________________",
                                                  "Группа: ____________________",
                                                  "Вариант: ____________________",
                                                  "Преподаватель: ____________________",
-                                                 "σx = 300;  σy = 80;  τyx = 120;  α = 30°",
-                                                 "(352,8;  0)",
-                                                 "+Sigma",
+                                                 "σx = 300 МПа;  σy = 80 МПа;  τyx = 120 МПа;  α = 30°",
+                                                 "Обозначение Величина Значение Единица",
+                                                 "σx нормальное напряжение на площадке X 300 МПа",
+                                                 "αSM − 90° угол главной площадки σmin -113,7 °",
+                                                 "τx1y1 касательное напряжение на площадке Y1 -155,3 МПа",
+                                                 "Круг Мора",
+                                                 "Точка X Y P σmax σmin σ0 τmax τmin X1 Y1",
+                                                 "σ, МПа 300 80 80 352,8 27,21 190 190 190 141,1 238,9",
+                                                 "τ, МПа 120 -120 120 0 0 0 162,8 -162,8 155,3 -155,3",
                                                  "Страница 1 из 2"};
         QCOMPARE(MissingInOrder(pages[0], firstPage), QStringList());
+        QCOMPARE(MissingInOrder(pages[0], ResultTexts(content)), QStringList());
+        // The report's lines are the window's, not the protocol's.
+        QVERIFY(!pages[0].contains(QStringLiteral("SigmaMax")));
         const std::vector<std::string> strength{"σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4",
-                                                "[σр] = 160;  [σс] = 160;  μ = 0,3",
+                                                "[σр] = 160 МПа;  [σс] = 160 МПа;  μ = 0,3",
                                                 "I (наибольших нормальных напряжений) σ1 или |σ3| 352,8 160 220,5 "
                                                 "не выполняется",
                                                 "II (наибольших линейных деформаций)",
@@ -194,11 +243,36 @@ private slots:
                                                 "IV (энергетическая)",
                                                 "Мора σ1 − kσ3 352,8 160 220,5 не выполняется"};
         QCOMPARE(MissingInOrder(pages[1], strength), QStringList());
-        QCOMPARE(MissingInOrder(pages[1], content.solution), QStringList());
+        QCOMPARE(MissingInOrder(pages[1], SolutionTexts(content)), QStringList());
+        QCOMPARE(MissingInOrder(pages[1], {"1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190 МПа",
+                                           "12. Проверка: σx1 + σy1 = 141,1 + 238,9 = 380 МПа = σx + σy = 300 + 80 = "
+                                           "380 МПа",
+                                           "Ответ: σmax = 352,8 МПа;  σmin = 27,21 МПа;  αSM = -23,74°;  τmax = "
+                                           "162,8 МПа;  αTM = 21,26°;  σx1 = 141,1 МПа;  σy1 = 238,9 МПа;  τy1x1 = "
+                                           "155,3 МПа",
+                                           "Страница 2 из 2"}),
+                 QStringList());
         const QString info = PdfInfo(path);
         QVERIFY2(IsA4(info), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Протокол Tensora\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator: +Tensora\n"))), qPrintable(info));
+    }
+
+    // Another unit is written after every stress, an angle keeps its degrees.
+    void theUnitFollowsTheValues() {
+        const SolveOutcome outcome = StressSolver::Solve({300, 80, 120, 30});
+        ProtocolContent content = DefaultContent();
+        content.unit = "кПа";
+        content.results = ResultsTable::Rows(outcome.result, "30", DefaultDisplaySettings, "кПа");
+        content.solution = SolutionSteps::Build(outcome, "30", {DefaultDisplaySettings, "кПа", DefaultMaterial});
+        const QString text = PdfText(WriteInTemp(QStringLiteral("kpa.pdf"), content));
+        QCOMPARE(
+            MissingInOrder(text, {"σx = 300 кПа;  σy = 80 кПа;  τyx = 120 кПа;  α = 30°",
+                                  "σmax наибольшее главное напряжение в плоскости 352,8 кПа",
+                                  "αSM угол главной площадки σmax -23,74 °", "σ, кПа", "τ, кПа",
+                                  "[σр] = 160 кПа;  [σс] = 160 кПа", "3. σmax = σ0 + R = 190 + 162,8 = 352,8 кПа"}),
+            QStringList());
+        QVERIFY(!text.contains(QStringLiteral("МПа")));
     }
 
     // The header's texts as the student filled them in, a name with a comma among them; an empty one stays a line.
@@ -213,12 +287,10 @@ private slots:
                  QStringList());
     }
 
-    // Each part in its own colours, found in pixels of exactly those colours on the first page as poppler renders
-    // it: the report's lines, the verdicts (red where the check fails, green where it holds), the diagram's pens.
+    // The page renders in grey print with every part told apart: the table in black with its accents, the
+    // verdicts red where the check fails and green where it holds, the diagram's pens in their colours on white.
     void theColoursAreKept_data() {
-        QTest::addColumn<bool>("withReportColours");
-        QTest::addColumn<bool>("withDiagram");
-        QTest::addColumn<bool>("withStrength");
+        QTest::addColumn<int>("page");
         QTest::addColumn<double>("checkedSigmaX");  // the strength check of σx alone
         QTest::addColumn<QList<QColor>>("colours");
         const auto colours = [](std::initializer_list<Colour> list) {
@@ -226,45 +298,75 @@ private slots:
             for (const Colour colour : list) result << ToQColor(colour);
             return result;
         };
-        QTest::newRow("the report") << true << false << false << 0.0
-                                    << colours({Colours::Green, Colours::Red, Colours::Blue, Colours::Purple,
-                                                Colours::Black});
-        QTest::newRow("failing verdicts") << false << false << true << 300.0 << colours({Colours::Red});
-        QTest::newRow("holding verdicts") << false << false << true << 50.0 << colours({Colours::Green});
-        QList<QColor> pens;
-        for (const DrawOp& op : DefaultContent().diagram) {
-            if (op.kind == DrawOp::Kind::SetPen && !pens.contains(ToQColor(op.colour))) pens << ToQColor(op.colour);
-        }
-        QTest::newRow("the diagram") << false << true << false << 0.0 << pens;
+        QTest::newRow("the first page") << 1 << 0.0
+                                        << colours({Colours::Black, Colours::Green, Colours::Red, Colours::Blue,
+                                                    Colours::Purple, Colours::Navy});
+        QTest::newRow("failing verdicts") << 2 << 300.0 << colours({Colours::Red});
+        QTest::newRow("holding verdicts") << 2 << 50.0 << colours({Colours::Green});
     }
     void theColoursAreKept() {
-        QFETCH(bool, withReportColours);
-        QFETCH(bool, withDiagram);
-        QFETCH(bool, withStrength);
+        QFETCH(int, page);
         QFETCH(double, checkedSigmaX);
         QFETCH(QList<QColor>, colours);
         ProtocolContent content = DefaultContent();
-        if (!withReportColours) {
-            for (ReportLine& line : content.report) line.colour = Colours::Black;
-        }
-        if (!withDiagram) content.diagramFrame.width = 0;
-        content.strength.reset();
-        if (withStrength) {
+        if (checkedSigmaX != 0) {
             const StressResult result = StressSolver::Solve({checkedSigmaX, 0, 0, 0}).result;
             content.strength =
                 Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
+            content.solution.clear();
         }
         const QString path = WriteInTemp(QStringLiteral("colours.pdf"), content);
-        const QString image = m_dir.filePath(QStringLiteral("colours"));
-        RunPoppler(QFileInfo(QStringLiteral(TENSORA_PDFTOTEXT)).dir().filePath(QStringLiteral("pdftoppm")),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
-                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), path,
-                    image});
-        const QImage page(image + QStringLiteral(".png"));
-        QVERIFY(!page.isNull());
+        const QImage rendered = RenderedPage(path, page);
+        QVERIFY(!rendered.isNull());
         QVERIFY(colours.size() >= 1);
         for (const QColor& colour : colours) {
-            QVERIFY2(PixelsOf(page, colour.rgb()) > 50, qPrintable(colour.name()));
+            QVERIFY2(PixelsOf(rendered, colour.rgb()) > 50, qPrintable(colour.name()));
+        }
+    }
+
+    // The page's own view: the circle fills its frame whatever the window's scale, for small and huge stresses
+    // and with the three circles; the names of its points lie inside the frame and do not cover one another.
+    void theCircleFillsItsFrame_data() {
+        QTest::addColumn<double>("sigmaX");
+        QTest::addColumn<double>("sigmaY");
+        QTest::addColumn<double>("tauYX");
+        QTest::addColumn<bool>("threeCircles");
+        QTest::addColumn<double>("largestDiameter");  // of the circles drawn, in stress
+        QTest::newRow("default") << 300.0 << 80.0 << 120.0 << false << 325.6;
+        QTest::newRow("a million") << 1e6 << 0.0 << 0.0 << false << 1e6;
+        QTest::newRow("far from the origin") << 1000.0 << 1001.0 << 0.5 << false << 1.414;
+        QTest::newRow("three circles") << 300.0 << 80.0 << 120.0 << true << 352.8;
+        QTest::newRow("three circles in compression") << -200.0 << -100.0 << 30.0 << true << 216.6;
+    }
+    void theCircleFillsItsFrame() {
+        QFETCH(double, sigmaX);
+        QFETCH(double, sigmaY);
+        QFETCH(double, tauYX);
+        QFETCH(bool, threeCircles);
+        QFETCH(double, largestDiameter);
+        const StressResult result = StressSolver::Solve({sigmaX, sigmaY, tauYX, 30}).result;
+        const PageDiagram diagram = PageDiagrams::Build(result, threeCircles, DefaultDisplaySettings);
+        QImage image(480, 360, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        std::vector<QRectF> names;
+        {
+            QPainter painter(&image);
+            names = PageDiagramPainting::Paint(painter, QRectF(0, 0, 480, 360), diagram, FontOfPixelSize("Arial", 12));
+        }
+        // On white, the largest circle across at least two thirds of the frame's height.
+        QCOMPARE(image.pixel(2, 2), QColor(Qt::white).rgb());
+        const double sigmaSpan = diagram.sigmaHigh - diagram.sigmaLow, tauSpan = diagram.tauHigh - diagram.tauLow;
+        const double pixelsPerStress = std::min(480 / sigmaSpan, 360 / tauSpan);
+        QVERIFY2(largestDiameter * pixelsPerStress > 0.66 * 360 || largestDiameter * pixelsPerStress > 0.66 * 480,
+                 qPrintable(QString::number(largestDiameter * pixelsPerStress)));
+        QVERIFY(DarkPixels(image) > 300);
+        QCOMPARE(names.size(), diagram.points.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            QVERIFY2(QRectF(0, 0, 480, 360).contains(names[i]), diagram.points[i].name.c_str());
+            for (std::size_t j = 0; j < i; ++j) {
+                QVERIFY2(!names[i].intersects(names[j]),
+                         (diagram.points[i].name + " / " + diagram.points[j].name).c_str());
+            }
         }
     }
 
@@ -273,6 +375,7 @@ private slots:
         ProtocolContent content = DefaultContent();
         const StressResult result = StressSolver::Solve({50, 0, 0, 0}).result;
         content.strength = Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
+        content.solution.clear();
         QVERIFY(content.strength.has_value());
         const QString text = Normalised(PdfText(WriteInTemp(QStringLiteral("holds.pdf"), content)));
         QVERIFY(text.contains(QStringLiteral("Мора σ1 − kσ3 50 160 31,25 выполняется")));
@@ -290,14 +393,18 @@ private slots:
         QFETCH(bool, withStrength);
         QFETCH(bool, withSolution);
         ProtocolContent content = DefaultContent();
-        const std::string solutionLine = content.solution.at(1);
-        if (!withStrength) content.strength.reset();
+        const std::string solutionLine = content.solution.at(3).text;
+        // Without the strength check the solution leaves out its steps, as the protocol of a calculation does.
+        if (!withStrength) {
+            content.strength.reset();
+            content.solution = SolutionOf(StressSolver::Solve({300, 80, 120, 30}), std::nullopt);
+        }
         if (!withSolution) content.solution.clear();
         const QString text = PdfText(WriteInTemp(QStringLiteral("parts.pdf"), content));
-        QCOMPARE(MissingInOrder(text, ReportTexts(content)), QStringList());
+        QCOMPARE(MissingInOrder(text, ResultTexts(content)), QStringList());
         QCOMPARE(text.contains(QStringLiteral("Проверка прочности")), withStrength);
         QCOMPARE(text.contains(QStringLiteral("энергетическая")), withStrength);
-        QCOMPARE(text.contains(QStringLiteral("τmax абс")), withStrength);
+        QCOMPARE(text.contains(QStringLiteral("σэкв III")), withStrength && withSolution);
         QCOMPARE(text.contains(QStringLiteral("Решение по шагам")), withSolution);
         QCOMPARE(Normalised(text).contains(Normalised(Text(solutionLine))), withSolution);
         // Without either the protocol is one A4 page.
@@ -310,13 +417,14 @@ private slots:
         ProtocolContent content = DefaultContent();
         content.solution.clear();
         for (int step = 1; step <= 150; ++step) {
-            content.solution.push_back("Шаг " + NumberText::WriteInteger(step) + ": σ0 = (σx + σy) / 2 = 190");
+            content.solution.push_back(
+                {SolutionLine::Kind::Step, "Шаг " + NumberText::WriteInteger(step) + ": σ0 = (σx + σy) / 2 = 190"});
         }
         const QString text = PdfText(WriteInTemp(QStringLiteral("long.pdf"), content));
         const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 4);
-        QCOMPARE(MissingInOrder(pages[0], ReportTexts(content)), QStringList());
-        QCOMPARE(MissingInOrder(text, content.solution), QStringList());
+        QCOMPARE(MissingInOrder(pages[0], ResultTexts(content)), QStringList());
+        QCOMPARE(MissingInOrder(text, SolutionTexts(content)), QStringList());
         QVERIFY(pages[0].contains(QStringLiteral("Страница 1 из 4")));
         QVERIFY(pages[3].contains(QStringLiteral("Страница 4 из 4")));
         QVERIFY(pages[3].contains(QStringLiteral("Шаг 150:")));
@@ -352,7 +460,8 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         QVERIFY(!bytes.contains("xxxxxxxx"));
-        QVERIFY(Normalised(PdfText(path)).contains(QStringLiteral("SigmaMax = 352,8; SigmaMin = 27,21")));
+        QVERIFY(
+            Normalised(PdfText(path)).contains(QStringLiteral("σmax наибольшее главное напряжение в плоскости 352,8")));
     }
 
     // Printing to a file gives the same pages.
@@ -366,8 +475,8 @@ private slots:
             QCOMPARE(Protocol::PrintOn(printer, content), std::nullopt);
         }
         const QString text = PdfText(path);
-        QCOMPARE(MissingInOrder(text, ReportTexts(content)), QStringList());
-        QCOMPARE(MissingInOrder(text, content.solution), QStringList());
+        QCOMPARE(MissingInOrder(text, ResultTexts(content)), QStringList());
+        QCOMPARE(MissingInOrder(text, SolutionTexts(content)), QStringList());
         QCOMPARE(text.count(QLatin1Char('\f')), 2);
         QVERIFY(IsA4(PdfInfo(path)));
     }

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "core/calculation_solution.h"
 #include "core/number_text.h"
 #include "core/solution_steps.h"
 #include "core/stress_element.h"
@@ -60,7 +61,8 @@ private:
         const SolveOutcome outcome{false, m_window->State().results};
         QStringList lines;
         const std::string alfa = Find<QLineEdit>("edAlfa")->text().toStdString();
-        for (const std::string& line : SolutionSteps::Build(outcome, alfa, m_window->State().settings))
+        const SolutionOptions options = SolutionOptionsFor(m_window->Session().Content(), m_window->State().settings);
+        for (const std::string& line : SolutionSteps::LineTexts(SolutionSteps::Build(outcome, alfa, options)))
             lines << QString::fromStdString(line);
         return lines;
     }
@@ -247,7 +249,7 @@ private slots:
         auto* window = Find<SolutionWindow>("SolutionWindow");
         Find<QLineEdit>("edAlfa")->setText(QStringLiteral("45") + QChar(u'\0') + QStringLiteral("x"));
         QCOMPARE(ReportLines(*m_window).at(19), QStringLiteral("Наклонная площадка с углом Alfa = 45 град: "));
-        QVERIFY(SolutionLines(*window).front().endsWith(QStringLiteral("α = 45°")));
+        QVERIFY(SolutionLines(*window).at(1).endsWith(QStringLiteral("α = 45°")));
         Find<QAction>("miAnimateAlfa")->trigger();
         QTRY_VERIFY(Alfa() != QStringLiteral("45") + QChar(u'\0') + QStringLiteral("x"));
         QTest::keyClick(Find<QLineEdit>("edAlfa"), Qt::Key_Escape);

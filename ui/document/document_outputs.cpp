@@ -8,8 +8,6 @@ OutcomeOutputs::PictureOrProblem PictureOf(const DocumentWindow& window) {
     return OutcomeOutputs::Picture(window.Session().Outcome(), window.Look());
 }
 
-ProtocolOrProblem ProtocolOf(const DocumentWindow& window) {
-    return OutcomeOutputs::Protocol(window.Session(), window.Look());
-}
+ProtocolOrProblem ProtocolOf(const DocumentWindow& window) { return OutcomeOutputs::Protocol(window.Session()); }
 
 }  // namespace tensora

@@ -4,8 +4,13 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include "core/calculation_solution.h"
+#include "core/page_diagram.h"
 #include "core/recalculation.h"
+#include "core/results_table.h"
 #include "core/solution_steps.h"
+#include "core/stress_element.h"
+#include "core/stress_units.h"
 #include "ui/qtcore/error_text.h"
 
 namespace tensora::OutcomeOutputs {
@@ -44,31 +49,47 @@ PictureOrProblem Picture(const RecalcOutcome& outcome, const OutputLook& look) {
     return DrawnPicture{look.frame, look.diagramFont, outcome.drawing, look.pixelRatio};
 }
 
-ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& look) {
+ProtocolOrProblem Protocol(const CalculationSession& session) {
     const RecalcOutcome& outcome = session.Outcome();
     const bool degenerate = outcome.stage == Stage::Degenerate;
     if (!degenerate && !outcome.report) {
         return QCoreApplication::translate("tensora::TForm1", "Протокол не сохранён: %1").arg(FailureText(outcome));
     }
+    const Calculation& calculation = session.Content();
     const DisplaySettings& settings = session.State().settings;
+    const ProtocolTexts& header = calculation.protocol;
+    const SolveOutcome& solve = *outcome.solve;
     ProtocolContent content;
-    const ProtocolTexts& header = session.Content().protocol;
     content.made = QDateTime::currentDateTime();
     content.header = header;
-    content.input = session.Content().input;
-    content.report = degenerate ? DegenerateReport() : *outcome.report;
-    content.reportFont = look.reportFont;
-    if (outcome.stage == Stage::Drawn) {
-        content.diagramFrame = look.frame;
-        content.diagram = outcome.drawing;
-    }
-    const SolveOutcome& solve = *outcome.solve;
-    if (header.strengthCheck)
-        content.strength = Protocol::StrengthOf(solve.result, session.Content().material, settings);
-    if (!degenerate && header.solution) {
-        // The solution as its window would show it; a text it cannot write leaves it out.
+    content.input = calculation.input;
+    content.unit = StressUnits::Symbol(calculation.unit);
+    if (degenerate) {
+        content.results = ResultsTable::Given(solve.result, content.input.alfa, settings, content.unit);
+        for (const ReportLine& line : DegenerateReport()) content.note.push_back(line.text);
+    } else {
+        // A complete solve: its values fit the table, the page's diagram and the element, or that part is left out.
         try {
-            content.solution = SolutionSteps::Build(solve, content.input.alfa, settings);
+            content.results = ResultsTable::Rows(solve.result, content.input.alfa, settings, content.unit);
+        } catch (const ArithmeticError&) {
+            content.results = ResultsTable::Given(solve.result, content.input.alfa, settings, content.unit);
+        }
+        try {
+            content.diagram = PageDiagrams::Build(solve.result, calculation.view.threeCircles, settings);
+            content.element = StressElement::Build(solve.result, settings);
+        } catch (const ArithmeticError&) {
+            content.diagram.reset();
+            content.element.reset();
+        }
+    }
+    if (header.strengthCheck) content.strength = Protocol::StrengthOf(solve.result, calculation.material, settings);
+    if (header.solution) {
+        // The solution as its window would show it, with the strength check's steps when the check is printed; a
+        // text it cannot write leaves it out.
+        SolutionOptions options = SolutionOptionsFor(calculation, settings);
+        if (!header.strengthCheck) options.material.reset();
+        try {
+            content.solution = SolutionSteps::Build(solve, content.input.alfa, options);
         } catch (const std::exception&) {
             content.solution.clear();
         }

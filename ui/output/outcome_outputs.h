@@ -25,11 +25,11 @@ ReportOrProblem Report(const RecalcOutcome& outcome);
 // The outcome's whole drawing as the look draws it.
 PictureOrProblem Picture(const RecalcOutcome& outcome, const OutputLook& look);
 
-// The protocol under the calculation's header: a solved state with its report and, when it was drawn whole, its
-// diagram; or the degenerate state's message where the report would be; then the strength check of its principal
-// stresses and the solution, each when the header asks for it. Otherwise «Протокол не сохранён: <the failure's
-// message>».
-ProtocolOrProblem Protocol(const CalculationSession& session, const OutputLook& look);
+// The protocol under the calculation's header, in its unit: a solved state with its results and the diagram and the
+// element drawn for the page, whatever the window shows; or the degenerate state's given stresses and message;
+// then the strength check of its principal stresses and the solution, each when the header asks for it. Otherwise
+// «Протокол не сохранён: <the failure's message>».
+ProtocolOrProblem Protocol(const CalculationSession& session);
 
 }  // namespace OutcomeOutputs
 

@@ -18,142 +18,51 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "ui/output/element_painting.h"
 #include "ui/output/gui_colours.h"
-#include "ui/output/painter_canvas.h"
+#include "ui/output/page_diagram_painting.h"
+#include "ui/output/protocol_layout.h"
+#include "ui/output/protocol_table.h"
+#include "ui/output/strength_table_layout.h"
 #include "ui/qtcore/whole_file.h"
 
 namespace tensora {
 namespace {
 
+using ProtocolLayout::Block;
+using ProtocolLayout::BlockBuilder;
+using ProtocolLayout::Page;
+using ProtocolLayout::Paragraph;
+using ProtocolLayout::Placed;
+using ProtocolLayout::SansFont;
+
 constexpr qreal kMarginMm = 15;
-constexpr qreal kPointsPerInch = 72;
-// The windows' fonts are sized in pixels of a screen of this resolution.
-constexpr qreal kScreenDpi = 96;
-// The report is printed at its font's size on the screen, kept within these sizes and to the page's width.
-constexpr qreal kSmallestReportPt = 7, kLargestReportPt = 12;
-constexpr qreal kTitlePt = 14, kSectionPt = 11, kBodyPt = 10, kFooterPt = 8;
-constexpr qreal kSectionSpacePt = 12, kUnderSectionTitlePt = 3, kRulePt = 0.75, kGridPt = 0.5, kBorderPt = 0.5;
-constexpr qreal kCellPaddingPt = 3, kFooterSpacePt = 6;
+constexpr qreal kTitlePt = 14, kSectionPt = 11, kBodyPt = 10, kTablePt = 9, kSmallPt = 8.5;
+constexpr qreal kSectionSpacePt = 12, kUnderSectionTitlePt = 3, kRulePt = 0.75, kColumnGapPt = 10;
+// The diagram's share of the page's width, and its height against its width.
+constexpr qreal kDiagramShare = 0.6, kDiagramAspect = 0.74;
+// The names and the element's labels in pixels of the windows' screen.
+constexpr int kDiagramFontPx = 12, kElementFontPx = 11;
 
 const QColor kInk = Qt::black;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QFont SansFont(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QPageLayout A4Layout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
-// The printable part of a page in the device's pixels (the painter's origin is its top left), how many of them
-// make a point, and the fonts as the device measures them.
-struct Page {
-    const QPaintDevice* device = nullptr;
-    qreal width = 0, height = 0, pxPerPt = 1;
-
-    qreal Pt(qreal points) const { return points * pxPerPt; }
-    QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, device); }
-    // The height of everything above the footer.
-    qreal BodyHeight() const { return height - Metrics(SansFont(kFooterPt)).height() - Pt(kFooterSpacePt); }
-};
-
-Page PageOf(const QPaintDevice& device) {
-    return Page{&device, static_cast<qreal>(device.width()), static_cast<qreal>(device.height()),
-                device.logicalDpiY() / kPointsPerInch};
+QFont ScreenFont(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
 }
 
-using DrawAt = std::function<void(QPainter& painter, qreal top)>;
-
-// A part of the protocol laid out as a whole, drawn with its top at the place the pages give it.
-struct Block {
-    qreal height = 0;
-    // The space above it, left out at the top of a page.
-    qreal spaceAbove = 0;
-    // A heading stays on the page of what follows it.
-    bool keepWithNext = false;
-    DrawAt draw;
-};
-
-// A text broken into lines no wider than a width: at spaces, or inside a word too long for a line.
-class Paragraph {
-public:
-    Paragraph(const QString& text, const QFont& font, const Page& page, qreal width,
-              Qt::Alignment alignment = Qt::AlignLeft)
-        : m_layout(std::make_shared<QTextLayout>(text, font, page.device)) {
-        QTextOption option(alignment);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_layout->setTextOption(option);
-        m_layout->beginLayout();
-        for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, m_height));
-            m_height += line.height();
-        }
-        m_layout->endLayout();
-    }
-
-    qreal Height() const { return m_height; }
-    // In the painter's pen.
-    void Draw(QPainter& painter, QPointF topLeft) const { m_layout->draw(&painter, topLeft); }
-
-private:
-    // Shared by the copies the drawing keeps; laid out once, drawn as often as the pages are painted.
-    std::shared_ptr<QTextLayout> m_layout;
-    qreal m_height = 0;
-};
-
-// Stacks pieces of a block from top to bottom.
-class BlockBuilder {
-public:
-    explicit BlockBuilder(const Page& page) : m_page(page) {}
-
-    void Add(qreal height, DrawAt draw) {
-        const qreal offset = m_height;
-        m_pieces.push_back(
-            [offset, draw = std::move(draw)](QPainter& painter, qreal top) { draw(painter, top + offset); });
-        m_height += height;
-    }
-    void Space(qreal points) { m_height += m_page.Pt(points); }
-
-    // A line of text; one longer than the page is wide goes on over as many lines as it needs.
-    void Line(const QString& text, const QFont& font, const QColor& colour = kInk) {
-        const QFontMetricsF metrics = m_page.Metrics(font);
-        if (metrics.horizontalAdvance(text) <= m_page.width) {
-            Add(metrics.lineSpacing(), [text, font, colour, ascent = metrics.ascent()](QPainter& painter, qreal top) {
-                painter.setFont(font);
-                painter.setPen(colour);
-                painter.drawText(QPointF(0, top + ascent), text);
-            });
-            return;
-        }
-        const Paragraph paragraph(text, font, m_page, m_page.width);
-        Add(paragraph.Height(), [paragraph, colour](QPainter& painter, qreal top) {
-            painter.setPen(colour);
-            paragraph.Draw(painter, QPointF(0, top));
-        });
-    }
-
-    Block Take(qreal spaceAbovePt = 0, bool keepWithNext = false) {
-        Block block{m_height, m_page.Pt(spaceAbovePt), keepWithNext,
-                    [pieces = std::move(m_pieces)](QPainter& painter, qreal top) {
-                        for (const DrawAt& piece : pieces) piece(painter, top);
-                    }};
-        m_pieces.clear();
-        m_height = 0;
-        return block;
-    }
-
-private:
-    const Page& m_page;
-    std::vector<DrawAt> m_pieces;
-    qreal m_height = 0;
-};
+// "300 МПа".
+QString WithUnit(const std::string& value, const std::string& unit) {
+    return unit.empty() ? Text(value) : Text(value) + QLatin1Char(' ') + Text(unit);
+}
 
 Block SectionTitle(const Page& page, const QString& title) {
     BlockBuilder builder(page);
@@ -208,288 +117,181 @@ void AddHeader(std::vector<Block>& blocks, const Page& page, const ProtocolTexts
     blocks.push_back(builder.Take(kSectionSpacePt));
 }
 
-void AddInput(std::vector<Block>& blocks, const Page& page, const InputTexts& input) {
+void AddInput(std::vector<Block>& blocks, const Page& page, const InputTexts& input, const std::string& unit) {
     blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Исходные данные")));
     BlockBuilder builder(page);
-    builder.Line(QStringLiteral("σx = ") + Text(input.sigmaX) + QStringLiteral(";  σy = ") + Text(input.sigmaY) +
-                     QStringLiteral(";  τyx = ") + Text(input.tauYX) + QStringLiteral(";  α = ") + Text(input.alfa) +
-                     QStringLiteral("°"),
+    builder.Line(QStringLiteral("σx = ") + WithUnit(input.sigmaX, unit) + QStringLiteral(";  σy = ") +
+                     WithUnit(input.sigmaY, unit) + QStringLiteral(";  τyx = ") + WithUnit(input.tauYX, unit) +
+                     QStringLiteral(";  α = ") + Text(input.alfa) + QStringLiteral("°"),
                  SansFont(kBodyPt));
     blocks.push_back(builder.Take());
 }
 
-// The pane's font at the size the screen shows it, in points, within the report's sizes and narrowed until the
-// widest line fits the page.
-QFont ReportFont(const Page& page, const ProtocolContent& content) {
-    QFont font = content.reportFont;
-    const qreal screenPt = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * kPointsPerInch / kScreenDpi;
-    font.setPointSizeF(std::clamp(screenPt, kSmallestReportPt, kLargestReportPt));
-    qreal widest = 0;
-    for (const ReportLine& line : content.report) {
-        widest = std::max(widest, page.Metrics(font).horizontalAdvance(Text(line.text)));
+// The accent of a row: the colour the diagram gives its point.
+QColor AccentOf(const ResultRow& row) {
+    const std::string& symbol = row.symbol;
+    if (symbol.starts_with("σmax") || symbol.starts_with("σmin") || symbol.starts_with("αSM")) {
+        return ToQColor(Colours::Red);
     }
-    if (widest > page.width) {
-        font.setPointSizeF(std::max(kSmallestReportPt, font.pointSizeF() * page.width / widest));
+    if (symbol.starts_with("τmax") || symbol.starts_with("τmin") || symbol.starts_with("αTM")) {
+        return ToQColor(Colours::Blue);
     }
-    return font;
+    if (symbol.ends_with("1") || symbol.ends_with("1x1") || symbol.ends_with("1y1")) return ToQColor(Colours::Purple);
+    return ToQColor(Colours::Green);
 }
 
-// Line by line, so that a report of very long lines may go on over a page. The blank lines between the groups
-// are half as high on paper.
-void AddReport(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
+// The results as a table: symbol, meaning, value and unit; the answer's rows shaded. A degenerate state's message
+// follows its given stresses.
+void AddResults(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
     blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
-    const QFont font = ReportFont(page, content);
-    for (const ReportLine& line : content.report) {
-        BlockBuilder builder(page);
-        if (line.text.empty()) {
-            builder.Add(page.Metrics(font).lineSpacing() / 2, [](QPainter&, qreal) {});
-        } else {
-            builder.Line(Text(line.text), font, ToQColor(line.colour));
-        }
-        blocks.push_back(builder.Take());
+    std::vector<ProtocolTable::Row> rows;
+    for (const ResultRow& row : content.results) {
+        rows.push_back(
+            {{Text(row.symbol), Text(row.meaning), Text(row.value), Text(row.unit)}, row.answer, AccentOf(row)});
     }
-}
-
-// The diagram across the page's width, its proportions kept, and no taller than a page leaves room for.
-void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
-    const DrawingFrame& frame = content.diagramFrame;
-    if (frame.width <= 0 || frame.height <= 0) return;
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Круг Мора"));
-    const qreal tallest = page.BodyHeight() - title.height;
-    const qreal scale = std::min(page.width / frame.width, tallest / frame.height);
-    const QRectF area(0, 0, frame.width * scale, frame.height * scale);
-    const qreal border = page.Pt(kBorderPt);
-    blocks.push_back(std::move(title));
+    const ProtocolTable table(page,
+                              {{QCoreApplication::translate("Protocol", "Обозначение")},
+                               {QCoreApplication::translate("Protocol", "Величина"), Qt::AlignLeft, true},
+                               {QCoreApplication::translate("Protocol", "Значение"), Qt::AlignRight},
+                               {QCoreApplication::translate("Protocol", "Единица")}},
+                              std::move(rows), page.width, kTablePt);
+    for (Block& block : table.RowBlocks()) blocks.push_back(std::move(block));
+    if (content.note.empty()) return;
     BlockBuilder builder(page);
-    builder.Add(area.height(), [&content, area, scale, border](QPainter& painter, qreal top) {
-        const QRectF placed = area.translated(0, top);
-        painter.save();
-        painter.translate(placed.topLeft());
-        painter.scale(scale, scale);
-        painter.fillRect(QRectF(0, 0, content.diagramFrame.width, content.diagramFrame.height),
-                         ToQColor(content.diagramFrame.background));
-        PainterCanvas canvas(painter, content.diagramFrame);
-        for (const DrawOp& op : content.diagram) canvas.Apply(op);
-        painter.restore();
-        painter.setPen(QPen(kInk, border));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(placed);
-    });
+    builder.Space(kUnderSectionTitlePt);
+    for (const std::string& line : content.note) builder.Line(Text(line), SansFont(kBodyPt));
     blocks.push_back(builder.Take());
 }
 
-// The check's table across the page's width, in the largest of the table's sizes at which every text fits its
-// column on one line; the theory and formula columns share out what the texts leave. Where even the smallest
-// size is too wide, their texts go on over lines (SetWidths).
-class StrengthTableLayout {
-public:
-    static constexpr int kColumns = 6;
-    static constexpr std::array<const char*, kColumns> kTitles{
-        QT_TRANSLATE_NOOP("Protocol", "Теория"), QT_TRANSLATE_NOOP("Protocol", "Формула"),
-        QT_TRANSLATE_NOOP("Protocol", "σэкв"),   QT_TRANSLATE_NOOP("Protocol", "[σ]"),
-        QT_TRANSLATE_NOOP("Protocol", "%"),      QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
-    static constexpr std::array<qreal, 3> kSizesPt{9, 8.5, 8};
-
-    StrengthTableLayout(const Page& page, const std::vector<StrengthRow>& rows) : m_page(page) {
-        Row heading{{}, kInk};
-        for (int column = 0; column < kColumns; ++column)
-            heading.cells[column] = QCoreApplication::translate("Protocol", kTitles[column]);
-        m_rows.push_back(std::move(heading));
-        for (const StrengthRow& row : rows) {
-            m_rows.push_back({{Text(row.theory), Text(row.formula), Text(row.equivalentStress),
-                               Text(row.allowableStress), Text(row.utilisationPercent), Text(row.verdict)},
-                              ToQColor(row.holds ? Colours::Green : Colours::Red)});
-        }
-        for (const qreal points : kSizesPt) {
-            m_sizePt = points;
-            if (SetWidths(NeedsOfColumns())) break;
-        }
+// The points' names across, their σ and τ under them in the stress unit.
+ProtocolTable CoordinatesTable(const Page& page, const ProtocolContent& content) {
+    const QString unit = content.unit.empty() ? QString() : QStringLiteral(", ") + Text(content.unit);
+    std::vector<ProtocolTable::Column> columns{{QCoreApplication::translate("Protocol", "Точка"), Qt::AlignLeft, true}};
+    ProtocolTable::Row sigma{{QStringLiteral("σ") + unit}, false, {}}, tau{{QStringLiteral("τ") + unit}, false, {}};
+    for (const PagePoint& point : content.diagram->points) {
+        columns.push_back({Text(point.name), Qt::AlignRight});
+        sigma.cells.push_back(Text(point.sigmaText));
+        tau.cells.push_back(Text(point.tauText));
     }
+    return ProtocolTable(page, std::move(columns), {std::move(sigma), std::move(tau)}, page.width, kSmallPt);
+}
 
-    // The heading row first, each row a block, all kept on one page where they fit on one.
-    void AddTo(std::vector<Block>& blocks) const {
-        for (std::size_t row = 0; row < m_rows.size(); ++row) blocks.push_back(RowBlock(row));
-    }
+// Draws in pixels of the windows' screen inside a page's rectangle, so that their fonts and sizes keep their
+// proportions on paper.
+template <typename DrawInPixels>
+void InScreenPixels(QPainter& painter, const Page& page, const QRectF& onPage, DrawInPixels draw) {
+    const qreal px = page.ScreenPx();
+    painter.save();
+    painter.translate(onPage.topLeft());
+    painter.scale(px, px);
+    draw(QRectF(0, 0, onPage.width() / px, onPage.height() / px));
+    painter.restore();
+}
 
-private:
-    struct Row {
-        std::array<QString, kColumns> cells;
-        QColor verdictColour;
-    };
-    using Widths = std::array<qreal, kColumns>;
-
-    static constexpr int kTheoryColumn = 0, kFormulaColumn = 1, kVerdictColumn = 5;
-    static constexpr qreal kNarrowestFormulaPt = 90, kSlackPt = 0.5;
-
-    static bool IsNumber(int column) { return column >= 2 && column <= 4; }
-    QFont FontOf(std::size_t row) const { return SansFont(m_sizePt, row == 0); }
-    qreal Padding() const { return m_page.Pt(kCellPaddingPt); }
-    // Keeps a text measured to fit its column from being broken by the layout's rounding.
-    qreal Slack() const { return m_page.Pt(kSlackPt); }
-
-    // What each column needs for its texts on one line, and for their widest words.
-    struct Needs {
-        Widths natural{}, widestWord{};
-    };
-
-    Needs NeedsOfColumns() const {
-        Needs needs;
-        const qreal margins = 2 * Padding() + Slack();
-        for (std::size_t row = 0; row < m_rows.size(); ++row) {
-            const QFontMetricsF metrics = m_page.Metrics(FontOf(row));
-            for (int column = 0; column < kColumns; ++column) {
-                const QString& text = m_rows[row].cells[column];
-                needs.natural[column] = std::max(needs.natural[column], metrics.horizontalAdvance(text) + margins);
-                for (const QString& word : text.split(QLatin1Char(' '))) {
-                    needs.widestWord[column] =
-                        std::max(needs.widestWord[column], metrics.horizontalAdvance(word) + margins);
-                }
-            }
-        }
-        return needs;
-    }
-
-    // True when every text fits its column on one line. Otherwise the theory and formula columns get what the
-    // others leave: the formula's first, then both down to their widest words; beyond that every column gives
-    // up a share.
-    bool SetWidths(const Needs& needs) {
-        const Widths& natural = needs.natural;
-        qreal total = 0;
-        for (const qreal width : natural) total += width;
-        const qreal spare = m_page.width - total;
-        const qreal texts = natural[kTheoryColumn] + natural[kFormulaColumn];
-        m_widths = natural;
-        if (spare >= 0) {
-            m_widths[kTheoryColumn] += spare * natural[kTheoryColumn] / texts;
-            m_widths[kFormulaColumn] += spare * natural[kFormulaColumn] / texts;
-            return true;
-        }
-        const qreal room = texts + spare;
-        const qreal theoryWord = needs.widestWord[kTheoryColumn], formulaWord = needs.widestWord[kFormulaColumn];
-        if (room >= natural[kTheoryColumn] + m_page.Pt(kNarrowestFormulaPt)) {
-            m_widths[kFormulaColumn] = room - natural[kTheoryColumn];
-        } else if (room >= theoryWord + formulaWord) {
-            m_widths[kTheoryColumn] = std::clamp(room * natural[kTheoryColumn] / texts, theoryWord, room - formulaWord);
-            m_widths[kFormulaColumn] = room - m_widths[kTheoryColumn];
-        } else {
-            for (qreal& width : m_widths) width *= m_page.width / total;
-        }
-        return false;
-    }
-
-    Block RowBlock(std::size_t index) const {
-        const Row& row = m_rows[index];
-        const QFont font = FontOf(index);
-        const qreal padding = Padding(), grid = m_page.Pt(kGridPt);
-        std::vector<Paragraph> cells;
-        qreal height = m_page.Metrics(font).height();
-        for (int column = 0; column < kColumns; ++column) {
-            cells.emplace_back(row.cells[column], font, m_page, m_widths[column] - 2 * padding,
-                               IsNumber(column) ? Qt::AlignRight : Qt::AlignLeft);
-            height = std::max(height, cells.back().Height());
-        }
-        height += 2 * padding;
-        BlockBuilder builder(m_page);
-        builder.Add(height, [widths = m_widths, cells = std::move(cells), colour = row.verdictColour, height, padding,
-                             grid](QPainter& painter, qreal top) {
-            qreal left = 0;
-            for (int column = 0; column < kColumns; ++column) {
-                painter.setPen(column == kVerdictColumn ? colour : kInk);
-                cells[column].Draw(painter, QPointF(left + padding, top + padding));
-                left += widths[column];
-            }
-            painter.setPen(QPen(kInk, grid));
-            painter.setBrush(Qt::NoBrush);
-            left = 0;
-            for (const qreal width : widths) {
-                painter.drawRect(QRectF(left, top, width, height));
-                left += width;
-            }
+// The circle at the left, fitted to the page, the element at α at its right, and the coordinates of the circle's
+// points under both.
+void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
+    if (!content.diagram) return;
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Круг Мора")));
+    const qreal diagramWidth = page.width * kDiagramShare;
+    const QRectF diagramArea(0, 0, diagramWidth, diagramWidth * kDiagramAspect);
+    const qreal sideLeft = diagramWidth + page.Pt(kColumnGapPt);
+    const QRectF elementArea(sideLeft, 0, page.width - sideLeft, diagramArea.height());
+    BlockBuilder builder(page);
+    builder.Add(diagramArea.height(), [&content, &page, diagramArea, elementArea](QPainter& painter, qreal top) {
+        InScreenPixels(painter, page, diagramArea.translated(0, top), [&](const QRectF& area) {
+            PageDiagramPainting::Paint(painter, area, *content.diagram, ScreenFont(kDiagramFontPx));
         });
-        return builder.Take(0, index + 1 < m_rows.size());
-    }
+        if (!content.element) return;
+        InScreenPixels(painter, page, elementArea.translated(0, top), [&](const QRectF& area) {
+            const QFont font = ScreenFont(kElementFontPx);
+            QHash<QString, QStaticText> labels;
+            for (const ElementLabel& label : content.element->labels) {
+                const QString text = Text(label.text);
+                labels.insert(text, ElementPainting::LaidOut(text, font));
+            }
+            painter.setFont(font);
+            ElementPainting::Paint(painter, area, *content.element, labels, font, Qt::white, false);
+        });
+    });
+    builder.Space(kUnderSectionTitlePt * 2);
+    const ProtocolTable coordinates = CoordinatesTable(page, content);
+    builder.Add(coordinates.Height(),
+                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
+    blocks.push_back(builder.Take());
+}
 
-    const Page& m_page;
-    std::vector<Row> m_rows;
-    qreal m_sizePt = kSizesPt.back();
-    Widths m_widths{};
-};
-
-void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStrength& strength) {
+// Its title starts a page of its own.
+void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStrength& strength,
+                 const std::string& unit) {
     Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Проверка прочности"));
+    title.startsPage = true;
     BlockBuilder builder(page);
     builder.Line(Text(strength.principalStresses), SansFont(kBodyPt));
     const LimitTexts& material = strength.material;
-    builder.Line(
-        QCoreApplication::translate("Protocol", "[σр] = %1;  [σс] = %2;  μ = %3")
-            .arg(Text(material.allowableTension), Text(material.allowableCompression), Text(material.poissonRatio)),
-        SansFont(kBodyPt));
+    builder.Line(QCoreApplication::translate("Protocol", "[σр] = %1;  [σс] = %2;  μ = %3")
+                     .arg(WithUnit(material.allowableTension, unit), WithUnit(material.allowableCompression, unit),
+                          Text(material.poissonRatio)),
+                 SansFont(kBodyPt));
     builder.Space(kUnderSectionTitlePt);
     blocks.push_back(std::move(title));
     blocks.push_back(builder.Take(0, true));
-    StrengthTableLayout(page, strength.rows).AddTo(blocks);
+    StrengthTableLayout::AddTo(blocks, page, strength.rows);
 }
 
-void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector<std::string>& solution) {
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Решение по шагам")));
-    const QFont font = SansFont(kBodyPt);
-    for (const std::string& line : solution) {
+// The steps as the solution window writes them: the headings of their groups in bold and kept with what follows,
+// a step that goes on over lines indented after its number, the answer in bold under a rule.
+void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector<SolutionLine>& solution,
+                 bool startsPage) {
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Решение по шагам"));
+    title.startsPage = startsPage;
+    blocks.push_back(std::move(title));
+    const QFont body = SansFont(kBodyPt), bold = SansFont(kBodyPt, true);
+    QFont convention = SansFont(kSmallPt);
+    convention.setItalic(true);
+    const qreal indent = page.Metrics(body).horizontalAdvance(QStringLiteral("00. "));
+    for (const SolutionLine& line : solution) {
         BlockBuilder builder(page);
-        builder.Line(Text(line), font);
+        switch (line.kind) {
+        case SolutionLine::Kind::Heading:
+            builder.Line(Text(line.text), bold);
+            blocks.push_back(builder.Take(6, true));
+            continue;
+        case SolutionLine::Kind::Answer: {
+            const qreal rule = page.Pt(kRulePt), width = page.width;
+            builder.Add(rule, [rule, width](QPainter& painter, qreal top) {
+                painter.fillRect(QRectF(0, top, width, rule), kInk);
+            });
+            builder.Space(3);
+            builder.Line(Text(line.text), bold, kInk, indent);
+            blocks.push_back(builder.Take(8));
+            continue;
+        }
+        case SolutionLine::Kind::Convention: builder.Line(Text(line.text), convention); break;
+        case SolutionLine::Kind::Step: builder.Line(Text(line.text), body, kInk, indent); break;
+        case SolutionLine::Kind::Data:
+        case SolutionLine::Kind::Note: builder.Line(Text(line.text), body); break;
+        }
         builder.Space(2);
         blocks.push_back(builder.Take());
     }
 }
 
+// Page 1 holds the calculation; the strength check and the solution follow from page 2.
 std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
     std::vector<Block> blocks;
     blocks.push_back(Heading(page, content.made));
     AddHeader(blocks, page, content.header);
-    AddInput(blocks, page, content.input);
-    AddReport(blocks, page, content);
+    AddInput(blocks, page, content.input, content.unit);
+    AddResults(blocks, page, content);
     AddDiagram(blocks, page, content);
-    if (content.strength) AddStrength(blocks, page, *content.strength);
-    if (!content.solution.empty()) AddSolution(blocks, page, content.solution);
+    if (content.strength) AddStrength(blocks, page, *content.strength, content.unit);
+    if (!content.solution.empty()) AddSolution(blocks, page, content.solution, !content.strength);
     return blocks;
 }
 
-struct Placed {
-    const Block* block;
-    qreal top;
-};
-
-// The height from the top of `first` to the bottom of the first block after it that is not kept with its next.
-qreal ChainHeight(const std::vector<Block>& blocks, std::size_t first) {
-    qreal height = blocks[first].height;
-    for (std::size_t i = first; blocks[i].keepWithNext && i + 1 < blocks.size(); ++i) {
-        height += blocks[i + 1].spaceAbove + blocks[i + 1].height;
-    }
-    return height;
-}
-
-// A block goes on a new page when it and the blocks kept with it do not fit under what is on the page but would
-// fit on a page of their own, or when it alone does not fit.
-std::vector<std::vector<Placed>> Paginate(const std::vector<Block>& blocks, qreal pageHeight) {
-    std::vector<std::vector<Placed>> pages(1);
-    qreal y = 0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Block& block = blocks[i];
-        const qreal chain = ChainHeight(blocks, i);
-        const bool chainFits = y + block.spaceAbove + chain <= pageHeight;
-        const bool blockFits = y + block.spaceAbove + block.height <= pageHeight;
-        if (y > 0 && (!blockFits || (!chainFits && chain <= pageHeight))) {
-            pages.emplace_back();
-            y = 0;
-        }
-        const qreal top = y > 0 ? y + block.spaceAbove : 0;
-        pages.back().push_back({&block, top});
-        y = top + block.height;
-    }
-    return pages;
-}
-
 void DrawFooter(QPainter& painter, const Page& page, std::size_t number, std::size_t count) {
-    const QFont font = SansFont(kFooterPt);
+    const QFont font = SansFont(ProtocolLayout::kFooterPt);
     const QString text = QCoreApplication::translate("Protocol", "Страница %1 из %2")
                              .arg(Text(NumberText::WriteInteger(static_cast<std::int64_t>(number))),
                                   Text(NumberText::WriteInteger(static_cast<std::int64_t>(count))));
@@ -517,9 +319,9 @@ std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const Lim
 // Laid out in full first, so that every page can say how many there are.
 bool Paint(QPagedPaintDevice& device, const ProtocolContent& content) {
     device.setPageLayout(A4Layout());
-    const Page page = PageOf(device);
+    const Page page = ProtocolLayout::PageOf(device);
     const std::vector<Block> blocks = Blocks(page, content);
-    const std::vector<std::vector<Placed>> pages = Paginate(blocks, page.BodyHeight());
+    const std::vector<std::vector<Placed>> pages = ProtocolLayout::Paginate(blocks, page.BodyHeight());
     QPainter painter(&device);
     if (!painter.isActive()) return false;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

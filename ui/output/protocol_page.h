@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QFont>
 #include <QString>
 #include <optional>
 #include <string>
@@ -9,10 +8,13 @@
 #include <vector>
 
 #include "core/calculation_file.h"
+#include "core/page_diagram.h"
 #include "core/results_report.h"
+#include "core/results_table.h"
+#include "core/solution_steps.h"
 #include "core/strength_report.h"
+#include "core/stress_element.h"
 #include "core/stress_solver.h"
-#include "core/svg_drawing.h"
 
 class QPagedPaintDevice;
 
@@ -25,21 +27,23 @@ struct ProtocolStrength {
     std::vector<StrengthRow> rows;
 };
 
-// Everything the one-page protocol of a calculation shows.
+// Everything the protocol of a calculation shows.
 struct ProtocolContent {
     QDateTime made;
     // Who hands it in, and to whom; an empty text prints as a line to fill in by hand.
     ProtocolTexts header;
     InputTexts input;
-    // The report pane's lines in their colours, and the pane's font.
-    std::vector<ReportLine> report;
-    QFont reportFont;
-    // The diagram's last drawing, operation by operation, on its frame; drawn as vectors.
-    DrawingFrame diagramFrame;
-    std::vector<DrawOp> diagram;
+    // The stress unit written after values ("МПа").
+    std::string unit;
+    // The results as a table; of a degenerate state only the given ones, its message in `note`.
+    std::vector<ResultRow> results;
+    std::vector<std::string> note;
+    // The Mohr circle drawn for the page and the element at α beside it; none without a complete solve.
+    std::optional<PageDiagram> diagram;
+    std::optional<StressElementDrawing> element;
     std::optional<ProtocolStrength> strength;
     // The solution step by step; empty when there is none.
-    std::vector<std::string> solution;
+    std::vector<SolutionLine> solution;
 };
 
 // The protocol of a calculation, or the message that says why there is none.
@@ -52,9 +56,9 @@ namespace Protocol {
 std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const LimitTexts& material,
                                            const DisplaySettings& settings);
 
-// Draws the protocol on A4 pages of the device: the heading with the date, the input, the report in its colours,
-// the diagram, then the strength check and the solution where they exist, on a second page when they do not fit.
-// False when the device cannot be painted on.
+// Draws the protocol on A4 pages of the device. The first page: the heading with the date, the header, the data,
+// the results table, the diagram with its points' coordinates and the element. Then, from a page of their own, the
+// strength check and the solution where they exist. False when the device cannot be painted on.
 bool Paint(QPagedPaintDevice& device, const ProtocolContent& content);
 
 // The protocol as a PDF file (vector, searchable text), written through QSaveFile; the problem in words when it

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSplitter>
 
+#include "core/calculation_solution.h"
 #include "core/checked_math.h"
 #include "core/errors.h"
 #include "core/solution_steps.h"
@@ -80,6 +81,10 @@ TeachingViews::TeachingViews(FeatureHost& host)
     const CalculationSession& session = host.Session();
     connect(&session, &CalculationSession::Recalculated, this, [this, &session](const RecalcOutcome& outcome) {
         Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont()});
+    });
+    // The solution's strength check follows the material as the strength window does.
+    connect(&session, &CalculationSession::MaterialChanged, this, [this] {
+        if (m_solutionWindow && m_solutionWindow->isVisible() && m_state.outcome) UpdateSolution();
     });
     host.AddMenu(*m_viewMenu);
     AddTurnActions(host.DiagramMenu());
@@ -185,8 +190,10 @@ void TeachingViews::UpdateSolution() {
         return;
     }
     try {
-        m_solutionWindow->ShowLines(SolutionSteps::Build(*m_state.outcome, m_state.alfaText, m_state.settings),
-                                    m_state.reportFont);
+        const SolutionOptions options = SolutionOptionsFor(m_host.Session().Content(), m_state.settings);
+        m_solutionWindow->ShowLines(
+            SolutionSteps::LineTexts(SolutionSteps::Build(*m_state.outcome, m_state.alfaText, options)),
+            m_state.reportFont);
     } catch (const ArithmeticError& error) {
         m_solutionWindow->ShowNote(QString::fromUtf8(error.what()), m_state.reportFont);
     }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/colours.h"
+#include "core/number_text.h"
+#include "core/stress_solver.h"
+
+namespace tensora {
+
+// The Mohr circle as a printed page shows it, in stress coordinates (σ to the right, τ up): the view is fitted to
+// the circles rather than taken from the window, and every line has a style of its own so that it stays told apart
+// in grey print.
+enum class PageLineStyle { Solid, Dashed, DashDotted, Dotted };
+
+struct PageCircle {
+    double centre = 0, radius = 0;
+    Colour colour;
+    PageLineStyle style = PageLineStyle::Solid;
+};
+
+// A polyline through the points, in order.
+struct PagePolyline {
+    std::vector<std::pair<double, double>> points;
+    Colour colour;
+    PageLineStyle style = PageLineStyle::Solid;
+};
+
+// A point named by its meaning, with its coordinates in the program's number format.
+struct PagePoint {
+    std::string name;
+    double sigma = 0, tau = 0;
+    std::string sigmaText, tauText;
+    Colour colour;
+};
+
+struct PageDiagram {
+    std::vector<PageCircle> circles;
+    std::vector<PagePolyline> lines;
+    std::vector<PagePoint> points;
+    // The box the view fits, with a margin about the circles; it holds the origin when the origin is near enough
+    // not to shrink the circles much, and then the τ axis is drawn.
+    double sigmaLow = 0, sigmaHigh = 0, tauLow = 0, tauHigh = 0;
+    bool showsTauAxis = false;
+};
+
+namespace PageDiagrams {
+
+// The names of the points: X, Y, P (the pole), σmax, σmin, σ0 (the centre), τmax, τmin, X1, Y1, and τmax абс with
+// the three circles.
+// The diagram of a complete result: the circle, the diameter through X and Y, the lines from Y through the pole to
+// X and from X1 through the pole to Y1, the points; with `threeCircles` also the circles of σ1 − σ2 and σ2 − σ3
+// and the point of τmax абс on the largest. Throws ArithmeticError where a coordinate overflows.
+PageDiagram Build(const StressResult& result, bool threeCircles, const DisplaySettings& settings);
+
+}  // namespace PageDiagrams
+}  // namespace tensora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/formula_text.h"
+#include "core/solution_steps.h"
+#include "core/strength_check.h"
+
+namespace tensora::StrengthSteps {
+
+// The principal stresses in order, σ1 ≥ σ2 ≥ σ3 with the zero stress normal to the plane, and τmax абс; then,
+// with a material, each theory's equivalent stress with the numbers put in, held against its allowable stress.
+// The numbers are those of the strength check. Throws ArithmeticError where a step of the check overflows.
+void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std::optional<MaterialLimits>& material,
+         const FormulaText& t);
+
+}  // namespace tensora::StrengthSteps
