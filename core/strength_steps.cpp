@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/checked_number.h"
+#include "core/errors.h"
 #include "core/texts.h"
 
 namespace tensora::StrengthSteps {
@@ -74,7 +75,18 @@ void AddTheories(std::vector<SolutionLine>& lines, const StrengthCheck& check, c
 void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std::optional<MaterialLimits>& material,
          const FormulaText& t) {
     AddOrder(lines, OrderPrincipalStresses(result), t);
-    if (material) AddTheories(lines, CheckStrength(result, *material), *material, t);
+    if (!material) return;
+    // Stresses near the largest a double holds may have no equivalent stress: the check then says so, as its
+    // window does, and the solution goes on to its answer.
+    std::vector<SolutionLine> theories;
+    try {
+        AddTheories(theories, CheckStrength(result, *material), *material, t);
+    } catch (const ArithmeticError&) {
+        theories = {{Kind::Heading, TENSORA_TR("SolutionSteps", "Проверка прочности")},
+                    {Kind::Note, TENSORA_TR("SolutionSteps",
+                                            "Проверка не вычисляется: числа выходят за пределы представимых")}};
+    }
+    lines.insert(lines.end(), theories.begin(), theories.end());
 }
 
 }  // namespace tensora::StrengthSteps

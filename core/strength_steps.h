@@ -11,7 +11,8 @@ namespace tensora::StrengthSteps {
 
 // The principal stresses in order, σ1 ≥ σ2 ≥ σ3 with the zero stress normal to the plane, and τmax абс; then,
 // with a material, each theory's equivalent stress with the numbers put in, held against its allowable stress.
-// The numbers are those of the strength check. Throws ArithmeticError where a step of the check overflows.
+// The numbers are those of the strength check; a check that overflows is said to be beyond the numbers held.
+// Throws ArithmeticError where the order's τmax абс does.
 void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std::optional<MaterialLimits>& material,
          const FormulaText& t);
 

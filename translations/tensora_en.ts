@@ -504,6 +504,10 @@
         <source>σэкв Мора</source>
         <translation>σeq Mohr</translation>
     </message>
+    <message>
+        <source>Проверка не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The check cannot be computed: the numbers go beyond the range that can be held</translation>
+    </message>
 </context>
 <context>
     <name>StrengthReport</name>

@@ -305,5 +305,154 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolutionStepsTest, ::testing::Values(
         "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 1,798E308·sin 60° + 0·cos 60° = 1,557E308",
         "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -1,557E308"}}));
 
+using Kind = SolutionLine::Kind;
+
+std::vector<SolutionLine> Solution(StressInput input, std::string_view alfaText, const SolutionOptions& options) {
+    input.alfaDeg = Checked::StoreDouble(NumberText::ParseDecimal(alfaText));
+    return SolutionSteps::Build(StressSolver::Solve(input), alfaText, options);
+}
+
+// The default state in МПа against [σр] = 160, [σс] = 120, μ = 0,25, every line with its kind. The strength
+// theories' values as a textbook works them out: σэкв IV = √(σ1² − σ1σ2 + σ2²) = 340,0 for σ1 = 352,8, σ2 = 27,21.
+TEST(SolutionStepsWholeTest, TheDefaultStateFromTheConventionToTheAnswer) {
+    const SeparatorScope comma{U','};
+    const std::vector<SolutionLine> expected{
+        {Kind::Convention,
+         "Правило знаков: σ > 0 при растяжении; τyx > 0, когда касательные напряжения вращают "
+         "элемент по часовой стрелке (τxy = −τyx); угол α отсчитывается от оси x против часовой "
+         "стрелки"},
+        {Kind::Data, "Исходные данные: σx = 300 МПа;  σy = 80 МПа;  τyx = 120 МПа;  τxy = −τyx = -120 МПа;  α = 30°"},
+        {Kind::Heading, "Главные напряжения"},
+        {Kind::Step, "1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190 МПа"},
+        {Kind::Step, "2. R = √(((σx − σy) / 2)² + τyx²) = √(110² + 120²) = 162,8 МПа"},
+        {Kind::Step, "3. σmax = σ0 + R = 190 + 162,8 = 352,8 МПа"},
+        {Kind::Step, "4. σmin = σ0 − R = 190 − 162,8 = 27,21 МПа"},
+        {Kind::Step, "5. αSM = arctg(−τyx / (σmax − σy)) = arctg(−120 / (352,8 − 80)) = -23,74°;  αSM − 90° = -113,7°"},
+        {Kind::Heading, "Наибольшие касательные напряжения"},
+        {Kind::Step, "6. τmax = R = 162,8 МПа;  τmin = −R = -162,8 МПа"},
+        {Kind::Step, "7. αTM = αSM + 45° = 21,26°;  αTM − 90° = -68,74°"},
+        {Kind::Heading, "Напряжения на площадках, повёрнутых на угол α"},
+        {Kind::Step, "8. σx1 = σx·cos²α + σy·sin²α − τyx·sin 2α = 300·cos²30° + 80·sin²30° − 120·sin 60° = 141,1 МПа"},
+        {Kind::Step, "9. σy1 = σx·sin²α + σy·cos²α + τyx·sin 2α = 300·sin²30° + 80·cos²30° + 120·sin 60° = 238,9 МПа"},
+        {Kind::Step, "10. τy1x1 = (σx − σy) / 2·sin 2α + τyx·cos 2α = 110·sin 60° + 120·cos 60° = 155,3 МПа"},
+        {Kind::Step, "11. τx1y1 = −(σx − σy) / 2·sin 2α − τyx·cos 2α = -155,3 МПа"},
+        {Kind::Step, "12. Проверка: σx1 + σy1 = 141,1 + 238,9 = 380 МПа = σx + σy = 300 + 80 = 380 МПа"},
+        {Kind::Heading, "Главные напряжения по порядку"},
+        {Kind::Note, "Напряжение на площадке, параллельной плоскости, равно нулю: σ1 ≥ σ2 ≥ σ3"},
+        {Kind::Step, "13. σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа"},
+        {Kind::Step, "14. τmax абс = (σ1 − σ3) / 2 = (352,8 − 0) / 2 = 176,4 МПа"},
+        {Kind::Heading, "Проверка прочности"},
+        {Kind::Step, "15. σэкв I = σ1 = 352,8 МПа > [σр] = 160 МПа: не выполняется"},
+        {Kind::Step,
+         "16. σэкв II = σ1 − μ(σ2 + σ3) = 352,8 − 0,25·(27,21 + 0) = 346 МПа > [σр] = 160 МПа: не "
+         "выполняется"},
+        {Kind::Step, "17. σэкв III = σ1 − σ3 = 352,8 − 0 = 352,8 МПа > [σр] = 160 МПа: не выполняется"},
+        {Kind::Step,
+         "18. σэкв IV = √(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²]) = √(½[(352,8 − 27,21)² + (27,21 − 0)² + "
+         "(0 − 352,8)²]) = 340 МПа > [σр] = 160 МПа: не выполняется"},
+        {Kind::Step, "19. k = [σр] / [σс] = 160 / 120 = 1,333"},
+        {Kind::Step, "20. σэкв Мора = σ1 − kσ3 = 352,8 − 1,333·0 = 352,8 МПа > [σр] = 160 МПа: не выполняется"},
+        {Kind::Answer,
+         "Ответ: σmax = 352,8 МПа;  σmin = 27,21 МПа;  αSM = -23,74°;  τmax = 162,8 МПа;  αTM = 21,26°;  "
+         "σx1 = 141,1 МПа;  σy1 = 238,9 МПа;  τy1x1 = 155,3 МПа"},
+    };
+    const std::vector<SolutionLine> lines =
+        Solution({300, 80, 120, 0}, "30", {DefaultDisplaySettings, "МПа", MaterialLimits{160, 120, 0.25}});
+    ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(SolutionSteps::LineTexts(lines));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].kind, expected[i].kind) << "line " << i + 1;
+        EXPECT_EQ(lines[i].text, expected[i].text) << "line " << i + 1;
+    }
+}
+
+struct StrengthStepsCase {
+    std::string_view what;
+    StressInput input;
+    MaterialLimits material;
+    Lines theories;  // the five equivalent stresses and k, as numbered in the whole solution
+};
+void PrintTo(const StrengthStepsCase& c, std::ostream* os) { *os << c.what; }
+
+class StrengthStepsTest : public ::testing::TestWithParam<StrengthStepsCase> {};
+
+// Each theory held against its limit: theory I against [σс] where compression is nearer its limit, "≤" and
+// "выполняется" where the check holds.
+TEST_P(StrengthStepsTest, PutsTheOrderedStressesIntoEachTheory) {
+    const SeparatorScope comma{U','};
+    const StrengthStepsCase& c = GetParam();
+    const Lines texts = SolutionSteps::LineTexts(Solution(c.input, "30", {DefaultDisplaySettings, "МПа", c.material}));
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find(". σэкв I = ") != std::string::npos;
+    });
+    ASSERT_NE(first, texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(c.theories.size())), c.theories);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrengthStepsTest, ::testing::Values(
+    StrengthStepsCase{"biaxial compression", {-200, -100, 0, 0}, {160, 120, 0.25}, {
+        "15. σэкв I = |σ3| = 200 МПа > [σс] = 120 МПа: не выполняется",
+        "16. σэкв II = σ1 − μ(σ2 + σ3) = 0 − 0,25·(-100 + (-200)) = 75 МПа ≤ [σр] = 160 МПа: выполняется",
+        "17. σэкв III = σ1 − σ3 = 0 − (-200) = 200 МПа > [σр] = 160 МПа: не выполняется",
+        "18. σэкв IV = √(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²]) = √(½[(0 − (-100))² + (-100 − (-200))² + "
+        "(-200 − 0)²]) = 173,2 МПа > [σр] = 160 МПа: не выполняется",
+        "19. k = [σр] / [σс] = 160 / 120 = 1,333",
+        "20. σэкв Мора = σ1 − kσ3 = 0 − 1,333·(-200) = 266,7 МПа > [σр] = 160 МПа: не выполняется"}},
+    // Pure shear τ = 50: σ1 = 50, σ3 = -50; σэкв III = 100, IV = 50·√3 = 86,6.
+    StrengthStepsCase{"pure shear within the limits", {0, 0, 50, 0}, {160, 160, 0.3}, {
+        "15. σэкв I = σ1 = 50 МПа ≤ [σр] = 160 МПа: выполняется",
+        "16. σэкв II = σ1 − μ(σ2 + σ3) = 50 − 0,3·(0 + (-50)) = 65 МПа ≤ [σр] = 160 МПа: выполняется",
+        "17. σэкв III = σ1 − σ3 = 50 − (-50) = 100 МПа ≤ [σр] = 160 МПа: выполняется",
+        "18. σэкв IV = √(½[(σ1 − σ2)² + (σ2 − σ3)² + (σ3 − σ1)²]) = √(½[(50 − 0)² + (0 − (-50))² + (-50 − 50)²]) = "
+        "86,6 МПа ≤ [σр] = 160 МПа: выполняется",
+        "19. k = [σр] / [σс] = 160 / 160 = 1",
+        "20. σэкв Мора = σ1 − kσ3 = 50 − 1·(-50) = 100 МПа ≤ [σр] = 160 МПа: выполняется"}}));
+
+// Every step carries the next number, from 1 on; no other line has one.
+TEST_P(SolutionStepsTest, NumbersTheStepsInOrder) {
+    const StepsCase& c = GetParam();
+    const SeparatorScope separator{c.separator};
+    std::int64_t next = 1;
+    for (const SolutionLine& line :
+         SolutionSteps::Build(Solve(c), c.alfaText, {c.settings, "МПа", MaterialLimits{160, 160, 0.3}})) {
+        const std::string number = NumberText::WriteInteger(next) + ". ";
+        if (line.kind == Kind::Step) {
+            EXPECT_TRUE(line.text.starts_with(number)) << line.text;
+            ++next;
+        } else {
+            EXPECT_FALSE(line.text.starts_with("1") || line.text.starts_with("2")) << line.text;
+        }
+    }
+    EXPECT_GT(next, 6);
+}
+
+// The answer closes the solution; a degenerate state still orders its principal stresses.
+TEST_P(SolutionStepsTest, EndsWithTheAnswer) {
+    const StepsCase& c = GetParam();
+    const SeparatorScope separator{c.separator};
+    const std::vector<SolutionLine> lines = SolutionSteps::Build(Solve(c), c.alfaText, {c.settings, "", std::nullopt});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().kind, Kind::Answer);
+    EXPECT_TRUE(lines.back().text.starts_with("Ответ: σmax = ")) << lines.back().text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const SolutionLine& line) { return line.text == "Главные напряжения по порядку"; }),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const SolutionLine& line) { return line.text == "Проверка прочности"; }),
+              0);
+}
+
+// Written at 17 digits the two sums may part in their last digit: the check then says they agree approximately.
+TEST(SolutionStepsCheckTest, SumsThatPartInTheLastDigitAgreeApproximately) {
+    const SeparatorScope comma{U','};
+    const Lines texts = SolutionSteps::LineTexts(Solution({1.1, 2.2, 3.3, 0}, "30", {{17, 2}, "", std::nullopt}));
+    const auto check = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("Проверка:") != std::string::npos;
+    });
+    ASSERT_NE(check, texts.end());
+    EXPECT_EQ(*check,
+              "12. Проверка: σx1 + σy1 = -1,4828838324886473 + 4,7828838324886478 = 3,3000000000000007 ≈ "
+              "σx + σy = 1,1000000000000001 + 2,2000000000000002 = 3,3000000000000003");
+}
+
 }  // namespace
 }  // namespace tensora
