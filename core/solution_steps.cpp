@@ -176,8 +176,10 @@ std::vector<SolutionLine> Build(const SolveOutcome& outcome, std::string_view al
 
 std::vector<std::string> LineTexts(const std::vector<SolutionLine>& lines) {
     std::vector<std::string> texts;
-    texts.reserve(lines.size());
-    for (const SolutionLine& line : lines) texts.push_back(line.text);
+    for (const SolutionLine& line : lines) {
+        if (line.kind == Kind::Heading || line.kind == Kind::Answer) texts.emplace_back();
+        texts.push_back(line.text);
+    }
     return texts;
 }
 

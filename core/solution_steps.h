@@ -38,7 +38,7 @@ namespace SolutionSteps {
 // words after the steps that formed its values. Throws ArithmeticError where a written value does.
 std::vector<SolutionLine> Build(const SolveOutcome& outcome, std::string_view alfaText, const SolutionOptions& options);
 
-// The lines' texts, as the user reads and copies them.
+// The lines' texts as the user reads and copies them: a blank line sets off each group's heading and the answer.
 std::vector<std::string> LineTexts(const std::vector<SolutionLine>& lines);
 
 }  // namespace SolutionSteps
