@@ -10,7 +10,7 @@ std::string Symbol(DiagramPointKind kind) {
     case DiagramPointKind::PlaneY: return "Y";
     case DiagramPointKind::SigmaMax: return "σmax";
     case DiagramPointKind::SigmaMin: return "σmin";
-    case DiagramPointKind::Centre: return "C";
+    case DiagramPointKind::Centre: return "σ0";
     case DiagramPointKind::TauMax: return "τmax";
     case DiagramPointKind::TauMin: return "τmin";
     case DiagramPointKind::Pole: return "P";

@@ -25,8 +25,9 @@ enum class PointLabels { Coordinates, Symbols };
 
 namespace PointNames {
 
-// The symbol of a marker: X and Y for the given planes, P for the pole, C for the centre, σmax, σmin, τmax and
-// τmin, X1 and Y1 for the planes turned by α, and "τmax абс" in the interface's language.
+// The symbol of a marker: X and Y for the given planes, P for the pole, σ0 for the centre (as the window's
+// illustration names it), σmax, σmin, τmax and τmin, X1 and Y1 for the planes turned by α, and "τmax абс" in the
+// interface's language.
 std::string Symbol(DiagramPointKind kind);
 
 }  // namespace PointNames

@@ -256,7 +256,7 @@ TEST(DiagramPointsTest, WithSymbolsTheNamesAreTheDrawnLabels) {
     EXPECT_EQ(DiagramPoints::Description(points[7], Precision4), "P\nσ = 80;  τ = 120");
     EXPECT_EQ(DiagramPoints::Description(points[8], Precision4), "X1\nσ = 141,1;  τ = 155,3");
     // A point listed by its meaning is labelled by its symbol all the same.
-    EXPECT_EQ(DiagramPoints::Label(byMeaning[4], Precision4, PointLabels::Symbols), "C");
+    EXPECT_EQ(DiagramPoints::Label(byMeaning[4], Precision4, PointLabels::Symbols), "σ0");
 }
 
 }  // namespace

@@ -393,8 +393,8 @@ TEST_P(SymbolsTest, NameThePointsWhereTheirCoordinatesStand) {
     EXPECT_EQ(symbols.pen, Colours::Black);
 }
 
-const std::vector<std::string_view> InPlaneSymbols{"X", "Y", "σmax", "σmin", "C", "τmax", "τmin", "P", "X1", "Y1"};
-const std::vector<std::string_view> AllSymbols{"X",    "Y", "σmax", "σmin", "C",       "τmax",
+const std::vector<std::string_view> InPlaneSymbols{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"};
+const std::vector<std::string_view> AllSymbols{"X",    "Y", "σmax", "σmin", "σ0",      "τmax",
                                                "τmin", "P", "X1",   "Y1",   "τmax абс"};
 
 // A negative shear puts X below the σ axis and the pole under Y; without shear X lies on σmax and the pole on Y
@@ -418,7 +418,7 @@ TEST(DiagramScriptTest, SymbolsOfTheDefaultInputStandWhereItsCoordinatesDo) {
         if (IsPointLabel(canvas.ops, i)) labels.push_back(canvas.ops[i]);
     }
     EXPECT_EQ(labels, (std::vector<DrawOp>{Text(325, 59, "X"), Text(105, 299, "Y"), Text(378, 179, "σmax"),
-                                           Text(52, 179, "σmin"), Text(215, 179, "C"), Text(215, 16, "τmax"),
+                                           Text(52, 179, "σmin"), Text(215, 179, "σ0"), Text(215, 16, "τmax"),
                                            Text(215, 342, "τmin"), Text(105, 59, "P"), Text(166, 24, "X1"),
                                            Text(264, 334, "Y1")}));
 }

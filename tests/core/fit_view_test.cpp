@@ -260,7 +260,7 @@ TEST(FitViewTest, WithSymbolsTheSymbolsAreMeasured) {
                                10};
     const std::optional<FittedView> view =
         FitView::Fit(DiagramPoints::List(r, Precision4, symbols), r, Precision4, metrics, 300, 700, symbols);
-    EXPECT_EQ(measured, (std::vector<std::string>{"X", "Y", "σmax", "σmin", "C", "τmax", "τmin", "P", "X1", "Y1"}));
+    EXPECT_EQ(measured, (std::vector<std::string>{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"}));
     ASSERT_TRUE(view.has_value());
     EXPECT_EQ(view->scaleText, "0,638");
 }

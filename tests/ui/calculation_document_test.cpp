@@ -103,7 +103,7 @@ QStringList PointLabelsOf(const std::vector<DrawOp>& drawing) {
     return labels;
 }
 
-const QStringList Symbols{"X", "Y", "σmax", "σmin", "C", "τmax", "τmin", "P", "X1", "Y1"};
+const QStringList Symbols{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"};
 
 // Every value away from its default.
 Calculation Changed() {

@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!CalculationJson::Save(file, calculation, U'.'));
         QCOMPARE(Tensora({QStringLiteral("--export"), svg, file}).exitCode, 0);
         QCOMPARE(textsOf(svg),
-                 (QStringList{"X", "Y", "σmax", "σmin", "C", "τmax", "τmin", "P", "X1", "Y1", "+Sigma", "0", "+Tau"}));
+                 (QStringList{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1", "+Sigma", "0", "+Tau"}));
 
         calculation.view.pointLabels = PointLabels::Coordinates;
         QVERIFY(!CalculationJson::Save(file, calculation, U'.'));

@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("first inclined plane")
             << QStringLiteral("120") << false << QPoint(161, 19) << QStringLiteral("X1\nσ = 141,1;  τ = 155,3");
         QTest::newRow("centre") << QStringLiteral("120") << false << QPoint(210, 174)
-                                << QStringLiteral("C\nσ = 190;  τ = 0");
+                                << QStringLiteral("σ0\nσ = 190;  τ = 0");
         QTest::newRow("no shear: pole, σmin and Y plane on one spot")
             << QStringLiteral("0") << false << QPoint(100, 174)
             << QStringLiteral("P\nσ = 80;  τ = 0\n\nσmin\nσ = 80;  τ = 0\n\nY\nσ = 80;  τ = 0");
