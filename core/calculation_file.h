@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "core/point_labels.h"
 #include "core/strength_report.h"
 #include "core/stress_units.h"
 
@@ -18,12 +19,13 @@ struct InputTexts {
     friend bool operator==(const InputTexts&, const InputTexts&) = default;
 };
 
-// The mapping controls: the scale fields' texts and the origin's two values; and whether the diagram shows the
-// three circles of the plane state.
+// The mapping controls: the scale fields' texts and the origin's two values; whether the diagram shows the
+// three circles of the plane state, and how it labels its points.
 struct ViewTexts {
     std::string scaleX, scaleY;
     std::int32_t centerX = 0, centerY = 0;
     bool threeCircles = false;
+    PointLabels pointLabels = PointLabels::Coordinates;
     friend bool operator==(const ViewTexts&, const ViewTexts&) = default;
 };
 

@@ -34,6 +34,9 @@ std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& set
     };
     // Painted after the in-plane drawing, so on top of any marker it covers.
     if (options.threeCircles) points.push_back(TauAbsMaxPoint(r));
+    if (options.pointLabels == PointLabels::Symbols) {
+        for (DiagramPoint& point : points) point.name = PointNames::Symbol(point.kind);
+    }
     return points;
 }
 
@@ -50,7 +53,8 @@ std::string Label(long double sigma, long double tau, const DisplaySettings& set
     return "(" + NumberText::WriteGeneral(sigma, settings) + ";  " + NumberText::WriteGeneral(tau, settings) + ")";
 }
 
-std::string Label(const DiagramPoint& point, const DisplaySettings& settings) {
+std::string Label(const DiagramPoint& point, const DisplaySettings& settings, PointLabels labels) {
+    if (labels == PointLabels::Symbols) return PointNames::Symbol(point.kind);
     return Label(point.sigma, point.tau, settings);
 }
 

@@ -7,32 +7,21 @@
 
 #include "core/colours.h"
 #include "core/number_text.h"
+#include "core/point_labels.h"
 #include "core/stress_solver.h"
 #include "core/view_mapping.h"
 
 namespace tensora {
 
-enum class DiagramPointKind {
-    PlaneX,
-    PlaneY,
-    SigmaMax,
-    SigmaMin,
-    Centre,
-    TauMax,
-    TauMin,
-    Pole,
-    PlaneX1,
-    PlaneY1,
-    TauAbsMax,  // listed with the three circles only
-};
-
 // What the diagram shows besides the in-plane circle; the default is the in-plane circle alone.
 struct DiagramOptions {
     // The other two of the three circles of the plane state, through σ = 0, and the top of the largest.
     bool threeCircles = false;
+    PointLabels pointLabels = PointLabels::Coordinates;
 };
 
-// One labelled marker of the Mohr circle drawing, with the name the user is shown for it.
+// One labelled marker of the Mohr circle drawing, with the name the user is shown for it: what it stands for
+// ("Полюс"), or its symbol ("P") when the drawing labels the points by their symbols.
 struct DiagramPoint {
     DiagramPointKind kind = DiagramPointKind::Centre;
     double sigma = 0, tau = 0;
@@ -47,8 +36,9 @@ inline constexpr std::int32_t MarkerHalfSize = 4;
 // The label's cell starts this far right of and below the marker's centre.
 inline constexpr std::int32_t LabelOffset = MarkerHalfSize + 1;
 
-// The markers of a complete result in the order the drawing paints them, so later ones lie on top.
-// The inclined planes carry α in degrees in their names; throws ArithmeticError.
+// The markers of a complete result in the order the drawing paints and labels them, so later ones lie on top;
+// named as `options.pointLabels` asks. By their meaning, the inclined planes carry α in degrees in their names.
+// Throws ArithmeticError.
 std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings,
                                DiagramOptions options = {});
 
@@ -58,7 +48,9 @@ DiagramPoint TauAbsMaxPoint(const StressResult& result);
 
 // "(300;  120)": the label the drawing writes beside the marker of (σ, τ).
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings);
-std::string Label(const DiagramPoint& point, const DisplaySettings& settings);
+// The label the drawing writes beside the point's marker: its coordinates, or its symbol ("P").
+std::string Label(const DiagramPoint& point, const DisplaySettings& settings,
+                  PointLabels labels = PointLabels::Coordinates);
 
 // "Полюс\nσ = 80;  τ = 120": the name and the values, for a tooltip.
 std::string Description(const DiagramPoint& point, const DisplaySettings& settings);

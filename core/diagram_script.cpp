@@ -21,8 +21,8 @@ using DiagramPoints::MarkerHalfSize;
 // that cannot be mapped stops the drawing with the earlier operations already on the canvas.
 class Painter {
 public:
-    Painter(const ViewMapping& mapping, const DisplaySettings& settings, Canvas& canvas)
-        : m_mapping(mapping), m_settings(settings), m_canvas(canvas) {}
+    Painter(const ViewMapping& mapping, const DisplaySettings& settings, PointLabels labels, Canvas& canvas)
+        : m_mapping(mapping), m_settings(settings), m_labels(labels), m_canvas(canvas) {}
 
     std::int32_t X(long double sigma) const { return m_mapping.SigmaToX(sigma); }
     std::int32_t Y(long double tau) const { return m_mapping.TauToY(tau); }
@@ -51,14 +51,17 @@ public:
         Send(kind, left, bottom, right, top);
     }
 
-    // A marker 8 pixels square centred on the point, labelled "(σ;  τ)" below and to its right.
-    void DrawPoint(Colour colour, long double sigma, long double tau) {
+    // A marker 8 pixels square centred on the point, labelled "(σ;  τ)" or with its symbol below and to its
+    // right: the label's cell starts at the same place whatever its width.
+    void DrawPoint(DiagramPointKind kind, Colour colour, long double sigma, long double tau) {
         SetPen(colour);
         const std::int32_t x = X(sigma);
         const std::int32_t y = Y(tau);
         Rectangle(Offset(x, -MarkerHalfSize), Offset(y, -MarkerHalfSize), Offset(x, MarkerHalfSize),
                   Offset(y, MarkerHalfSize));
-        Text(Offset(x, LabelOffset), Offset(y, LabelOffset), DiagramPoints::Label(sigma, tau, m_settings));
+        std::string label =
+            m_labels == PointLabels::Symbols ? PointNames::Symbol(kind) : DiagramPoints::Label(sigma, tau, m_settings);
+        Text(Offset(x, LabelOffset), Offset(y, LabelOffset), std::move(label));
     }
 
 private:
@@ -76,6 +79,7 @@ private:
 
     const ViewMapping& m_mapping;
     const DisplaySettings& m_settings;
+    PointLabels m_labels;
     Canvas& m_canvas;
 };
 
@@ -97,7 +101,7 @@ void DrawThreeCircles(Painter& p, const StressResult& r) {
     CircleThroughZero(p, r.SigmaMax);
     CircleThroughZero(p, r.SigmaMin);
     const DiagramPoint top = DiagramPoints::TauAbsMaxPoint(r);
-    p.DrawPoint(top.colour, top.sigma, top.tau);
+    p.DrawPoint(top.kind, top.colour, top.sigma, top.tau);
     p.SetPen(Colours::Black);
 }
 
@@ -108,32 +112,32 @@ void DrawThreeCircles(Painter& p, const StressResult& r) {
 // circle of the next.
 void Draw(const StressResult& r, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
           const DisplaySettings& settings, Canvas& canvas, DiagramOptions options) {
-    Painter p(mapping, settings, canvas);
+    Painter p(mapping, settings, options.pointLabels, canvas);
     const std::int32_t x0 = mapping.x0, y0 = mapping.y0;
 
     // The circle, in the box of the extreme normal stresses and ±R.
     p.Circle(r.SigmaMin, r.SigmaMax, r.R);
 
-    p.DrawPoint(Colours::Green, r.SigmaX, r.TauYX);
+    p.DrawPoint(DiagramPointKind::PlaneX, Colours::Green, r.SigmaX, r.TauYX);
     // The diameter through the points of the given stresses.
     p.MoveTo(p.X(r.SigmaX), p.Y(r.TauYX));
     p.LineTo(p.X(r.SigmaY), p.Y(-static_cast<long double>(r.TauYX)));
-    p.DrawPoint(Colours::Green, r.SigmaY, r.TauXY);
+    p.DrawPoint(DiagramPointKind::PlaneY, Colours::Green, r.SigmaY, r.TauXY);
 
-    p.DrawPoint(Colours::Red, r.SigmaMax, 0);
-    p.DrawPoint(Colours::Red, r.SigmaMin, 0);
-    p.DrawPoint(Colours::Black, r.Sigma0, 0);
-    p.DrawPoint(Colours::Blue, r.Sigma0, r.TauMax);
-    p.DrawPoint(Colours::Blue, r.Sigma0, r.TauMin);
+    p.DrawPoint(DiagramPointKind::SigmaMax, Colours::Red, r.SigmaMax, 0);
+    p.DrawPoint(DiagramPointKind::SigmaMin, Colours::Red, r.SigmaMin, 0);
+    p.DrawPoint(DiagramPointKind::Centre, Colours::Black, r.Sigma0, 0);
+    p.DrawPoint(DiagramPointKind::TauMax, Colours::Blue, r.Sigma0, r.TauMax);
+    p.DrawPoint(DiagramPointKind::TauMin, Colours::Blue, r.Sigma0, r.TauMin);
 
     // The pole: the construction lines for the planes pass through it.
-    p.DrawPoint(Colours::Green, r.SigmaY, r.TauYX);
+    p.DrawPoint(DiagramPointKind::Pole, Colours::Green, r.SigmaY, r.TauYX);
     p.MoveTo(p.X(r.SigmaY), p.Y(r.TauXY));
     p.LineTo(p.X(r.SigmaY), p.Y(r.TauYX));
     p.LineTo(p.X(r.SigmaX), p.Y(r.TauYX));
 
-    p.DrawPoint(Colours::Purple, r.SigmaX1, r.TauY1X1);
-    p.DrawPoint(Colours::Purple, r.SigmaY1, r.TauX1Y1);
+    p.DrawPoint(DiagramPointKind::PlaneX1, Colours::Purple, r.SigmaX1, r.TauY1X1);
+    p.DrawPoint(DiagramPointKind::PlaneY1, Colours::Purple, r.SigmaY1, r.TauX1Y1);
     p.MoveTo(p.X(r.SigmaX1), p.Y(r.TauY1X1));
     p.LineTo(p.X(r.SigmaY), p.Y(r.TauYX));
     p.LineTo(p.X(r.SigmaY1), p.Y(r.TauX1Y1));

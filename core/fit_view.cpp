@@ -73,7 +73,8 @@ std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const Str
         const long double dSigma = Subtract(point.sigma, centre);
         const long double dTau = point.tau;
         const std::int64_t labelRight = std::max<std::int64_t>(
-            MarkerHalfSize - 1, LabelOffset - 1 + labels.widthPx(DiagramPoints::Label(point, settings)));
+            MarkerHalfSize - 1,
+            LabelOffset - 1 + labels.widthPx(DiagramPoints::Label(point, settings, options.pointLabels)));
         bound.Require(dSigma, lastColumn - cx - labelRight - RoundingSlackPx);
         bound.Require(-dSigma, cx - beforeMarker - MarginPx);
         bound.Require(dTau, cy - beforeMarker - MarginPx);

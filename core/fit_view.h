@@ -33,7 +33,7 @@ inline constexpr std::int32_t MarginPx = 10;
 // its label lie inside a width × height area with the margin, the circle's centre on the area's
 // centre (column width div 2, row height div 2). None when the area is too small for the labels.
 // With the three circles the circle is the largest of them, σ1…σ3; `points` are then those listed with
-// the same options, which give its top.
+// the same options, which give its top, and the labels are written as `options.pointLabels` asks.
 // Throws ArithmeticError when the scale or the origin column cannot be held (Floating point overflow).
 std::optional<FittedView> Fit(const std::vector<DiagramPoint>& points, const StressResult& result,
                               const DisplaySettings& settings, const LabelMetrics& labels, std::int32_t width,

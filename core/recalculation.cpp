@@ -72,7 +72,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
 
     // The degenerate state has returned above: it draws nothing, with or without the three circles.
     DiagramScript::Draw(state.results, state.mapping, window.PaintWidth(), window.PaintHeight(), state.settings,
-                        window.PaintCanvas(), DiagramOptions{state.threeCircles});
+                        window.PaintCanvas(), DiagramOptions{state.threeCircles, state.pointLabels});
     state.diagramShown = true;
 }
 

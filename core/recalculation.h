@@ -20,6 +20,8 @@ struct ProgramState {
     DisplaySettings settings;
     // The diagram also shows the other two of the three circles of the plane state (DiagramOptions).
     bool threeCircles = false;
+    // How the diagram labels its points (DiagramOptions).
+    PointLabels pointLabels = PointLabels::Coordinates;
     // The last recalculation solved completely, so `results` are those of the fields (its report was
     // written), whether or not the scales and the drawing then succeeded.
     bool solved = false;

@@ -78,6 +78,10 @@
         <source>ожидается true или false</source>
         <translation>true or false is expected</translation>
     </message>
+    <message>
+        <source>ожидается «coordinates» или «symbols»</source>
+        <translation>“coordinates” or “symbols” is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1037,6 +1041,18 @@
     <message>
         <source>Протокол не сохранён: %1</source>
         <translation>The protocol was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Подписи точек</source>
+        <translation>Point labels</translation>
+    </message>
+    <message>
+        <source>Координаты</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Обозначения</source>
+        <translation>Symbols</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/un_more.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -155,6 +156,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The features, each in a room of its own.
     new StrengthFeature(*this);
     m_views = new TeachingViews(*this);
+    m_views->AddViewSubmenu(*pmPointLabels);
     RetranslateUi();
     m_diagramFont = std::make_unique<DiagramFont>(*PB);
     m_reportFont = std::make_unique<ReportPaneFont>(*RES);
@@ -303,6 +305,19 @@ void TForm1::BuildMenu() {
     miThreeCircles = analysis->addAction(QString());
     miThreeCircles->setObjectName(QStringLiteral("miThreeCircles"));
     miThreeCircles->setCheckable(true);
+    // Joins the menu "Вид" when the teaching views have made it.
+    pmPointLabels = new QMenu(this);
+    pmPointLabels->menuAction()->setObjectName(QStringLiteral("miPointLabels"));
+    auto* pointLabels = new QActionGroup(pmPointLabels);
+    actionPointLabelsCoordinates = pointLabels->addAction(QString());
+    actionPointLabelsCoordinates->setObjectName(QStringLiteral("actionPointLabelsCoordinates"));
+    actionPointLabelsSymbols = pointLabels->addAction(QString());
+    actionPointLabelsSymbols->setObjectName(QStringLiteral("actionPointLabelsSymbols"));
+    for (QAction* action : pointLabels->actions()) {
+        action->setCheckable(true);
+        pmPointLabels->addAction(action);
+    }
+    actionPointLabelsCoordinates->setChecked(true);
     QMenu* help = bar->addMenu(QString());
     N1 = help->menuAction();
     N1->setObjectName(QStringLiteral("N1"));
@@ -335,6 +350,9 @@ void TForm1::RetranslateUi() {
     N3->setText(tr("Настройки"));
     miAnalysis->setText(tr("Анализ"));
     miThreeCircles->setText(tr("Три круга Мора (σ3 = 0)"));
+    pmPointLabels->setTitle(tr("Подписи точек"));
+    actionPointLabelsCoordinates->setText(tr("Координаты"));
+    actionPointLabelsSymbols->setText(tr("Обозначения"));
     N1->setText(tr("Справка"));
     N2->setText(tr("О программе..."));
     N5->setText(tr("Об авторе метода..."));
@@ -389,6 +407,9 @@ void TForm1::ConnectHandlers() {
     connect(PB, &PaintArea::ResolutionChanged, this, [this] { Redraw(RedrawGate::Cause::Window); });
     connect(miFitCircle, &QAction::triggered, this, &TForm1::miFitCircleClick);
     connect(miThreeCircles, &QAction::toggled, this, &TForm1::miThreeCirclesClick);
+    connect(actionPointLabelsCoordinates, &QAction::triggered, this,
+            [this] { miPointLabelsClick(PointLabels::Coordinates); });
+    connect(actionPointLabelsSymbols, &QAction::triggered, this, [this] { miPointLabelsClick(PointLabels::Symbols); });
     connect(miCopyPicture, &QAction::triggered, this, &TForm1::miCopyPictureClick);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -460,6 +481,17 @@ void TForm1::miThreeCirclesClick(bool on) {
     BitBtn1Click();
 }
 
+// Checking an action of the group sends no trigger: the caller's one redraw draws the labels too.
+void TForm1::ShowPointLabels(PointLabels labels) {
+    (labels == PointLabels::Symbols ? actionPointLabelsSymbols : actionPointLabelsCoordinates)->setChecked(true);
+    m_session->SetPointLabels(labels);
+}
+
+void TForm1::miPointLabelsClick(PointLabels labels) {
+    m_session->SetPointLabels(labels);
+    BitBtn1Click();
+}
+
 void TForm1::PBMouseMove(int x, int y) {
     m_cursor = QPoint(x, y);
     WriteReadout(x, y, ReadoutBox::OncePerRecalculation);
@@ -485,8 +517,7 @@ std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
     std::optional<AlfaDrag::Grip> grip;
     if (!State().diagramShown) return grip;
     RunGuarded(this, [&] {
-        const std::vector<DiagramPoint> points =
-            DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles});
+        const std::vector<DiagramPoint> points = DiagramPoints::List(State().results, State().settings, DrawnOptions());
         grip = AlfaDrag::GripAt(points, State().results, State().mapping, x, y);
     });
     return grip;
@@ -563,7 +594,7 @@ void TForm1::PBHint(int x, int y, const QPoint& globalPosition) {
     if (State().diagramShown) {
         RunGuarded(this, [&] {
             const std::vector<DiagramPoint> points =
-                DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles});
+                DiagramPoints::List(State().results, State().settings, DrawnOptions());
             for (const std::size_t i : DiagramPoints::At(points, State().mapping, x, y, HintTolerancePx)) {
                 if (text.isEmpty()) {
                     // The tip stays up while the cursor is over the topmost marker, which lies within
@@ -595,9 +626,8 @@ void TForm1::miFitCircleClick() {
         const LabelMetrics labels{
             [&](const std::string& label) { return metrics.horizontalAdvance(QString::fromStdString(label)); },
             metrics.height()};
-        view = FitView::Fit(
-            DiagramPoints::List(State().results, State().settings, DiagramOptions{State().threeCircles}),
-            State().results, State().settings, labels, PB->width(), PB->height(), DiagramOptions{State().threeCircles});
+        view = FitView::Fit(DiagramPoints::List(State().results, State().settings, DrawnOptions()), State().results,
+                            State().settings, labels, PB->width(), PB->height(), DrawnOptions());
     });
     if (!view) return;
     EdScaleX->setText(QString::fromStdString(view->scaleText));
@@ -683,9 +713,13 @@ std::string TForm1::FieldText(TextField field) const {
 void TForm1::WriteSession() {
     m_session->SetInput({FieldText(TextField::SigmaX), FieldText(TextField::SigmaY), FieldText(TextField::TauYX),
                          FieldText(TextField::Alfa)});
-    // The three circles are the menu's, kept in the session as they are.
-    m_session->SetView({FieldText(TextField::ScaleX), FieldText(TextField::ScaleY), seCenterX->Value(),
-                        seCenterY->Value(), m_session->Content().view.threeCircles});
+    // The three circles and the points' labels are the menus', kept in the session as they are.
+    ViewTexts view = m_session->Content().view;
+    view.scaleX = FieldText(TextField::ScaleX);
+    view.scaleY = FieldText(TextField::ScaleY);
+    view.centerX = seCenterX->Value();
+    view.centerY = seCenterY->Value();
+    m_session->SetView(view);
     m_session->SetPaintSize(PB->width(), PB->height());
 }
 
@@ -718,6 +752,7 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     }
     m_session->SetDisplay(calculation.display);
     ShowThreeCircles(calculation.view.threeCircles);
+    ShowPointLabels(calculation.view.pointLabels);
     m_session->SetMaterial(calculation.material);
     m_session->SetProtocol(calculation.protocol);
     BitBtn1Click();

@@ -49,6 +49,8 @@ public:
     ~TForm1() override;
 
     const ProgramState& State() const { return m_session->State(); }
+    // What the last recalculation drew besides the in-plane circle, and how it labelled the points.
+    DiagramOptions DrawnOptions() const { return {State().threeCircles, State().pointLabels}; }
     // The calculation the window shows: its fields write the texts, its report pane and paint area show the outcome.
     CalculationSession& Session() { return *m_session; }
     // The calculation file the window shows, with the menu "Файл".
@@ -96,6 +98,7 @@ public:
     void miFitCircleClick();
     void miCopyPictureClick();
     void miThreeCirclesClick(bool on);
+    void miPointLabelsClick(PointLabels labels);
     void N3Click();
     void N2Click();
     void N5Click();
@@ -116,6 +119,7 @@ protected:
 private:
     void RestoreGeometry(const QByteArray& geometry);
     void ShowThreeCircles(bool on);
+    void ShowPointLabels(PointLabels labels);
     void BuildLayout();
     void BuildStressGroup(QVBoxLayout& leftLayout);
     void BuildResultsGroup(QVBoxLayout& leftLayout);
@@ -198,6 +202,9 @@ private:
     QAction* miFitCircle = nullptr;
     QAction* miCopyPicture = nullptr;
     QAction* miThreeCircles = nullptr;
+    QMenu* pmPointLabels = nullptr;
+    QAction* actionPointLabelsCoordinates = nullptr;
+    QAction* actionPointLabelsSymbols = nullptr;
 
     QPointer<TfmOptions> fmOptions;
     QPointer<TfmAbout> fmAbout;

@@ -229,5 +229,35 @@ TEST(DiagramPointsTest, TauAbsMaxOnTauMaxComesFirst) {
               (std::vector<DiagramPointKind>{DiagramPointKind::TauAbsMax, DiagramPointKind::TauMax}));
 }
 
+// With the symbols the hover names are the labels the drawing writes, and the values stay as they are.
+TEST(DiagramPointsTest, WithSymbolsTheNamesAreTheDrawnLabels) {
+    const SeparatorScope comma{U','};
+    constexpr DiagramOptions symbols{true, PointLabels::Symbols};
+    const std::vector<DiagramPoint> byMeaning = DiagramPoints::List(DefaultResult(), Precision4, ThreeCircles);
+    const std::vector<DiagramPoint> points = DiagramPoints::List(DefaultResult(), Precision4, symbols);
+    ASSERT_EQ(points.size(), byMeaning.size());
+
+    RecordingCanvas canvas;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), 719, 349, Precision4, canvas, symbols);
+    std::vector<std::string> drawn;
+    for (std::size_t i = 1; i < canvas.ops.size(); ++i) {
+        if (canvas.ops[i - 1].kind == DrawOp::Kind::Rectangle) drawn.push_back(canvas.ops[i].text);
+    }
+    std::vector<std::string> names, labels;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].kind, byMeaning[i].kind);
+        EXPECT_EQ(points[i].sigma, byMeaning[i].sigma);
+        EXPECT_EQ(points[i].tau, byMeaning[i].tau);
+        names.push_back(points[i].name);
+        labels.push_back(DiagramPoints::Label(points[i], Precision4, PointLabels::Symbols));
+    }
+    EXPECT_EQ(names, drawn);
+    EXPECT_EQ(labels, drawn);
+    EXPECT_EQ(DiagramPoints::Description(points[7], Precision4), "P\nσ = 80;  τ = 120");
+    EXPECT_EQ(DiagramPoints::Description(points[8], Precision4), "X1\nσ = 141,1;  τ = 155,3");
+    // A point listed by its meaning is labelled by its symbol all the same.
+    EXPECT_EQ(DiagramPoints::Label(byMeaning[4], Precision4, PointLabels::Symbols), "σ0");
+}
+
 }  // namespace
 }  // namespace tensora

@@ -348,5 +348,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesFaultTest, ::testing::Values(
     ThreeCirclesFaultCase{"the first circle is the largest", {300, 80, 120, 30}, 1},
     ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 2}));
 
+// With the symbols each point's label is its name, in the cell where its coordinates would start; every other
+// operation, the labels of the axes among them, stays as the coordinates draw it.
+struct SymbolsCase {
+    std::string_view what;
+    StressInput input;
+    DiagramOptions options;
+    std::vector<std::string_view> symbols;
+};
+
+void PrintTo(const SymbolsCase& c, std::ostream* os) { *os << c.what; }
+
+class SymbolsTest : public ::testing::TestWithParam<SymbolsCase> {};
+
+// The Text operation after each marker's Rectangle is its label.
+bool IsPointLabel(const std::vector<DrawOp>& ops, std::size_t i) {
+    return i > 0 && ops[i].kind == DrawOp::Kind::Text && ops[i - 1].kind == DrawOp::Kind::Rectangle;
+}
+
+TEST_P(SymbolsTest, NameThePointsWhereTheirCoordinatesStand) {
+    const SeparatorScope comma{U','};
+    const SymbolsCase& c = GetParam();
+    const SolveOutcome outcome = StressSolver::Solve(c.input);
+    ASSERT_FALSE(outcome.degenerate);
+    DiagramOptions coordinatesOptions = c.options;
+    coordinatesOptions.pointLabels = PointLabels::Coordinates;
+    DiagramOptions symbolsOptions = c.options;
+    symbolsOptions.pointLabels = PointLabels::Symbols;
+    RecordingCanvas coordinates, symbols;
+    DiagramScript::Draw(outcome.result, DefaultMapping(), Width, Height, Precision4, coordinates, coordinatesOptions);
+    DiagramScript::Draw(outcome.result, DefaultMapping(), Width, Height, Precision4, symbols, symbolsOptions);
+
+    ASSERT_EQ(symbols.ops.size(), coordinates.ops.size());
+    std::vector<std::string_view> labels;
+    for (std::size_t i = 0; i < symbols.ops.size(); ++i) {
+        DrawOp expected = coordinates.ops[i];
+        if (IsPointLabel(coordinates.ops, i)) {
+            labels.push_back(symbols.ops[i].text);
+            expected.text = symbols.ops[i].text;
+        }
+        EXPECT_EQ(symbols.ops[i], expected) << "operation " << i;
+    }
+    EXPECT_EQ(labels, c.symbols);
+    EXPECT_EQ(symbols.pen, Colours::Black);
+}
+
+const std::vector<std::string_view> InPlaneSymbols{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"};
+const std::vector<std::string_view> AllSymbols{"X",    "Y", "σmax", "σmin", "σ0",      "τmax",
+                                               "τmin", "P", "X1",   "Y1",   "τmax абс"};
+
+// A negative shear puts X below the σ axis and the pole under Y; without shear X lies on σmax and the pole on Y
+// and σmin; a shear of 1e-8 all but closes the circle, and a zero principal stress makes a point of a circle.
+INSTANTIATE_TEST_SUITE_P(Cases, SymbolsTest, ::testing::Values(
+    SymbolsCase{"default input", {300, 80, 120, 30}, {}, InPlaneSymbols},
+    SymbolsCase{"negative shear", {300, 80, -120, 30}, {}, InPlaneSymbols},
+    SymbolsCase{"no shear", {300, 80, 0, 0}, {}, InPlaneSymbols},
+    SymbolsCase{"nearly a point", {0, 1, 1e-8, 0}, {}, InPlaneSymbols},
+    SymbolsCase{"three circles, default input", {300, 80, 120, 30}, ThreeCircles, AllSymbols},
+    SymbolsCase{"three circles, a zero principal stress", {100, 0, 0, 0}, ThreeCircles, AllSymbols}));
+
+// The places of the default drawing's labels, five pixels right of and below each marker's centre.
+TEST(DiagramScriptTest, SymbolsOfTheDefaultInputStandWhereItsCoordinatesDo) {
+    const SeparatorScope comma{U','};
+    RecordingCanvas canvas;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, Precision4, canvas,
+                        DiagramOptions{false, PointLabels::Symbols});
+    std::vector<DrawOp> labels;
+    for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
+        if (IsPointLabel(canvas.ops, i)) labels.push_back(canvas.ops[i]);
+    }
+    EXPECT_EQ(labels, (std::vector<DrawOp>{Text(325, 59, "X"), Text(105, 299, "Y"), Text(378, 179, "σmax"),
+                                           Text(52, 179, "σmin"), Text(215, 179, "σ0"), Text(215, 16, "τmax"),
+                                           Text(215, 342, "τmin"), Text(105, 59, "P"), Text(166, 24, "X1"),
+                                           Text(264, 334, "Y1")}));
+}
+
 }  // namespace
 }  // namespace tensora

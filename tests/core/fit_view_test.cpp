@@ -245,5 +245,25 @@ TEST(FitViewTest, WithBothSignsTheThreeCirclesFitAsTheInPlaneCircle) {
     EXPECT_EQ(inPlane->centerX, 329);
 }
 
+// With the symbols the labels measured are the symbols: on the narrow area, where σmax's label binds, its
+// "σmax" of 5 bytes (30 pixels) leaves 300 − 1 − 10 − 150 − 34 − 1 = 104 pixels right of the centre, in place of
+// the 68 its coordinates leave: 104 / 162,79 = 0,6389.
+TEST(FitViewTest, WithSymbolsTheSymbolsAreMeasured) {
+    const SeparatorScope comma{U','};
+    const StressResult r = DefaultResult();
+    constexpr DiagramOptions symbols{false, PointLabels::Symbols};
+    std::vector<std::string> measured;
+    const LabelMetrics metrics{[&](const std::string& text) {
+                                   measured.push_back(text);
+                                   return static_cast<std::int32_t>(text.size()) * 6;
+                               },
+                               10};
+    const std::optional<FittedView> view =
+        FitView::Fit(DiagramPoints::List(r, Precision4, symbols), r, Precision4, metrics, 300, 700, symbols);
+    EXPECT_EQ(measured, (std::vector<std::string>{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"}));
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->scaleText, "0,638");
+}
+
 }  // namespace
 }  // namespace tensora

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -92,6 +93,17 @@ private:
         dialog.close();
     }
 };
+
+// The labels beside the markers of a drawing: the text after each marker's rectangle.
+QStringList PointLabelsOf(const std::vector<DrawOp>& drawing) {
+    QStringList labels;
+    for (std::size_t i = 1; i < drawing.size(); ++i) {
+        if (drawing[i - 1].kind == DrawOp::Kind::Rectangle) labels << QString::fromStdString(drawing[i].text);
+    }
+    return labels;
+}
+
+const QStringList Symbols{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1"};
 
 // Every value away from its default.
 Calculation Changed() {
@@ -634,6 +646,51 @@ private slots:
         Open(Path(QStringLiteral("before.tensora")));
         QVERIFY(!Find<QAction>("miThreeCircles")->isChecked());
         QVERIFY(!m_window->State().threeCircles);
+    }
+
+    // The points' labels are part of the calculation too: a file opens with its labels, choosing the others redraws
+    // and is a change to save, "Новый" keeps the choice, and a file of before labels by the coordinates. The protocol
+    // draws the diagram as the window does, with the same labels.
+    void pointLabelsBelongToTheFile() {
+        auto* coordinates = Find<QAction>("actionPointLabelsCoordinates");
+        auto* symbols = Find<QAction>("actionPointLabelsSymbols");
+        QVERIFY(coordinates->isChecked());
+        QVERIFY(coordinates->actionGroup() != nullptr && coordinates->actionGroup() == symbols->actionGroup());
+        QVERIFY(coordinates->actionGroup()->isExclusive());
+        const auto drawn = [&] { return PointLabelsOf(m_window->Session().Outcome().drawing); };
+        const auto protocolDrawing = [&] { return std::get<ProtocolContent>(ProtocolOf(*m_window)).diagram; };
+
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.view.pointLabels = PointLabels::Symbols;
+        const QString path = WriteFile(QStringLiteral("symbols.tensora"), calculation);
+        Open(path);
+        QVERIFY(symbols->isChecked());
+        QVERIFY(!coordinates->isChecked());
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(drawn(), Symbols);
+        QCOMPARE(protocolDrawing(), m_window->Session().Outcome().drawing);
+
+        coordinates->trigger();
+        QCOMPARE(drawn().first(), QStringLiteral("(300;  120)"));
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(PointLabelsOf(protocolDrawing()).first(), QStringLiteral("(300;  120)"));
+        Trigger("miSave");
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')).view.pointLabels, PointLabels::Coordinates);
+
+        symbols->trigger();
+        QCOMPARE(drawn(), Symbols);
+        QVERIFY(m_window->isWindowModified());
+        m_dialogs.answers << UnsavedAnswer::Discard;
+        Trigger("miNew");
+        QVERIFY(symbols->isChecked());
+        QCOMPARE(m_window->CurrentCalculation().view.pointLabels, PointLabels::Symbols);
+        QCOMPARE(drawn(), Symbols);
+
+        WriteBytes(QStringLiteral("before.tensora"), R"({"format": "tensora", "version": 1})");
+        Open(Path(QStringLiteral("before.tensora")));
+        QVERIFY(coordinates->isChecked());
+        QCOMPARE(m_window->State().pointLabels, PointLabels::Coordinates);
+        QCOMPARE(drawn().last(), QStringLiteral("(238,9;  -155,3)"));
     }
 
     // A known extension typed decides the format whatever the filter; a name without one takes the filter's; an

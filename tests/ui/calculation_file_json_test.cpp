@@ -39,7 +39,7 @@ Calculation Changed(const std::string& separator) {
     const std::string& s = separator;
     return {{"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
             {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
-             std::numeric_limits<std::int32_t>::max(), true},
+             std::numeric_limits<std::int32_t>::max(), true, PointLabels::Symbols},
             {20, 0},
             {"200" + s + "5", "150", "0" + s + "25"},
             // Words, not numbers: a name with a comma and a variant with a point survive either separator.
@@ -153,6 +153,7 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
     "view": {
         "centerX": 20,
         "centerY": 0,
+        "pointLabels": "coordinates",
         "scaleX": "1,0",
         "scaleY": "1,0",
         "threeCircles": false
@@ -197,6 +198,13 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
                 R"( "display": {"exponentDigits": 3}, "material": {"poissonRatio": "0,25"},)"
                 R"( "protocol": {"student": "Сидорова, А.", "solution": false})")
         << QChar(u'.') << some;
+
+    Calculation symbols = CalculationFile::Defaults(U',');
+    symbols.view.pointLabels = PointLabels::Symbols;
+    QTest::newRow("points labelled by their symbols")
+        << File(R"("view": {"pointLabels": "symbols"})") << QChar(u',') << symbols;
+    QTest::newRow("points labelled by their coordinates")
+        << File(R"("view": {"pointLabels": "coordinates"})") << QChar(u',') << CalculationFile::Defaults(U',');
 
     Calculation unnamed = CalculationFile::Defaults(U'.');
     unnamed.input.sigmaX = "5,5";
@@ -308,6 +316,13 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
         QTest::addRow("the solution %s", value)
             << File(R"("protocol": {"solution": )" + QByteArray(value) + "}")
             << BadValue(QStringLiteral("protocol.solution"), QStringLiteral("ожидается true или false"));
+    }
+
+    for (const char* value :
+         {R"("Symbols")", R"("symbol")", R"("")", R"(" symbols")", "1", "true", "null", R"(["symbols"])"}) {
+        QTest::addRow("point labels %s", value)
+            << File(R"("view": {"pointLabels": )" + QByteArray(value) + "}")
+            << BadValue(QStringLiteral("view.pointLabels"), QStringLiteral("ожидается «coordinates» или «symbols»"));
     }
 
     QTest::newRow("an origin with a fraction")

@@ -27,7 +27,7 @@ std::pair<std::vector<DrawOp>, std::string> DrawingOf(const ProgramState& state)
     std::string failure;
     try {
         DiagramScript::Draw(state.results, state.mapping, Width, Height, state.settings, canvas,
-                            DiagramOptions{state.threeCircles});
+                            DiagramOptions{state.threeCircles, state.pointLabels});
     } catch (const ArithmeticError& error) {
         failure = error.what();
     }
@@ -155,6 +155,21 @@ private slots:
                             [](const ReportLine& line) { return line.text.find("352,788") != std::string::npos; }));
         session.SetThreeCircles(true);
         QVERIFY(session.Recalculate().drawing.size() > twoCircles.size());
+    }
+
+    // The points' labels are the calculation's until a recalculation draws with them; the state then says how its
+    // drawing labelled them.
+    void pointLabelsReachTheOutcomeByARecalculation() {
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        session.Recalculate();
+        session.SetPointLabels(PointLabels::Symbols);
+        QCOMPARE(session.Content().view.pointLabels, PointLabels::Symbols);
+        QCOMPARE(session.State().pointLabels, PointLabels::Coordinates);
+        const std::vector<DrawOp> drawing = session.Recalculate().drawing;
+        QCOMPARE(session.State().pointLabels, PointLabels::Symbols);
+        QVERIFY(drawing == DrawingOf(session.State()).first);
+        QVERIFY(std::any_of(drawing.begin(), drawing.end(), [](const DrawOp& op) { return op.text == "X1"; }));
     }
 };
 

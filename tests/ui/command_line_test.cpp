@@ -161,6 +161,36 @@ private slots:
         }
     }
 
+    // The points' labels as the file says: the SVG's texts are those the window writes.
+    void theFileDecidesThePointLabels() {
+        const auto textsOf = [](const QString& svg) {
+            QFile written(svg);
+            if (!written.open(QIODevice::ReadOnly)) return QStringList{QStringLiteral("not written")};
+            QXmlStreamReader reader(&written);
+            QStringList texts;
+            while (!reader.atEnd()) {
+                if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1StringView("text"))
+                    texts << reader.readElementText();
+            }
+            return texts;
+        };
+        const QString file = Path(QStringLiteral("labels.tensora"));
+        const QString svg = Path(QStringLiteral("labels.svg"));
+        Calculation calculation = CalculationFile::Defaults(U'.');
+        calculation.view.pointLabels = PointLabels::Symbols;
+        QVERIFY(!CalculationJson::Save(file, calculation, U'.'));
+        QCOMPARE(Tensora({QStringLiteral("--export"), svg, file}).exitCode, 0);
+        QCOMPARE(textsOf(svg),
+                 (QStringList{"X", "Y", "σmax", "σmin", "σ0", "τmax", "τmin", "P", "X1", "Y1", "+Sigma", "0", "+Tau"}));
+
+        calculation.view.pointLabels = PointLabels::Coordinates;
+        QVERIFY(!CalculationJson::Save(file, calculation, U'.'));
+        QCOMPARE(Tensora({QStringLiteral("--export"), svg, file}).exitCode, 0);
+        const QStringList texts = textsOf(svg);
+        QCOMPARE(texts.size(), 13);
+        QCOMPARE(texts.first(), QStringLiteral("(300;  120)"));
+    }
+
     // The degenerate state has a protocol: its message where the report would be, and the strength check.
     void protocolOfTheDegenerateState() {
         const QString file = File(QStringLiteral("point.tensora"), {"50", "50", "0", "30"});

@@ -251,6 +251,36 @@ private slots:
         QCOMPARE(ToolTipAt(at), tip);
     }
 
+    // With "Обозначения" the tooltip names each point as its label does, with the same values.
+    void tooltipNamesThePointsByTheirSymbols_data() {
+        QTest::addColumn<QString>("shear");
+        QTest::addColumn<bool>("threeCircles");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("pole") << QStringLiteral("120") << false << QPoint(100, 54)
+                              << QStringLiteral("P\nσ = 80;  τ = 120");
+        QTest::newRow("first inclined plane")
+            << QStringLiteral("120") << false << QPoint(161, 19) << QStringLiteral("X1\nσ = 141,1;  τ = 155,3");
+        QTest::newRow("centre") << QStringLiteral("120") << false << QPoint(210, 174)
+                                << QStringLiteral("σ0\nσ = 190;  τ = 0");
+        QTest::newRow("no shear: pole, σmin and Y plane on one spot")
+            << QStringLiteral("0") << false << QPoint(100, 174)
+            << QStringLiteral("P\nσ = 80;  τ = 0\n\nσmin\nσ = 80;  τ = 0\n\nY\nσ = 80;  τ = 0");
+        QTest::newRow("the top of the three circles")
+            << QStringLiteral("0") << true << QPoint(170, 24) << QStringLiteral("τmax абс\nσ = 150;  τ = 150");
+    }
+    void tooltipNamesThePointsByTheirSymbols() {
+        QFETCH(QString, shear);
+        QFETCH(bool, threeCircles);
+        QFETCH(QPoint, at);
+        QFETCH(QString, tip);
+        OpenWindow(U',');
+        Find<QAction>("actionPointLabelsSymbols")->trigger();
+        if (threeCircles) Find<QAction>("miThreeCircles")->trigger();
+        Find<QLineEdit>("edTauYX")->setText(shear);
+        QCOMPARE(ToolTipAt(at), tip);
+    }
+
     void noTooltipAwayFromTheMarkers() {
         OpenWindow(U',');
         QCOMPARE(ToolTipAt(QPoint(250, 120)), QString());

@@ -178,6 +178,8 @@ private slots:
             {"miElementView", "text", QStringLiteral("Элемент при угле α")},
             {"miTurnToShear", "text", QStringLiteral("Повернуть к площадкам τmax")},
             {"miAnimateAlfa", "text", QStringLiteral("Анимация поворота")},
+            {"miPointLabels", "text", QStringLiteral("Подписи точек")},
+            {"actionPointLabelsSymbols", "text", QStringLiteral("Обозначения")},
             {"StrengthWindow", "windowTitle", QStringLiteral("Проверка прочности")},
             {"SolutionWindow", "windowTitle", QStringLiteral("Решение по шагам")},
         };

@@ -121,10 +121,11 @@ void CalculationDocument::New() {
     Calculation calculation = m_host.CurrentCalculation();
     const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
     calculation.input = defaults.input;
-    // The three circles stay as the user chose them last, as the program would remember them.
-    const bool threeCircles = calculation.view.threeCircles;
+    // The three circles and the points' labels stay as the user chose them last.
+    const ViewTexts chosen = calculation.view;
     calculation.view = defaults.view;
-    calculation.view.threeCircles = threeCircles;
+    calculation.view.threeCircles = chosen.threeCircles;
+    calculation.view.pointLabels = chosen.pointLabels;
     // The same student and group hand in the next calculation; its variant and its teacher are its own.
     ProtocolTexts protocol;
     protocol.student = calculation.protocol.student;

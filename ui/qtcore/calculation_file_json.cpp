@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "ui/qtcore/whole_file.h"
 
@@ -59,8 +60,13 @@ struct NumberKey {
     Number member;
 };
 
-// Absent in files of before: the in-plane circle alone.
+// Absent in files of before: the in-plane circle alone, its points labelled by their coordinates.
 constexpr QLatin1StringView ThreeCirclesKey("threeCircles");
+constexpr QLatin1StringView PointLabelsKey("pointLabels");
+constexpr std::array<std::pair<PointLabels, QLatin1StringView>, 2> PointLabelsValues{{
+    {PointLabels::Coordinates, QLatin1StringView("coordinates")},
+    {PointLabels::Symbols, QLatin1StringView("symbols")},
+}};
 constexpr std::array<NumberKey<std::int32_t ViewTexts::*>, 2> ViewNumberKeys{{
     {QLatin1StringView("centerX"), &ViewTexts::centerX},
     {QLatin1StringView("centerY"), &ViewTexts::centerY},
@@ -168,6 +174,20 @@ public:
         into = value.toBool();
     }
 
+    void ReadPointLabels(QLatin1StringView section, QLatin1StringView key, PointLabels& into) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        const QJsonValue value = object->value(key);
+        if (value.isUndefined()) return;
+        for (const auto& [labels, name] : PointLabelsValues) {
+            if (value.isString() && value.toString() == name) {
+                into = labels;
+                return;
+            }
+        }
+        Fail(section, key, QCoreApplication::translate("CalculationFile", "ожидается «coordinates» или «symbols»"));
+    }
+
 private:
     void Fail(QLatin1StringView key, const QString& expected) { m_problem = BadValue(m_fileName, key, expected); }
     void Fail(QLatin1StringView section, QLatin1StringView key, const QString& expected) {
@@ -191,6 +211,9 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     for (const auto& key : ViewTextKeys) view.insert(key.name, Text(calculation.view.*key.member));
     for (const auto& key : ViewNumberKeys) view.insert(key.name, calculation.view.*key.member);
     view.insert(ThreeCirclesKey, calculation.view.threeCircles);
+    for (const auto& [labels, name] : PointLabelsValues) {
+        if (labels == calculation.view.pointLabels) view.insert(PointLabelsKey, name);
+    }
     for (const auto& key : DisplayKeys) display.insert(key.name, calculation.display.*key.member);
     for (const auto& key : MaterialKeys) material.insert(key.name, Text(calculation.material.*key.member));
     for (const auto& key : ProtocolKeys) protocol.insert(key.name, Text(calculation.protocol.*key.member));
@@ -263,6 +286,7 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
         QLatin1StringView("view"), ViewNumberKeys, calculation.view,
         IntegerExpected(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     reader.ReadFlag(QLatin1StringView("view"), ThreeCirclesKey, calculation.view.threeCircles);
+    reader.ReadPointLabels(QLatin1StringView("view"), PointLabelsKey, calculation.view.pointLabels);
     reader.ReadIntegers(QLatin1StringView("display"), DisplayKeys, calculation.display, DigitsExpected());
     reader.ReadTexts(QLatin1StringView("material"), MaterialKeys, calculation.material);
     reader.ReadTexts(QLatin1StringView("protocol"), ProtocolKeys, calculation.protocol);

@@ -85,8 +85,9 @@ void CalculationSession::TakeView() {
 
 const RecalcOutcome& CalculationSession::Recalculate() {
     m_outcome = {};
-    // The state keeps the choice its drawing was made with.
+    // The state keeps the choices its drawing was made with.
     m_state.threeCircles = m_content.view.threeCircles;
+    m_state.pointLabels = m_content.view.pointLabels;
     OutcomeRecorder recorder(m_content, m_paintWidth, m_paintHeight, m_outcome);
     try {
         tensora::Recalculate(m_state, recorder);

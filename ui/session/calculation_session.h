@@ -52,6 +52,7 @@ public:
     // Emits MaterialChanged when the material differs from the one held.
     void SetMaterial(const LimitTexts& material);
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
+    void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
 

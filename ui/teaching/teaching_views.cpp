@@ -120,6 +120,11 @@ bool TeachingViews::ElementViewShown() const { return m_elementAction->isChecked
 
 void TeachingViews::SetElementViewShown(bool on) { m_elementAction->setChecked(on); }
 
+void TeachingViews::AddViewSubmenu(QMenu& submenu) {
+    m_viewMenu->addSeparator();
+    m_viewMenu->addMenu(&submenu);
+}
+
 void TeachingViews::Follow(TeachingState state) {
     m_state = std::move(state);
     const bool turnable = CompleteResult() != nullptr;

@@ -45,6 +45,8 @@ public:
     // The element in place of the illustration, as "Элемент при угле α" shows it; the program remembers it.
     bool ElementViewShown() const;
     void SetElementViewShown(bool on);
+    // A submenu of the window's own about how the diagram looks, at the end of the menu "Вид".
+    void AddViewSubmenu(QMenu& submenu);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
