@@ -5,8 +5,8 @@
 
 #include "core/checked_math.h"
 #include "core/checked_number.h"
+#include "core/diagram_points.h"
 #include "core/strength_check.h"
-#include "core/texts.h"
 
 namespace tensora::PageDiagrams {
 namespace {
@@ -18,13 +18,8 @@ constexpr double kMargin = 0.12;
 // The origin is taken into the view when it lies within this many diameters of the circles.
 constexpr double kOriginReach = 0.6;
 
+// Darker than the window's grey, so that the dotted circles stay in print.
 const Colour kOtherCircles{96, 96, 96};
-
-void AddPoint(PageDiagram& diagram, std::string name, double sigma, double tau, Colour colour,
-              const DisplaySettings& settings) {
-    diagram.points.push_back({std::move(name), sigma, tau, NumberText::WriteGeneral(sigma, settings),
-                              NumberText::WriteGeneral(tau, settings), colour});
-}
 
 void Fit(PageDiagram& diagram, double low, double high) {
     const double half = Checked::StoreDouble((Number(high) - low) * 0.5L);
@@ -64,21 +59,10 @@ PageDiagram Build(const StressResult& r, bool threeCircles, const DisplaySetting
     }
     Fit(diagram, low, high);
 
-    AddPoint(diagram, "X", r.SigmaX, r.TauYX, Colours::Green, settings);
-    AddPoint(diagram, "Y", r.SigmaY, r.TauXY, Colours::Green, settings);
-    AddPoint(diagram, "P", r.SigmaY, r.TauYX, Colours::Green, settings);
-    AddPoint(diagram, "σmax", r.SigmaMax, 0, Colours::Red, settings);
-    AddPoint(diagram, "σmin", r.SigmaMin, 0, Colours::Red, settings);
-    AddPoint(diagram, "σ0", r.Sigma0, 0, Colours::Black, settings);
-    AddPoint(diagram, "τmax", r.Sigma0, r.TauMax, Colours::Blue, settings);
-    AddPoint(diagram, "τmin", r.Sigma0, r.TauMin, Colours::Blue, settings);
-    AddPoint(diagram, "X1", r.SigmaX1, r.TauY1X1, Colours::Purple, settings);
-    AddPoint(diagram, "Y1", r.SigmaY1, r.TauX1Y1, Colours::Purple, settings);
-    if (threeCircles) {
-        const PrincipalStresses principal = OrderPrincipalStresses(r);
-        AddPoint(diagram, TENSORA_TR("PageDiagram", "τmax абс"),
-                 Checked::StoreDouble((Number(principal.sigma1) + principal.sigma3) * 0.5L), principal.tauAbsMax,
-                 kOtherCircles, settings);
+    // Named as the window names them by their symbols, in the order it labels them.
+    for (const DiagramPoint& point : DiagramPoints::List(r, settings, {threeCircles, PointLabels::Symbols})) {
+        diagram.points.push_back({point.name, point.sigma, point.tau, NumberText::WriteGeneral(point.sigma, settings),
+                                  NumberText::WriteGeneral(point.tau, settings), point.colour});
     }
     return diagram;
 }

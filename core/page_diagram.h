@@ -47,8 +47,8 @@ struct PageDiagram {
 
 namespace PageDiagrams {
 
-// The names of the points: X, Y, P (the pole), σmax, σmin, σ0 (the centre), τmax, τmin, X1, Y1, and τmax абс with
-// the three circles.
+// The points are named as the window names them by their symbols (X, Y, P for the pole, σmax, σmin, σ0 for the
+// centre, τmax, τmin, X1, Y1, and τmax абс with the three circles), in the order the window labels them.
 // The diagram of a complete result: the circle, the diameter through X and Y, the lines from Y through the pole to
 // X and from X1 through the pole to Y1, the points; with `threeCircles` also the circles of σ1 − σ2 and σ2 − σ3
 // and the point of τmax абс on the largest. Throws ArithmeticError where a coordinate overflows.

@@ -176,13 +176,6 @@
     </message>
 </context>
 <context>
-    <name>PageDiagram</name>
-    <message>
-        <source>τmax абс</source>
-        <translation>τmax abs</translation>
-    </message>
-</context>
-<context>
     <name>Protocol</name>
     <message>
         <source>Протокол расчёта плоского напряжённого состояния</source>

@@ -23,7 +23,8 @@ std::vector<NamedPoint> Named(const PageDiagram& diagram) {
     return points;
 }
 
-// The points of the default state named by their meaning, at the drawing's coordinates: X on the X plane, Y on the Y
+// The points of the default state named by their meaning as the window's symbols, in the window's order, at the
+// drawing's coordinates: X on the X plane, Y on the Y
 // plane, the pole P at (σy, τyx), X1 and Y1 on the turned planes.
 TEST(PageDiagramTest, NamesThePointsByTheirMeaning) {
     const SeparatorScope comma{U','};
@@ -31,12 +32,12 @@ TEST(PageDiagramTest, NamesThePointsByTheirMeaning) {
         PageDiagrams::Build(StressSolver::Solve({300, 80, 120, 30}).result, false, DefaultDisplaySettings);
     EXPECT_EQ(Named(diagram), (std::vector<NamedPoint>{{"X", "300", "120"},
                                                        {"Y", "80", "-120"},
-                                                       {"P", "80", "120"},
                                                        {"σmax", "352,8", "0"},
                                                        {"σmin", "27,21", "0"},
                                                        {"σ0", "190", "0"},
                                                        {"τmax", "190", "162,8"},
                                                        {"τmin", "190", "-162,8"},
+                                                       {"P", "80", "120"},
                                                        {"X1", "141,1", "155,3"},
                                                        {"Y1", "238,9", "-155,3"}}));
     ASSERT_EQ(diagram.circles.size(), 1u);

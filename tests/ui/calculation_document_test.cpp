@@ -658,7 +658,15 @@ private slots:
         QVERIFY(coordinates->actionGroup() != nullptr && coordinates->actionGroup() == symbols->actionGroup());
         QVERIFY(coordinates->actionGroup()->isExclusive());
         const auto drawn = [&] { return PointLabelsOf(m_window->Session().Outcome().drawing); };
-        const auto protocolDrawing = [&] { return std::get<ProtocolContent>(ProtocolOf(*m_window)).diagram; };
+        // The protocol names its points by their symbols whatever the window draws; their coordinates stand in its
+        // table.
+        const auto protocolNames = [&] {
+            const ProtocolOrProblem protocol = ProtocolOf(*m_window);
+            QStringList names;
+            for (const PagePoint& point : std::get<ProtocolContent>(protocol).diagram->points)
+                names << QString::fromStdString(point.name);
+            return names;
+        };
 
         Calculation calculation = CalculationFile::Defaults(U',');
         calculation.view.pointLabels = PointLabels::Symbols;
@@ -668,12 +676,12 @@ private slots:
         QVERIFY(!coordinates->isChecked());
         QVERIFY(!m_window->isWindowModified());
         QCOMPARE(drawn(), Symbols);
-        QCOMPARE(protocolDrawing(), m_window->Session().Outcome().drawing);
+        QCOMPARE(protocolNames(), Symbols);
 
         coordinates->trigger();
         QCOMPARE(drawn().first(), QStringLiteral("(300;  120)"));
         QVERIFY(m_window->isWindowModified());
-        QCOMPARE(PointLabelsOf(protocolDrawing()).first(), QStringLiteral("(300;  120)"));
+        QCOMPARE(protocolNames(), Symbols);
         Trigger("miSave");
         QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')).view.pointLabels, PointLabels::Coordinates);
 

@@ -226,9 +226,9 @@ private slots:
                                                  "αSM − 90° угол главной площадки σmin -113,7 °",
                                                  "τx1y1 касательное напряжение на площадке Y1 -155,3 МПа",
                                                  "Круг Мора",
-                                                 "Точка X Y P σmax σmin σ0 τmax τmin X1 Y1",
-                                                 "σ, МПа 300 80 80 352,8 27,21 190 190 190 141,1 238,9",
-                                                 "τ, МПа 120 -120 120 0 0 0 162,8 -162,8 155,3 -155,3",
+                                                 "Точка X Y σmax σmin σ0 τmax τmin P X1 Y1",
+                                                 "σ, МПа 300 80 352,8 27,21 190 190 190 80 141,1 238,9",
+                                                 "τ, МПа 120 -120 0 0 0 162,8 -162,8 120 155,3 -155,3",
                                                  "Страница 1 из 2"};
         QCOMPARE(MissingInOrder(pages[0], firstPage), QStringList());
         QCOMPARE(MissingInOrder(pages[0], ResultTexts(content)), QStringList());
