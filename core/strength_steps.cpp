@@ -83,8 +83,8 @@ void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std
         AddTheories(theories, CheckStrength(result, *material), *material, t);
     } catch (const ArithmeticError&) {
         theories = {{Kind::Heading, TENSORA_TR("SolutionSteps", "Проверка прочности")},
-                    {Kind::Note, TENSORA_TR("SolutionSteps",
-                                            "Проверка не вычисляется: числа выходят за пределы представимых")}};
+                    {Kind::Note,
+                     TENSORA_TR("SolutionSteps", "Проверка не вычисляется: числа выходят за пределы представимых")}};
     }
     lines.insert(lines.end(), theories.begin(), theories.end());
 }
