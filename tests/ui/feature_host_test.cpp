@@ -36,6 +36,7 @@ public:
 
     QWidget& Window() override { return m_window; }
     const CalculationSession& Session() const override { return m_session; }
+    void AddMenuAfterFile(QMenu& menu) override { m_bar->insertMenu(m_analysis->menuAction(), &menu); }
     void AddMenu(QMenu& menu) override { m_bar->addMenu(&menu); }
     void AddAnalysisAction(QAction& action) override { m_analysis->insertAction(m_toggle, &action); }
     QMenu& DiagramMenu() override { return *m_diagramMenu; }
@@ -47,6 +48,14 @@ public:
         edited.push_back(material);
         m_session.SetMaterial(material);
     }
+    void ChooseUnit(StressUnit unit) override {
+        chosen.push_back(unit);
+        m_session.SetUnit(unit);
+    }
+    void EditStresses(const StressConversion& conversion) override {
+        converted.push_back(conversion.calculation);
+        m_session.SetConverted(conversion);
+    }
     void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
 
     CalculationSession& Calculation() { return m_session; }
@@ -55,6 +64,8 @@ public:
 
     QStringList typed;
     std::vector<LimitTexts> edited;
+    std::vector<StressUnit> chosen;
+    std::vector<tensora::Calculation> converted;
     std::vector<std::function<void()>> guards;
 
 private:

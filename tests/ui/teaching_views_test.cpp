@@ -73,8 +73,9 @@ private slots:
     void viewMenuComesAfterAnalysis() {
         QStringList menus;
         for (const QAction* action : m_window->menuBar()->actions()) menus << action->text();
-        QCOMPARE(menus, (QStringList{QStringLiteral("Файл"), QStringLiteral("Настройки"), QStringLiteral("Анализ"),
-                                     QStringLiteral("Вид"), QStringLiteral("Справка"), QStringLiteral("Выход")}));
+        QCOMPARE(menus, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"), QStringLiteral("Настройки"),
+                                     QStringLiteral("Анализ"), QStringLiteral("Вид"), QStringLiteral("Справка"),
+                                     QStringLiteral("Выход")}));
         QVERIFY(!Find<QAction>("miElementView")->isChecked());
         // Nothing is made before it is asked for: the window starts as it always did.
         QVERIFY(m_window->findChild<ElementView*>() == nullptr);
@@ -94,8 +95,8 @@ private slots:
         QCOMPARE(view->geometry(), illustrationGeometry);
         QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
         QVERIFY(!view->Greyed());
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1"));
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3"));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1 МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3 МПа"));
 
         Find<QAction>("miElementView")->setChecked(false);
         QVERIFY(!view->isVisible());
@@ -132,15 +133,19 @@ private slots:
             QTest::mouseMove(area, QPoint(210, 74));
             QCOMPARE(Alfa(), alfa);
             // While the button is held the element has turned already.
-            QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+            QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                     QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
             QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(210, 74));
             break;
         }
         }
         QCOMPARE(Alfa(), alfa);
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
-        QCOMPARE(Label(*view, QStringLiteral("σy1")), QStringLiteral("σy1 = ") + ReportValue(23, 1));
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                 QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("σy1")),
+                 QStringLiteral("σy1 = ") + ReportValue(23, 1) + QStringLiteral(" МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")),
+                 QStringLiteral("τy1x1 = ") + ReportValue(26, 0) + QStringLiteral(" МПа"));
         QCOMPARE(Label(*view, QStringLiteral("α")), QStringLiteral("α = ") + alfa + QStringLiteral("°"));
     }
 
@@ -188,7 +193,8 @@ private slots:
         const QStringList report = ReportLines(*m_window);
         QCOMPARE(report.at(22), normal);
         QCOMPARE(report.at(25), shear);
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")),
+                 QStringLiteral("τy1x1 = ") + ReportValue(26, 0) + QStringLiteral(" МПа"));
     }
 
     void elementIsGreyedWithoutAValidState() {
@@ -275,7 +281,8 @@ private slots:
         const QString stoppedAt = Alfa();
         QTest::qWait(100);
         QCOMPARE(Alfa(), stoppedAt);
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                 QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
         // The next key is typed again.
         alfa->setText(QStringLiteral("3"));
         QTest::keyClick(alfa, Qt::Key_5);

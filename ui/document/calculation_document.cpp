@@ -121,6 +121,7 @@ void CalculationDocument::New() {
     Calculation calculation = m_host.CurrentCalculation();
     const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
     calculation.input = defaults.input;
+    calculation.unit = defaults.unit;
     // The three circles stay as the user chose them last, as the program would remember them.
     const bool threeCircles = calculation.view.threeCircles;
     calculation.view = defaults.view;

@@ -79,7 +79,12 @@ TeachingViews::TeachingViews(FeatureHost& host)
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
     const CalculationSession& session = host.Session();
     connect(&session, &CalculationSession::Recalculated, this, [this, &session](const RecalcOutcome& outcome) {
-        Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont()});
+        Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont(),
+                session.Content().unit});
+    });
+    connect(&session, &CalculationSession::UnitChanged, this, [this](StressUnit unit) {
+        m_state.unit = unit;
+        if (m_elementView && m_elementView->isVisible()) UpdateElement();
     });
     host.AddMenu(*m_viewMenu);
     AddTurnActions(host.DiagramMenu());
@@ -173,7 +178,7 @@ void TeachingViews::UpdateElement() {
         return;
     }
     try {
-        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings));
+        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings, m_state.unit));
     } catch (const ArithmeticError& error) {
         m_elementView->ShowUnavailable(QString::fromUtf8(error.what()));
     }
