@@ -45,6 +45,20 @@ std::string Converted(long double value, StressField field, StressUnit from, Str
     return NumberText::WriteGeneral(Checked::StoreDouble(converted), ConvertedDigits);
 }
 
+// The field's text in `to`, with what was typed into it: from the typed text when one is remembered (what the user
+// typed is the value converted, not a rounded conversion of it), else from the field's text; nothing for a text
+// that is no number.
+std::optional<TypedText> ConvertedField(const Calculation& calculation, const TypedTexts& typed, StressField field,
+                                        StressUnit to) {
+    const auto remembered = typed.find(field);
+    TypedText source =
+        remembered != typed.end() ? remembered->second : TypedText{TextOf(calculation, field), calculation.unit, {}};
+    const std::optional<long double> value = Value(source.typed);
+    if (!value) return std::nullopt;
+    source.written = source.unit == to ? source.typed : Converted(*value, field, source.unit, to);
+    return source;
+}
+
 }  // namespace
 
 const std::string& Text(const Calculation& calculation, StressField field) { return TextOf(calculation, field); }
@@ -54,18 +68,26 @@ StressConversion Convert(const Calculation& calculation, const TypedTexts& typed
     StressConversion conversion{calculation, StillShown(typed, calculation)};
     conversion.calculation.unit = to;
     for (const StressField field : Fields) {
-        std::string& text = Text(conversion.calculation, field);
-        const auto remembered = conversion.typed.find(field);
-        // What the user typed is the value converted, not a rounded conversion of it.
-        TypedText source = remembered != conversion.typed.end() ? remembered->second
-                                                                : TypedText{text, calculation.unit, std::string()};
-        const std::optional<long double> value = Value(source.typed);
-        if (!value) continue;
-        text = source.unit == to ? source.typed : Converted(*value, field, source.unit, to);
-        source.written = text;
-        conversion.typed[field] = std::move(source);
+        std::optional<TypedText> converted = ConvertedField(calculation, conversion.typed, field, to);
+        if (!converted) continue;
+        Text(conversion.calculation, field) = converted->written;
+        conversion.typed[field] = std::move(*converted);
     }
     return conversion;
+}
+
+LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, StressUnit to) {
+    Calculation converted = calculation;
+    const TypedTexts shown = StillShown(typed, calculation);
+    for (const StressField field : {StressField::AllowableTension, StressField::AllowableCompression}) {
+        try {
+            if (const std::optional<TypedText> text = ConvertedField(calculation, shown, field, to))
+                Text(converted, field) = text->written;
+        } catch (const ArithmeticError&) {
+            // Kept as it is: no text in `to` holds it.
+        }
+    }
+    return converted.material;
 }
 
 TypedTexts StillShown(const TypedTexts& typed, const Calculation& calculation) {

@@ -51,6 +51,10 @@ std::string& Text(Calculation& calculation, StressField field);
 // leaves the range of a double (the calculation and the typed texts are then left as they were, being inputs).
 StressConversion Convert(const Calculation& calculation, const TypedTexts& typed, StressUnit to);
 
+// The material's allowable stresses in `to` as Convert writes them; one that would leave the range of a double stays
+// as it is. What a new calculation and the next start keep of the material, in the unit they start in.
+LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, StressUnit to);
+
 // The typed texts whose fields still show what the conversion wrote; an edited field forgets its own.
 TypedTexts StillShown(const TypedTexts& typed, const Calculation& calculation);
 

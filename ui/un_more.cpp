@@ -797,7 +797,8 @@ WindowSettings TForm1::Settings() const {
     settings.display = State().settings;
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
-    settings.material = m_session->Content().material;
+    // The next start is in МПа.
+    settings.material = UnitConversion::MaterialIn(m_session->Content(), m_session->Typed(), StressUnit::MPa);
     settings.student = m_session->Content().protocol.student;
     settings.group = m_session->Content().protocol.group;
     settings.threeCircles = m_session->Content().view.threeCircles;

@@ -157,5 +157,20 @@ TEST(UnitConversionTest, AnEditedFieldForgetsItsTypedText) {
     EXPECT_EQ(back.material.allowableCompression.substr(0, 8), "0,048263");
 }
 
+// What a new calculation keeps of the material, in МПа: as typed where it was typed in МПа, converted where not, as
+// it stands where МПа holds no double.
+TEST(UnitConversionTest, MaterialInAnotherUnit) {
+    const SeparatorScope comma{U','};
+    const StressConversion psi = UnitConversion::Convert(Typed(), {}, StressUnit::Psi);
+    EXPECT_EQ(UnitConversion::MaterialIn(psi.calculation, psi.typed, StressUnit::MPa), Typed().material);
+    EXPECT_EQ(UnitConversion::MaterialIn(psi.calculation, {}, StressUnit::MPa), (LimitTexts{"160", "200", "0,3"}));
+    Calculation ksi = Typed();
+    ksi.unit = StressUnit::Ksi;
+    ksi.material = {"1E308", "abc", "0,3"};
+    EXPECT_EQ(UnitConversion::MaterialIn(ksi, {}, StressUnit::MPa), ksi.material);
+    ksi.material.allowableCompression = "1";
+    EXPECT_EQ(UnitConversion::MaterialIn(ksi, {}, StressUnit::MPa), (LimitTexts{"1E308", "6,89475729316836", "0,3"}));
+}
+
 }  // namespace
 }  // namespace tensora

@@ -14,6 +14,7 @@
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
+#include "ui/units/units_feature.h"
 #include "window_test_support.h"
 
 using namespace tensora;
@@ -114,6 +115,30 @@ private slots:
         QCOMPARE(tension->text(), QStringLiteral("200"));
         QCOMPARE(FindChild<QLineEdit>(host.Window(), "edPoissonRatio")->text(), QStringLiteral("0,25"));
         QCOMPARE(host.edited.size(), std::size_t{1});
+    }
+
+    // The units bring their menu "Правка" to the place after the file menu, choose the unit and convert the
+    // calculation's stresses through the host, and tick the unit the calculation takes from elsewhere.
+    void theUnitsWorkThroughTheHost() {
+        PlainHost host;
+        new UnitsFeature(host);
+        QCOMPARE(host.Bar().actions().size(), 2);
+        QCOMPARE(host.Bar().actions().first()->menu()->objectName(), QStringLiteral("menuEdit"));
+
+        FindChild<QAction>(host.Window(), "actionUnitKsi")->trigger();
+        QCOMPARE(host.chosen, std::vector<StressUnit>{StressUnit::Ksi});
+        FindChild<QAction>(host.Window(), "actionConvertToKPa")->trigger();
+        QCOMPARE(host.converted.size(), std::size_t{1});
+        QCOMPARE(host.converted.front().unit, StressUnit::kPa);
+        QCOMPARE(host.converted.front().input.sigmaX, std::string("2068427,18795051"));
+        QCOMPARE(host.Calculation().Typed().at(StressField::SigmaX).typed, std::string("300"));
+
+        tensora::Calculation inPa = host.Calculation().Content();
+        inPa.unit = StressUnit::Pa;
+        host.Calculation().SetContent(inPa);
+        QVERIFY(FindChild<QAction>(host.Window(), "actionUnitPa")->isChecked());
+        QVERIFY(!FindChild<QAction>(host.Window(), "actionConvertToPa")->isEnabled());
+        QVERIFY(host.Calculation().Typed().empty());
     }
 
     // The teaching views bring their menu "Вид" and the turns of α to the host, stop their animation before its boxes
