@@ -149,14 +149,22 @@ private slots:
         QCOMPARE(Label(*view, QStringLiteral("α")), QStringLiteral("α = ") + alfa + QStringLiteral("°"));
     }
 
-    // Near the principal planes the shears' arrows are short and their labels would sit on the normal stresses'.
+    // Near the principal planes the shears' arrows are short and their labels would sit on the normal stresses'. The
+    // labels name their unit: the longest symbol and the longest values of a conversion find room too.
     void labelsDoNotCoverOneAnother_data() {
         QTest::addColumn<QString>("alfa");
-        for (const char* alfa : {"0", "30", "66,32", "75", "-45", "90", "-23,74"}) QTest::newRow(alfa) << alfa;
+        QTest::addColumn<QByteArray>("conversion");
+        for (const char* alfa : {"0", "30", "66,32", "75", "-45", "90", "-23,74"}) {
+            QTest::newRow(alfa) << alfa << QByteArray();
+            QTest::addRow("%s in кгс/см²", alfa) << alfa << QByteArray("actionConvertToKgfPerCm2");
+            QTest::addRow("%s in psi", alfa) << alfa << QByteArray("actionConvertToPsi");
+        }
     }
     void labelsDoNotCoverOneAnother() {
         QFETCH(QString, alfa);
+        QFETCH(QByteArray, conversion);
         ElementView* view = ShowElement();
+        if (!conversion.isEmpty()) Find<QAction>(conversion.constData())->trigger();
         Find<QLineEdit>("edAlfa")->setText(alfa);
         view->grab();
         const std::vector<QRectF>& places = view->LabelPlaces();

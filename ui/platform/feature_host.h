@@ -27,9 +27,8 @@ public:
     virtual QWidget& Window() = 0;
     virtual const CalculationSession& Session() const = 0;
 
-    // A menu of the menu bar right after "Файл" (the menus added so stand in the order they were added), or
-    // before "Справка"; an action of the menu "Анализ", before the view's toggles; the
-    // diagram's context menu, to add actions to.
+    // A menu of the menu bar right after "Файл" (several in the order they are added), or before "Справка"; an
+    // action of the menu "Анализ", before the view's toggles; the diagram's context menu, to add actions to.
     virtual void AddMenuAfterFile(QMenu& menu) = 0;
     virtual void AddMenu(QMenu& menu) = 0;
     virtual void AddAnalysisAction(QAction& action) = 0;

@@ -39,8 +39,8 @@ struct RecalcOutcome {
 
 // The calculation as the program holds it: the texts and settings a calculation file keeps (the three circles and
 // the unit among them), what the user typed into the fields a conversion of unit rewrote, the size of the paint area
-// it draws for and the outcome of its last recalculation. It shows nothing
-// itself: windows set its texts, recalculate it and show its outcome, outputs read it.
+// it draws for and the outcome of its last recalculation. It shows nothing itself: windows set its texts,
+// recalculate it and show its outcome, outputs read it.
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
