@@ -135,15 +135,20 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
     return rows;
 }
 
-std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings) {
-    const auto write = [&settings](long double value) { return NumberText::WriteGeneral(value, settings); };
+std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings,
+                              std::optional<StressUnit> unit) {
+    const auto write = [&settings, unit](long double value) {
+        std::string text = NumberText::WriteGeneral(value, settings);
+        return unit ? StressUnits::WithSymbol(text, *unit) : text;
+    };
     return Texts::Fill(TENSORA_TR("StrengthReport", "σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4"),
                        {write(check.sigma1), write(check.sigma2), write(check.sigma3), write(check.tauAbsMax)});
 }
 
-StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings) {
+StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings,
+                    std::optional<StressUnit> unit) {
     const StrengthCheck check = CheckStrength(result, limits);
-    return {PrincipalStresses(check, settings), Rows(check, settings)};
+    return {PrincipalStresses(check, settings, unit), Rows(check, settings)};
 }
 
 }  // namespace tensora::StrengthReport

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/strength_check.h"
+#include "core/stress_units.h"
 
 namespace tensora {
 
@@ -47,12 +48,15 @@ std::string Formula(StrengthTheory theory);
 // The five rows in the order of StrengthTheory; the numbers in the program's format, the utilisation in per
 // cent. Throws ArithmeticError where the per cent overflows.
 std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings& settings);
-// "σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4": the principal stresses the check ordered, in the
-// program's format.
-std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings);
-// The check of the state's principal stresses against the limits, as its line and its five rows. Throws
-// ArithmeticError where a step of the check overflows.
-StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings);
+// "σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа;  τmax абс = 176,4 МПа": the principal stresses the check
+// ordered, in the program's format, each followed by the unit's symbol; without a unit, the numbers stand alone.
+std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings& settings,
+                              std::optional<StressUnit> unit = std::nullopt);
+// The check of the state's principal stresses against the limits, as its line and its five rows (their numbers
+// without the unit, which a table's column names once). Throws ArithmeticError where a step of the check
+// overflows.
+StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings,
+                    std::optional<StressUnit> unit = std::nullopt);
 }  // namespace StrengthReport
 
 }  // namespace tensora

@@ -99,20 +99,20 @@ void AddArrows(StressElementDrawing& drawing, const Face& f, double largest) {
     if (f.tau != 0) drawing.arrows.push_back(ShearArrow(f, ArrowLength(f.tau, largest)));
 }
 
-std::string Named(const char* name, long double value, const DisplaySettings& settings) {
-    return std::string(name) + " = " + NumberText::WriteGeneral(value, settings);
+std::string Named(const char* name, long double value, const DisplaySettings& settings, StressUnit unit) {
+    return std::string(name) + " = " + StressUnits::WithSymbol(NumberText::WriteGeneral(value, settings), unit);
 }
 
 // The labels go out along the face's normal: beyond the far end of the normal arrow (its head under
 // tension, its tail under compression) and beyond the shear arrow's head, so that no text lies on the
 // square or on the arrow it names; a shear's text also runs on in its arrow's sense, clear of the normal arrow.
 void AddStressLabels(StressElementDrawing& drawing, const Face& f, const char* sigmaName, const char* tauName,
-                     double largest, const DisplaySettings& settings) {
+                     double largest, const DisplaySettings& settings, StressUnit unit) {
     const ElementPoint sigmaAt = NormalFarEnd(f, ArrowLength(f.sigma, largest));
-    drawing.labels.push_back({Named(sigmaName, f.sigma, settings), sigmaAt, f.normal, {}, Colours::Purple});
+    drawing.labels.push_back({Named(sigmaName, f.sigma, settings, unit), sigmaAt, f.normal, {}, Colours::Purple});
     const ElementPoint tauAt = ShearHead(f, ArrowLength(f.tau, largest));
     const ElementPoint tauSense = Sense(f.tau) * TurnedClockwise(f.normal);
-    drawing.labels.push_back({Named(tauName, f.tau, settings), tauAt, f.normal, tauSense, Colours::Purple});
+    drawing.labels.push_back({Named(tauName, f.tau, settings, unit), tauAt, f.normal, tauSense, Colours::Purple});
 }
 
 // A line through the centre along `direction`, named at its positive end.
@@ -176,7 +176,7 @@ void FitBox(StressElementDrawing& drawing) {
 
 }  // namespace
 
-StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings) {
+StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit) {
     StressElementDrawing drawing;
     const ElementPoint x1 = Direction(result.Alfa);
     const std::vector<ElementPoint> unturned{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -198,8 +198,8 @@ StressElementDrawing Build(const StressResult& result, const DisplaySettings& se
     for (const Face& f : faces) AddArrows(drawing, f, largest);
 
     AddAngle(drawing, result.Alfa, settings);
-    AddStressLabels(drawing, faces[0], "σx1", "τy1x1", largest, settings);
-    AddStressLabels(drawing, faces[2], "σy1", "τx1y1", largest, settings);
+    AddStressLabels(drawing, faces[0], "σx1", "τy1x1", largest, settings, unit);
+    AddStressLabels(drawing, faces[2], "σy1", "τx1y1", largest, settings, unit);
 
     FitBox(drawing);
     return drawing;

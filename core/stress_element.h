@@ -6,6 +6,7 @@
 #include "core/colours.h"
 #include "core/number_text.h"
 #include "core/stress_solver.h"
+#include "core/stress_units.h"
 
 namespace tensora {
 
@@ -70,8 +71,9 @@ struct StressElementDrawing {
 };
 
 namespace StressElement {
-// The element of a complete result. Throws ArithmeticError where a step overflows.
-StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings);
+// The element of a complete result, its stresses labelled with their values in `unit`. Throws ArithmeticError
+// where a step overflows.
+StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit);
 }  // namespace StressElement
 
 }  // namespace tensora

@@ -43,6 +43,8 @@ std::string Symbol(StressUnit unit) {
     return {};
 }
 
+std::string WithSymbol(const std::string& value, StressUnit unit) { return value + " " + Symbol(unit); }
+
 long double PascalsPer(StressUnit unit) {
     switch (unit) {
     case StressUnit::MPa: return 1e6L;

@@ -22,6 +22,8 @@ std::optional<StressUnit> FromKey(std::string_view key);
 
 // The unit as written after a value: "МПа", "кПа", "Па", "кгс/см²", "psi", "ksi" (translated).
 std::string Symbol(StressUnit unit);
+// A value's text followed by the unit's symbol: "352,8 МПа".
+std::string WithSymbol(const std::string& value, StressUnit unit);
 
 // How many pascals one unit is: 1 кгс/см² = 98 066,5 Па, 1 psi = 0,45359237 · 9,80665 / 0,0254² Па,
 // 1 ksi = 1000 psi.

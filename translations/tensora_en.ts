@@ -82,6 +82,10 @@
         <source>ожидается «coordinates» или «symbols»</source>
         <translation>“coordinates” or “symbols” is expected</translation>
     </message>
+    <message>
+        <source>ожидается «MPa», «kPa», «Pa», «kgf/cm2», «psi» или «ksi»</source>
+        <translation>“MPa”, “kPa”, “Pa”, “kgf/cm2”, “psi” or “ksi” is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -929,14 +933,6 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>σэкв</source>
-        <translation>σeq</translation>
-    </message>
-    <message>
-        <source>[σ]</source>
-        <translation>[σ]</translation>
-    </message>
-    <message>
         <source>Использование, %</source>
         <translation>Utilisation, %</translation>
     </message>
@@ -949,14 +945,6 @@
         <translation>Strength check</translation>
     </message>
     <message>
-        <source>[σр], допускаемое напряжение при растяжении:</source>
-        <translation>[σt], allowable stress in tension:</translation>
-    </message>
-    <message>
-        <source>[σс], допускаемое напряжение при сжатии:</source>
-        <translation>[σc], allowable stress in compression:</translation>
-    </message>
-    <message>
         <source>μ, коэффициент Пуассона:</source>
         <translation>μ, Poisson&apos;s ratio:</translation>
     </message>
@@ -967,6 +955,22 @@
     <message>
         <source>Проверка не вычисляется: числа выходят за пределы представимых</source>
         <translation>The check cannot be computed: the numbers go beyond the range that can be held</translation>
+    </message>
+    <message>
+        <source>σэкв, %1</source>
+        <translation>σeq, %1</translation>
+    </message>
+    <message>
+        <source>[σ], %1</source>
+        <translation>[σ], %1</translation>
+    </message>
+    <message>
+        <source>[σр], допускаемое напряжение при растяжении, %1:</source>
+        <translation>[σt], allowable stress in tension, %1:</translation>
+    </message>
+    <message>
+        <source>[σс], допускаемое напряжение при сжатии, %1:</source>
+        <translation>[σc], allowable stress in compression, %1:</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1217,37 @@ construction of the elastic line.</translation>
     <message>
         <source>English</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::UnitsFeature</name>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Единицы напряжений</source>
+        <translation>Stress units</translation>
+    </message>
+    <message>
+        <source>Пересчитать в</source>
+        <translation>Convert to</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>кПа</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>Па</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>кгс/см²</source>
+        <translation>kgf/cm²</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
 #include "ui/un_options.h"
+#include "ui/units/units_feature.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/picture_view.h"
@@ -96,6 +97,12 @@ QFrame* AddPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
+// Set without the field's own redraw: the caller redraws once.
+void SetQuietly(QLineEdit* field, const std::string& text) {
+    const QSignalBlocker quiet(field);
+    field->setText(QString::fromStdString(text));
+}
+
 // A field's text is taken up to its first NUL character: an error's message is a C string (what()), where
 // a NUL would cut the error box's quotation short; cut here, the box quotes all of the text that was read.
 std::string ToUtf8(const QString& text) { return text.left(text.indexOf(QChar(u'\0'))).toStdString(); }
@@ -154,6 +161,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     BuildDiagramMenu();
     // The features, each in a room of its own.
+    new UnitsFeature(*this);
     new StrengthFeature(*this);
     m_views = new TeachingViews(*this);
     m_views->AddViewSubmenu(*pmPointLabels);
@@ -735,16 +743,14 @@ Calculation TForm1::CurrentCalculation() const { return m_session->Content(); }
 // The fields are set without their own redraws; then one recalculation, whose box tells of a text that does
 // not convert.
 void TForm1::ApplyCalculation(const Calculation& calculation) {
-    const auto set = [](QLineEdit* field, const std::string& text) {
-        const QSignalBlocker quiet(field);
-        field->setText(QString::fromStdString(text));
-    };
-    set(edSigmaX, calculation.input.sigmaX);
-    set(edSigmaY, calculation.input.sigmaY);
-    set(edTauYX, calculation.input.tauYX);
-    set(edAlfa, calculation.input.alfa);
-    set(EdScaleX, calculation.view.scaleX);
-    set(EdScaleY, calculation.view.scaleY);
+    m_session->SetUnit(calculation.unit);
+    m_session->ForgetTyped();
+    SetQuietly(edSigmaX, calculation.input.sigmaX);
+    SetQuietly(edSigmaY, calculation.input.sigmaY);
+    SetQuietly(edTauYX, calculation.input.tauYX);
+    SetQuietly(edAlfa, calculation.input.alfa);
+    SetQuietly(EdScaleX, calculation.view.scaleX);
+    SetQuietly(EdScaleY, calculation.view.scaleY);
     for (const auto& [spin, value] :
          {std::pair{seCenterX, calculation.view.centerX}, {seCenterY, calculation.view.centerY}}) {
         const QSignalBlocker quiet(spin);
@@ -767,7 +773,10 @@ void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(messa
 
 void TForm1::SetProtocol(const ProtocolTexts& protocol) { m_session->SetProtocol(protocol); }
 
-// FeatureHost: the menu bar's menus of the features stand before "Справка", their analyses before the view's toggles.
+// FeatureHost: the menu bar's menus of the features stand after "Файл" (before "Настройки") or before "Справка",
+// their analyses before the view's toggles.
+void TForm1::AddMenuAfterFile(QMenu& menu) { menuBar()->insertMenu(N3, &menu); }
+
 void TForm1::AddMenu(QMenu& menu) { menuBar()->insertMenu(N1, &menu); }
 
 void TForm1::AddAnalysisAction(QAction& action) { miAnalysis->menu()->insertAction(miThreeCircles, &action); }
@@ -789,6 +798,25 @@ void TForm1::EditMaterial(const LimitTexts& material) {
     m_document->Refresh();
 }
 
+// The report and the diagram carry no unit: only the file's title and the views that name the unit follow.
+void TForm1::ChooseUnit(StressUnit unit) {
+    m_session->SetUnit(unit);
+    m_document->Refresh();
+}
+
+// The session first, so that the fields' texts are those it holds; then one redraw, which marks the file.
+void TForm1::EditStresses(const StressConversion& conversion) {
+    m_session->SetConverted(conversion);
+    const Calculation& converted = m_session->Content();
+    SetQuietly(edSigmaX, converted.input.sigmaX);
+    SetQuietly(edSigmaY, converted.input.sigmaY);
+    SetQuietly(edTauYX, converted.input.tauYX);
+    SetQuietly(EdScaleX, converted.view.scaleX);
+    SetQuietly(EdScaleY, converted.view.scaleY);
+    BitBtn1Click();
+    m_document->Refresh();
+}
+
 void TForm1::BeforeEveryBox(std::function<void()> stop) { m_boxGuards.push_back(std::move(stop)); }
 
 // A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so
@@ -804,7 +832,8 @@ WindowSettings TForm1::Settings() const {
     settings.display = State().settings;
     settings.diagramFont = m_diagramFont->CurrentFont();
     settings.reportFont = m_reportFont->CurrentFont();
-    settings.material = m_session->Content().material;
+    // The next start is in МПа.
+    settings.material = UnitConversion::MaterialIn(m_session->Content(), m_session->Typed(), StressUnit::MPa);
     settings.student = m_session->Content().protocol.student;
     settings.group = m_session->Content().protocol.group;
     settings.threeCircles = m_session->Content().view.threeCircles;

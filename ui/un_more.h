@@ -64,6 +64,7 @@ public:
     void SetProtocol(const ProtocolTexts& protocol) override;
     // FeatureHost
     QWidget& Window() override { return *this; }
+    void AddMenuAfterFile(QMenu& menu) override;
     void AddMenu(QMenu& menu) override;
     void AddAnalysisAction(QAction& action) override;
     QMenu& DiagramMenu() override;
@@ -72,6 +73,8 @@ public:
     QFont ReportFont() const override;
     void TypeAlfa(const QString& text) override;
     void EditMaterial(const LimitTexts& material) override;
+    void ChooseUnit(StressUnit unit) override;
+    void EditStresses(const StressConversion& conversion) override;
     void BeforeEveryBox(std::function<void()> stop) override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;

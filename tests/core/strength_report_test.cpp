@@ -107,6 +107,10 @@ TEST(StrengthReportTest, TableIsTheCheckAsShown) {
         EXPECT_EQ(table.rows[i].verdict, rows[i].verdict);
     }
     EXPECT_THROW(StrengthReport::Table(result, {1E-307, 1E-307, 0.3}, DefaultDisplaySettings), ArithmeticError);
+    // In a unit, the line names it after each value; the rows' numbers stay bare under their columns' titles.
+    const StrengthTable inKsi = StrengthReport::Table(result, limits, DefaultDisplaySettings, StressUnit::Ksi);
+    EXPECT_EQ(inKsi.principalStresses, "σ1 = 352,8 ksi;  σ2 = 27,21 ksi;  σ3 = 0 ksi;  τmax абс = 176,4 ksi");
+    EXPECT_EQ(inKsi.rows[0].equivalentStress, "352,8");
 }
 
 // The default state (σx = 300, σy = 80, τyx = 120): σ1 = 352,8, σ2 = 27,21, σ3 = 0, against 160, 100 and 0,3.
@@ -143,6 +147,10 @@ TEST(StrengthReportTest, PrincipalStressesInTheProgramsFormat) {
     const StrengthCheck compressed = CheckStrength(StressSolver::Solve({-40, -100, 0, 0}).result, {160, 160, 0.3});
     EXPECT_EQ(StrengthReport::PrincipalStresses(compressed, DefaultDisplaySettings),
               "σ1 = 0;  σ2 = -40;  σ3 = -100;  τmax абс = 50");
+    EXPECT_EQ(StrengthReport::PrincipalStresses(compressed, DefaultDisplaySettings, StressUnit::MPa),
+              "σ1 = 0 МПа;  σ2 = -40 МПа;  σ3 = -100 МПа;  τmax абс = 50 МПа");
+    EXPECT_EQ(StrengthReport::PrincipalStresses(compressed, DefaultDisplaySettings, StressUnit::KgfPerCm2),
+              "σ1 = 0 кгс/см²;  σ2 = -40 кгс/см²;  σ3 = -100 кгс/см²;  τmax абс = 50 кгс/см²");
 }
 
 TEST(StrengthReportTest, AStateWithinTheLimitsHolds) {

@@ -105,7 +105,7 @@ class StressElementTest : public ::testing::TestWithParam<ElementCase> {
 protected:
     SeparatorScope m_comma{U','};
     StressResult m_result = StressSolver::Solve(GetParam().input).result;
-    StressElementDrawing m_drawing = StressElement::Build(m_result, Precision4);
+    StressElementDrawing m_drawing = StressElement::Build(m_result, Precision4, StressUnit::MPa);
 };
 
 TEST_P(StressElementTest, TurnsTheSquareByAlfa) {
@@ -234,7 +234,7 @@ TEST_P(StressElementTest, LabelsNameTheStressesAtTheirArrows) {
         const std::vector<const ElementLabel*> found = LabelsStartingWith(m_drawing, e.prefix);
         ASSERT_EQ(found.size(), 1u) << e.prefix;
         const ElementLabel& label = *found.front();
-        EXPECT_EQ(label.text, std::string(e.prefix) + std::string(e.text));
+        EXPECT_EQ(label.text, std::string(e.prefix) + std::string(e.text) + " МПа");
         EXPECT_EQ(label.colour, Colours::Purple) << label.text;
         ExpectClearOfTheSquare(label, m_drawing.polygons[1]);
 
@@ -364,6 +364,21 @@ INSTANTIATE_TEST_SUITE_P(States, StressElementTest, ::testing::Values(
     ElementCase{"pure shear", {0, 0, 100, 0}, {"0", "0", "100", "-100", "0°"}},
     ElementCase{"near overflow", {1e308, -1e308, 5e307, 30}, {"6,699E306", "-6,699E306", "1,116E308", "-1,116E308", "30°"}}));
 
+// Every stress's label names the unit the calculation is in; the angle's and the axes' do not.
+TEST(StressElementUnitTest, StressLabelsNameTheUnit) {
+    const SeparatorScope comma{U','};
+    const StressResult r = StressSolver::Solve({300, 80, 120, 0}).result;
+    for (const StressUnit unit : StressUnits::All) {
+        std::vector<std::string> texts;
+        for (const ElementLabel& label : StressElement::Build(r, Precision4, unit).labels) texts.push_back(label.text);
+        const std::string symbol = StressUnits::Symbol(unit);
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"x", "y", "x1", "y1", "α = 0°", "σx1 = 300 " + symbol,
+                                            "τy1x1 = 120 " + symbol, "σy1 = 80 " + symbol, "τx1y1 = -120 " + symbol}))
+            << StressUnits::Key(unit);
+    }
+}
+
 // The unturned element with τyx = 120 (clockwise positive): on the right face the shear points down and on
 // the left face up, a clockwise couple; on the top face (τx1y1 = −120) it points left and on the bottom face
 // right, the opposite couple.
@@ -371,7 +386,7 @@ TEST(StressElementSenseTest, ShearOfTheUnturnedElementFormsTwoOppositeCouples) {
     const StressResult r = StressSolver::Solve({300, 80, 120, 0}).result;
     ASSERT_EQ(r.TauY1X1, 120);
     ASSERT_EQ(r.TauX1Y1, -120);
-    const StressElementDrawing d = StressElement::Build(r, Precision4);
+    const StressElementDrawing d = StressElement::Build(r, Precision4, StressUnit::MPa);
     struct Sense {
         ElementFace face;
         const char* name;
@@ -388,7 +403,8 @@ TEST(StressElementSenseTest, ShearOfTheUnturnedElementFormsTwoOppositeCouples) {
 // σx = −100: the arrows on the right and left faces point at the element, their heads between its outline
 // and their tails.
 TEST(StressElementSenseTest, CompressionPointsIntoTheFaces) {
-    const StressElementDrawing d = StressElement::Build(StressSolver::Solve({-100, 50, 0, 0}).result, Precision4);
+    const StressElementDrawing d =
+        StressElement::Build(StressSolver::Solve({-100, 50, 0, 0}).result, Precision4, StressUnit::MPa);
     const ElementArrow* right = ArrowOf(d, ElementFace::PlusX1, ElementStress::Normal);
     const ElementArrow* left = ArrowOf(d, ElementFace::MinusX1, ElementStress::Normal);
     ASSERT_NE(right, nullptr);
@@ -403,11 +419,12 @@ TEST(StressElementSenseTest, CompressionPointsIntoTheFaces) {
 }
 
 TEST(StressElementPrincipalTest, PrincipalLinesStayFixedWhileAlfaTurns) {
-    const StressElementDrawing start = StressElement::Build(StressSolver::Solve({300, 80, 120, 0}).result, Precision4);
+    const StressElementDrawing start =
+        StressElement::Build(StressSolver::Solve({300, 80, 120, 0}).result, Precision4, StressUnit::MPa);
     ASSERT_EQ(start.lines.size(), 6u);
     for (const double alfaDeg : {17.0, 30.0, 90.0, -45.0, 200.0, 1e6}) {
         const StressElementDrawing d =
-            StressElement::Build(StressSolver::Solve({300, 80, 120, alfaDeg}).result, Precision4);
+            StressElement::Build(StressSolver::Solve({300, 80, 120, alfaDeg}).result, Precision4, StressUnit::MPa);
         ASSERT_EQ(d.lines.size(), 6u);
         for (std::size_t i = 4; i < 6; ++i) {
             ExpectSame(d.lines[i].from, start.lines[i].from, std::to_string(alfaDeg));
@@ -420,7 +437,7 @@ TEST(StressElementPrincipalTest, PrincipalLinesStayFixedWhileAlfaTurns) {
 TEST(StressElementPrincipalTest, AtAlfaOfSigmaMaxX1LiesOnThePrincipalLine) {
     const StressResult first = StressSolver::Solve({300, 80, 120, 0}).result;
     const StressResult r = StressSolver::Solve({300, 80, 120, first.AlfaSM}).result;
-    const StressElementDrawing d = StressElement::Build(r, Precision4);
+    const StressElementDrawing d = StressElement::Build(r, Precision4, StressUnit::MPa);
     ASSERT_EQ(d.lines.size(), 6u);
     ExpectNear(Unit(d.lines[2].to), Unit(d.lines[4].to), "x1 on the first principal line");
     ExpectNear(Unit(d.lines[3].to), Unit(d.lines[5].to), "y1 on the second principal line");
@@ -434,14 +451,14 @@ TEST(StressElementAngleTest, HugeAnglesBuildWithoutArrows) {
     const SeparatorScope comma{U','};
     for (const double alfaDeg : {1e30, DBL_MAX, -DBL_MAX}) {
         const StressElementDrawing d =
-            StressElement::Build(StressSolver::Solve({300, 80, 120, alfaDeg}).result, Precision4);
+            StressElement::Build(StressSolver::Solve({300, 80, 120, alfaDeg}).result, Precision4, StressUnit::MPa);
         EXPECT_TRUE(d.arrows.empty()) << alfaDeg;
         for (const ElementPoint p : {d.lowest, d.highest}) {
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << alfaDeg;
         }
     }
     const StressElementDrawing largest =
-        StressElement::Build(StressSolver::Solve({300, 80, 120, DBL_MAX}).result, Precision4);
+        StressElement::Build(StressSolver::Solve({300, 80, 120, DBL_MAX}).result, Precision4, StressUnit::MPa);
     const std::vector<const ElementLabel*> alfa = LabelsStartingWith(largest, "α = ");
     ASSERT_EQ(alfa.size(), 1u);
     EXPECT_EQ(alfa.front()->text, "α = 1,798E308°");
@@ -457,8 +474,8 @@ void PrintTo(const SpanCase& c, std::ostream* os) { *os << "alfa " << c.alfaDeg;
 class StressElementSpanTest : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(StressElementSpanTest, ArcSpansAtMostTwoTurns) {
-    const StressElementDrawing d =
-        StressElement::Build(StressSolver::Solve({300, 80, 120, GetParam().alfaDeg}).result, Precision4);
+    const StressElementDrawing d = StressElement::Build(StressSolver::Solve({300, 80, 120, GetParam().alfaDeg}).result,
+                                                        Precision4, StressUnit::MPa);
     ASSERT_EQ(d.arcs.size(), 1u);
     EXPECT_NEAR(d.arcs.front().spanDeg, GetParam().spanDeg, 1e-9);
 }

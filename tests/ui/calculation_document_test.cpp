@@ -592,7 +592,8 @@ private slots:
         QVERIFY(!content.diagram.has_value());
         QVERIFY(!content.element.has_value());
         QVERIFY(content.strength.has_value());
-        QCOMPARE(content.strength->principalStresses, std::string("σ1 = 0;  σ2 = -50;  σ3 = -50;  τmax абс = 25"));
+        QCOMPARE(content.strength->principalStresses,
+                 std::string("σ1 = 0 МПа;  σ2 = -50 МПа;  σ3 = -50 МПа;  τmax абс = 25 МПа"));
         // The steps of the state as far as it is defined: the circle's point, the principal stresses in order, the
         // strength check and the answer.
         QVERIFY(!content.solution.empty());

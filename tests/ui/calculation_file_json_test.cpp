@@ -19,7 +19,7 @@ char* toString(const Calculation& c) {
                              std::to_string(c.view.centerX) + " | " + std::to_string(c.view.centerY) + "} display {" +
                              std::to_string(c.display.precision) + " | " + std::to_string(c.display.exponentDigits) +
                              "} material {" + c.material.allowableTension + " | " + c.material.allowableCompression +
-                             " | " + c.material.poissonRatio + "}}";
+                             " | " + c.material.poissonRatio + "} unit " + std::string(StressUnits::Key(c.unit)) + "}";
     return qstrdup(text.c_str());
 }
 
@@ -43,7 +43,8 @@ Calculation Changed(const std::string& separator) {
             {20, 0},
             {"200" + s + "5", "150", "0" + s + "25"},
             // Words, not numbers: a name with a comma and a variant with a point survive either separator.
-            {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false}};
+            {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false},
+            StressUnit::KgfPerCm2};
 }
 
 // A file of this version and format with the given members after them.
@@ -84,6 +85,7 @@ class CalculationFileJsonTest : public QObject {
 private slots:
     void roundTripKeepsEveryValue_data();
     void roundTripKeepsEveryValue();
+    void roundTripKeepsEveryUnit();
     void writesTheProgramsShape();
     void writesTextsAsTheyAre();
     void missingValuesTakeDefaultsAndUnknownKeysAreIgnored_data();
@@ -122,6 +124,19 @@ void CalculationFileJsonTest::roundTripKeepsEveryValue() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("calc.tensora")});
 }
 
+void CalculationFileJsonTest::roundTripKeepsEveryUnit() {
+    for (const StressUnit unit : StressUnits::All) {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.unit = unit;
+        const QByteArray bytes = CalculationJson::Write(calculation, U',');
+        const QByteArray key = QByteArray::fromStdString(std::string(StressUnits::Key(unit)));
+        QVERIFY2(bytes.contains(R"("unit": ")" + key + R"(",)"), bytes.constData());
+        const auto read = CalculationJson::Read(bytes, U',', FileName);
+        QCOMPARE(ProblemOf(read), QString());
+        QCOMPARE(std::get<Calculation>(read).unit, unit);
+    }
+}
+
 void CalculationFileJsonTest::writesTheProgramsShape() {
     const QByteArray expected = R"({
     "decimalSeparator": ",",
@@ -149,6 +164,7 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
         "teacher": "",
         "variant": ""
     },
+    "unit": "MPa",
     "version": 1,
     "view": {
         "centerX": 20,
@@ -205,6 +221,9 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
         << File(R"("view": {"pointLabels": "symbols"})") << QChar(u',') << symbols;
     QTest::newRow("points labelled by their coordinates")
         << File(R"("view": {"pointLabels": "coordinates"})") << QChar(u',') << CalculationFile::Defaults(U',');
+    Calculation inKpa = CalculationFile::Defaults(U',');
+    inKpa.unit = StressUnit::kPa;
+    QTest::newRow("a unit") << File(R"("unit": "kPa")") << QChar(u',') << inKpa;
 
     Calculation unnamed = CalculationFile::Defaults(U'.');
     unnamed.input.sigmaX = "5,5";
@@ -288,6 +307,12 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
     const QString separator = BadValue(QStringLiteral("decimalSeparator"), QStringLiteral("ожидается «,» или «.»"));
     for (const char* value : {R"(";")", R"("")", R"(",,")", R"(", ")", R"("٫")", "44", "null", "[\",\"]"}) {
         QTest::addRow("separator %s", value) << File("\"decimalSeparator\": " + QByteArray(value)) << separator;
+    }
+
+    const QString unit =
+        BadValue(QStringLiteral("unit"), QStringLiteral("ожидается «MPa», «kPa», «Pa», «kgf/cm2», «psi» или «ksi»"));
+    for (const char* value : {R"("mpa")", R"("MPa ")", R"("")", R"("bar")", R"("kgf/cm²")", "1", "null", "[\"MPa\"]"}) {
+        QTest::addRow("unit %s", value) << File("\"unit\": " + QByteArray(value)) << unit;
     }
 
     const QString object = QStringLiteral("ожидается объект");

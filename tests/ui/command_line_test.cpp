@@ -202,13 +202,14 @@ private slots:
         QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
-    // A protocol read back from its PDF: a file written under a decimal comma, exported under a point, keeps its
-    // header's words as they are (the comma in the name among them) while its numbers take the point; its results
-    // table and its numbered solution follow on the first and the second page.
+    // A protocol read back from its PDF: a file in кПа written under a decimal comma, exported under a point, keeps
+    // its header's words as they are (the comma in the name among them) while its numbers take the point; its
+    // results table and its numbered solution follow on the first and the second page, in the file's unit.
     void theProtocolOfAFileReadsBack() {
         Calculation calculation = CalculationFile::Defaults(U',');
         calculation.input = {"300,5", "80", "120", "30"};
         calculation.protocol = {"Иванов, И. И.", "МТ-21", "7", "доц. Петров, 1,5 ставки", true, true};
+        calculation.unit = StressUnit::kPa;
         const QString file = Path(QStringLiteral("header.tensora"));
         QVERIFY(!CalculationJson::Save(file, calculation, U','));
         const QString pdf = Path(QStringLiteral("header.pdf"));
@@ -218,12 +219,13 @@ private slots:
         text.start(QStringLiteral(TENSORA_PDFTOTEXT), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60000));
         const QString pages = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-        for (const char* wanted :
-             {"Студент: Иванов, И. И.", "Группа: МТ-21", "Вариант: 7", "Преподаватель: доц. Петров, 1,5 ставки",
-              "σx = 300.5 МПа", "σmax", "353.2", "Страница 1 из 2",
-              "1. σ0 = (σx + σy) / 2 = (300.5 + 80) / 2 = 190.3 МПа", "Ответ: σmax = 353.2 МПа", "Страница 2 из 2"}) {
+        for (const char* wanted : {"Студент: Иванов, И. И.", "Группа: МТ-21", "Вариант: 7",
+                                   "Преподаватель: доц. Петров, 1,5 ставки", "σx = 300.5 кПа", "σmax", "353.2",
+                                   "Страница 1 из 2", "1. σ0 = (σx + σy) / 2 = (300.5 + 80) / 2 = 190.3 кПа",
+                                   "[σр] = 160 кПа", "Ответ: σmax = 353.2 кПа", "Страница 2 из 2"}) {
             QVERIFY2(pages.contains(QString::fromUtf8(wanted)), wanted);
         }
+        QVERIFY(!pages.contains(QStringLiteral("МПа")));
     }
 
     // Answered before any window system is asked for: the environment has no display.

@@ -62,6 +62,29 @@ private slots:
         QVERIFY(m_window->State().threeCircles);
         CompareWithWindow({file});
     }
+
+    // A file in psi: the export reads its unit as the window opens it, and its report, like the window's, names no
+    // unit.
+    void aFileInPsi() {
+        Calculation calculation = CalculationFile::Defaults(U'.');
+        calculation.unit = StressUnit::Psi;
+        calculation.input = {"43511.3", "11603.02", "17404.53", "30"};
+        calculation.view.scaleX = calculation.view.scaleY = "0.00689475729316836";
+        calculation.material = {"23206.04", "23206.04", "0.3"};
+        const QString file = Path(QStringLiteral("psi.tensora"));
+        QVERIFY(!CalculationJson::Save(file, calculation, U'.'));
+        QVERIFY(m_window->Document().Open(file));
+        QCOMPARE(m_window->Session().Content().unit, StressUnit::Psi);
+        CompareWithWindow({file});
+        Export({Path(QStringLiteral("psi.txt")), file});
+        QFile report(Path(QStringLiteral("psi.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList shown = ReportLines(*m_window);
+        shown.removeAll(QString());
+        QCOMPARE(lines, shown);
+        QCOMPARE(lines.filter(QStringLiteral("psi")), QStringList{});
+    }
 };
 
 // The application as the program makes it: QTEST_MAIN's would set Qt::AA_Use96Dpi, which changes how glyphs are

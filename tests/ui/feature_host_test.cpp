@@ -14,6 +14,7 @@
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
+#include "ui/units/units_feature.h"
 #include "window_test_support.h"
 
 using namespace tensora;
@@ -36,6 +37,7 @@ public:
 
     QWidget& Window() override { return m_window; }
     const CalculationSession& Session() const override { return m_session; }
+    void AddMenuAfterFile(QMenu& menu) override { m_bar->insertMenu(m_analysis->menuAction(), &menu); }
     void AddMenu(QMenu& menu) override { m_bar->addMenu(&menu); }
     void AddAnalysisAction(QAction& action) override { m_analysis->insertAction(m_toggle, &action); }
     QMenu& DiagramMenu() override { return *m_diagramMenu; }
@@ -47,6 +49,14 @@ public:
         edited.push_back(material);
         m_session.SetMaterial(material);
     }
+    void ChooseUnit(StressUnit unit) override {
+        chosen.push_back(unit);
+        m_session.SetUnit(unit);
+    }
+    void EditStresses(const StressConversion& conversion) override {
+        converted.push_back(conversion.calculation);
+        m_session.SetConverted(conversion);
+    }
     void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
 
     CalculationSession& Calculation() { return m_session; }
@@ -55,6 +65,8 @@ public:
 
     QStringList typed;
     std::vector<LimitTexts> edited;
+    std::vector<StressUnit> chosen;
+    std::vector<tensora::Calculation> converted;
     std::vector<std::function<void()>> guards;
 
 private:
@@ -103,6 +115,30 @@ private slots:
         QCOMPARE(tension->text(), QStringLiteral("200"));
         QCOMPARE(FindChild<QLineEdit>(host.Window(), "edPoissonRatio")->text(), QStringLiteral("0,25"));
         QCOMPARE(host.edited.size(), std::size_t{1});
+    }
+
+    // The units bring their menu "Правка" to the place after the file menu, choose the unit and convert the
+    // calculation's stresses through the host, and tick the unit the calculation takes from elsewhere.
+    void theUnitsWorkThroughTheHost() {
+        PlainHost host;
+        new UnitsFeature(host);
+        QCOMPARE(host.Bar().actions().size(), 2);
+        QCOMPARE(host.Bar().actions().first()->menu()->objectName(), QStringLiteral("menuEdit"));
+
+        FindChild<QAction>(host.Window(), "actionUnitKsi")->trigger();
+        QCOMPARE(host.chosen, std::vector<StressUnit>{StressUnit::Ksi});
+        FindChild<QAction>(host.Window(), "actionConvertToKPa")->trigger();
+        QCOMPARE(host.converted.size(), std::size_t{1});
+        QCOMPARE(host.converted.front().unit, StressUnit::kPa);
+        QCOMPARE(host.converted.front().input.sigmaX, std::string("2068427,18795051"));
+        QCOMPARE(host.Calculation().Typed().at(StressField::SigmaX).typed, std::string("300"));
+
+        tensora::Calculation inPa = host.Calculation().Content();
+        inPa.unit = StressUnit::Pa;
+        host.Calculation().SetContent(inPa);
+        QVERIFY(FindChild<QAction>(host.Window(), "actionUnitPa")->isChecked());
+        QVERIFY(!FindChild<QAction>(host.Window(), "actionConvertToPa")->isEnabled());
+        QVERIFY(host.Calculation().Typed().empty());
     }
 
     // The teaching views bring their menu "Вид" and the turns of α to the host, stop their animation before its boxes

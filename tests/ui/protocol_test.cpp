@@ -69,9 +69,9 @@ ProtocolContent ContentOf(const StressInput& input, bool threeCircles = false) {
     content.unit = "МПа";
     content.results = ResultsTable::Rows(outcome.result, "30", DefaultDisplaySettings, "МПа");
     content.diagram = PageDiagrams::Build(outcome.result, threeCircles, DefaultDisplaySettings);
-    content.element = StressElement::Build(outcome.result, DefaultDisplaySettings);
-    content.strength =
-        Protocol::StrengthOf(outcome.result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
+    content.element = StressElement::Build(outcome.result, DefaultDisplaySettings, StressUnit::MPa);
+    content.strength = Protocol::StrengthOf(outcome.result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings,
+                                            StressUnit::MPa);
     content.solution = SolutionOf(outcome, DefaultMaterial);
     return content;
 }
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(MissingInOrder(pages[0], ResultTexts(content)), QStringList());
         // The report's lines are the window's, not the protocol's.
         QVERIFY(!pages[0].contains(QStringLiteral("SigmaMax")));
-        const std::vector<std::string> strength{"σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4",
+        const std::vector<std::string> strength{"σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа;  τmax абс = 176,4 МПа",
                                                 "[σр] = 160 МПа;  [σс] = 160 МПа;  μ = 0,3",
                                                 "I (наибольших нормальных напряжений) σ1 или |σ3| 352,8 160 220,5 "
                                                 "не выполняется",
@@ -265,6 +265,9 @@ private slots:
         content.unit = "кПа";
         content.results = ResultsTable::Rows(outcome.result, "30", DefaultDisplaySettings, "кПа");
         content.solution = SolutionSteps::Build(outcome, "30", {DefaultDisplaySettings, "кПа", DefaultMaterial});
+        content.element = StressElement::Build(outcome.result, DefaultDisplaySettings, StressUnit::kPa);
+        content.strength = Protocol::StrengthOf(outcome.result, StrengthReport::DefaultLimitTexts(),
+                                                DefaultDisplaySettings, StressUnit::kPa);
         const QString text = PdfText(WriteInTemp(QStringLiteral("kpa.pdf"), content));
         QCOMPARE(
             MissingInOrder(text, {"σx = 300 кПа;  σy = 80 кПа;  τyx = 120 кПа;  α = 30°",
@@ -311,8 +314,8 @@ private slots:
         ProtocolContent content = DefaultContent();
         if (checkedSigmaX != 0) {
             const StressResult result = StressSolver::Solve({checkedSigmaX, 0, 0, 0}).result;
-            content.strength =
-                Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
+            content.strength = Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings,
+                                                    StressUnit::MPa);
             content.solution.clear();
         }
         const QString path = WriteInTemp(QStringLiteral("colours.pdf"), content);
@@ -374,7 +377,8 @@ private slots:
     void aStateThatHoldsSaysSo() {
         ProtocolContent content = DefaultContent();
         const StressResult result = StressSolver::Solve({50, 0, 0, 0}).result;
-        content.strength = Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings);
+        content.strength =
+            Protocol::StrengthOf(result, StrengthReport::DefaultLimitTexts(), DefaultDisplaySettings, StressUnit::MPa);
         content.solution.clear();
         QVERIFY(content.strength.has_value());
         const QString text = Normalised(PdfText(WriteInTemp(QStringLiteral("holds.pdf"), content)));

@@ -208,12 +208,13 @@ private slots:
         QStringList namedRussian;
         for (const Named& text : named) namedRussian << text.russian;
         QCOMPARE(namedTexts(), namedRussian);
-        const QStringList menus{QStringLiteral("Файл"), QStringLiteral("Настройки"), QStringLiteral("Анализ"),
-                                QStringLiteral("Вид"),  QStringLiteral("Справка"),   QStringLiteral("Выход")};
+        const QStringList menus{QStringLiteral("Файл"),   QStringLiteral("Правка"), QStringLiteral("Настройки"),
+                                QStringLiteral("Анализ"), QStringLiteral("Вид"),    QStringLiteral("Справка"),
+                                QStringLiteral("Выход")};
         QCOMPARE(menuBar(), menus);
-        const QStringList columns{
-            QStringLiteral("Теория"), QStringLiteral("Формула"),          QStringLiteral("σэкв"),
-            QStringLiteral("[σ]"),    QStringLiteral("Использование, %"), QStringLiteral("Условие прочности")};
+        const QStringList columns{QStringLiteral("Теория"),           QStringLiteral("Формула"),
+                                  QStringLiteral("σэкв, МПа"),        QStringLiteral("[σ], МПа"),
+                                  QStringLiteral("Использование, %"), QStringLiteral("Условие прочности")};
         QCOMPARE(header(), columns);
         const QStringList turns{QStringLiteral("Повернуть к главным площадкам"),
                                 QStringLiteral("Повернуть к площадкам τmax"), QStringLiteral("Анимация поворота")};

@@ -72,7 +72,8 @@ private slots:
 
     void showsTheStressesAndTheVerdicts() {
         StrengthWindow* window = Open();
-        QCOMPARE(Principal(window), QStringLiteral("σ1 = 352,8;  σ2 = 27,21;  σ3 = 0;  τmax абс = 176,4"));
+        QCOMPARE(Principal(window),
+                 QStringLiteral("σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа;  τmax абс = 176,4 МПа"));
         QCOMPARE(Cell(window, 2, 0), QStringLiteral("III (наибольших касательных напряжений)"));
         QCOMPARE(Cell(window, 2, 1), QStringLiteral("σ1 − σ3"));
         QCOMPARE(Cell(window, 2, 2), QStringLiteral("352,8"));
@@ -128,12 +129,12 @@ private slots:
     void followsTheMainWindow() {
         StrengthWindow* window = Open();
         DrawStresses(*m_window, QStringLiteral("-100"), QStringLiteral("-40"), QStringLiteral("0"));
-        QCOMPARE(Principal(window), QStringLiteral("σ1 = 0;  σ2 = -40;  σ3 = -100;  τmax абс = 50"));
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 0 МПа;  σ2 = -40 МПа;  σ3 = -100 МПа;  τmax абс = 50 МПа"));
 
         // The degenerate state: a point, whose principal stresses are known.
         DrawStresses(*m_window, QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeInformation().size(), 1);
-        QCOMPARE(Principal(window), QStringLiteral("σ1 = 50;  σ2 = 50;  σ3 = 0;  τmax абс = 25"));
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 50 МПа;  σ2 = 50 МПа;  σ3 = 0 МПа;  τmax абс = 25 МПа"));
 
         // No solution: the main window's own error, and the table empty.
         DrawStresses(*m_window, QString(), QStringLiteral("50"), QStringLiteral("0"));

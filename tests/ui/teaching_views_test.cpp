@@ -75,8 +75,9 @@ private slots:
     void viewMenuComesAfterAnalysis() {
         QStringList menus;
         for (const QAction* action : m_window->menuBar()->actions()) menus << action->text();
-        QCOMPARE(menus, (QStringList{QStringLiteral("Файл"), QStringLiteral("Настройки"), QStringLiteral("Анализ"),
-                                     QStringLiteral("Вид"), QStringLiteral("Справка"), QStringLiteral("Выход")}));
+        QCOMPARE(menus, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"), QStringLiteral("Настройки"),
+                                     QStringLiteral("Анализ"), QStringLiteral("Вид"), QStringLiteral("Справка"),
+                                     QStringLiteral("Выход")}));
         QVERIFY(!Find<QAction>("miElementView")->isChecked());
         // Nothing is made before it is asked for: the window starts as it always did.
         QVERIFY(m_window->findChild<ElementView*>() == nullptr);
@@ -96,8 +97,8 @@ private slots:
         QCOMPARE(view->geometry(), illustrationGeometry);
         QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
         QVERIFY(!view->Greyed());
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1"));
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3"));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1 МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3 МПа"));
 
         Find<QAction>("miElementView")->setChecked(false);
         QVERIFY(!view->isVisible());
@@ -134,26 +135,38 @@ private slots:
             QTest::mouseMove(area, QPoint(210, 74));
             QCOMPARE(Alfa(), alfa);
             // While the button is held the element has turned already.
-            QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+            QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                     QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
             QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(210, 74));
             break;
         }
         }
         QCOMPARE(Alfa(), alfa);
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
-        QCOMPARE(Label(*view, QStringLiteral("σy1")), QStringLiteral("σy1 = ") + ReportValue(23, 1));
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                 QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("σy1")),
+                 QStringLiteral("σy1 = ") + ReportValue(23, 1) + QStringLiteral(" МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")),
+                 QStringLiteral("τy1x1 = ") + ReportValue(26, 0) + QStringLiteral(" МПа"));
         QCOMPARE(Label(*view, QStringLiteral("α")), QStringLiteral("α = ") + alfa + QStringLiteral("°"));
     }
 
-    // Near the principal planes the shears' arrows are short and their labels would sit on the normal stresses'.
+    // Near the principal planes the shears' arrows are short and their labels would sit on the normal stresses'. The
+    // labels name their unit: the longest symbol and the longest values of a conversion find room too.
     void labelsDoNotCoverOneAnother_data() {
         QTest::addColumn<QString>("alfa");
-        for (const char* alfa : {"0", "30", "66,32", "75", "-45", "90", "-23,74"}) QTest::newRow(alfa) << alfa;
+        QTest::addColumn<QByteArray>("conversion");
+        for (const char* alfa : {"0", "30", "66,32", "75", "-45", "90", "-23,74"}) {
+            QTest::newRow(alfa) << alfa << QByteArray();
+            QTest::addRow("%s in кгс/см²", alfa) << alfa << QByteArray("actionConvertToKgfPerCm2");
+            QTest::addRow("%s in psi", alfa) << alfa << QByteArray("actionConvertToPsi");
+        }
     }
     void labelsDoNotCoverOneAnother() {
         QFETCH(QString, alfa);
+        QFETCH(QByteArray, conversion);
         ElementView* view = ShowElement();
+        if (!conversion.isEmpty()) Find<QAction>(conversion.constData())->trigger();
         Find<QLineEdit>("edAlfa")->setText(alfa);
         view->grab();
         const std::vector<QRectF>& places = view->LabelPlaces();
@@ -190,7 +203,8 @@ private slots:
         const QStringList report = ReportLines(*m_window);
         QCOMPARE(report.at(22), normal);
         QCOMPARE(report.at(25), shear);
-        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = ") + ReportValue(26, 0));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")),
+                 QStringLiteral("τy1x1 = ") + ReportValue(26, 0) + QStringLiteral(" МПа"));
     }
 
     void elementIsGreyedWithoutAValidState() {
@@ -237,6 +251,14 @@ private slots:
         Find<QLineEdit>("edAlfa")->setText(QStringLiteral("45"));
         QCOMPARE(SolutionLines(*window), ExpectedSolution());
 
+        // A unit chosen and a material edited reach the solution at once, without a recalculation.
+        Find<QAction>("actionUnitKPa")->trigger();
+        QVERIFY(SolutionLines(*window).contains(QStringLiteral("1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190 кПа")));
+        m_window->EditMaterial({"100", "100", "0,3"});
+        QVERIFY(SolutionLines(*window).contains(
+            QStringLiteral("17. σэкв III = σ1 − σ3 = 352,8 − 0 = 352,8 кПа > [σр] = 100 кПа: не выполняется")));
+        QCOMPARE(SolutionLines(*window), ExpectedSolution());
+
         DrawStresses(*m_window, QString(), QStringLiteral("80"), QStringLiteral("120"));
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(SolutionLines(*window), QStringList{QStringLiteral("нет решения")});
@@ -277,7 +299,8 @@ private slots:
         const QString stoppedAt = Alfa();
         QTest::qWait(100);
         QCOMPARE(Alfa(), stoppedAt);
-        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = ") + ReportValue(23, 0));
+        QCOMPARE(Label(*view, QStringLiteral("σx1")),
+                 QStringLiteral("σx1 = ") + ReportValue(23, 0) + QStringLiteral(" МПа"));
         // The next key is typed again.
         alfa->setText(QStringLiteral("3"));
         QTest::keyClick(alfa, Qt::Key_5);

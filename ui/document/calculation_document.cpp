@@ -13,11 +13,13 @@
 #include <variant>
 
 #include "core/number_text.h"
+#include "core/unit_conversion.h"
 #include "ui/document/protocol_printing.h"
 #include "ui/output/output_files.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/qtcore/calculation_file_json.h"
+#include "ui/session/calculation_session.h"
 
 namespace tensora {
 namespace {
@@ -121,6 +123,9 @@ void CalculationDocument::New() {
     Calculation calculation = m_host.CurrentCalculation();
     const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
     calculation.input = defaults.input;
+    // The material stays, in the unit the new calculation is in.
+    calculation.material = UnitConversion::MaterialIn(calculation, m_host.Session().Typed(), defaults.unit);
+    calculation.unit = defaults.unit;
     // The three circles and the points' labels stay as the user chose them last.
     const ViewTexts chosen = calculation.view;
     calculation.view = defaults.view;

@@ -76,13 +76,15 @@ ProtocolOrProblem Protocol(const CalculationSession& session) {
         }
         try {
             content.diagram = PageDiagrams::Build(solve.result, calculation.view.threeCircles, settings);
-            content.element = StressElement::Build(solve.result, settings);
+            content.element = StressElement::Build(solve.result, settings, calculation.unit);
         } catch (const ArithmeticError&) {
             content.diagram.reset();
             content.element.reset();
         }
     }
-    if (header.strengthCheck) content.strength = Protocol::StrengthOf(solve.result, calculation.material, settings);
+    if (header.strengthCheck) {
+        content.strength = Protocol::StrengthOf(solve.result, calculation.material, settings, calculation.unit);
+    }
     if (header.solution) {
         // The solution as its window would show it, with the strength check's steps when the check is printed; a
         // text it cannot write leaves it out.

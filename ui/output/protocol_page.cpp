@@ -236,7 +236,7 @@ void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStr
     builder.Space(kUnderSectionTitlePt);
     blocks.push_back(std::move(title));
     blocks.push_back(builder.Take(0, true));
-    StrengthTableLayout::AddTo(blocks, page, strength.rows);
+    StrengthTableLayout::AddTo(blocks, page, strength.rows, Text(unit));
 }
 
 // The steps as the solution window writes them: the headings of their groups in bold and kept with what follows,
@@ -305,11 +305,11 @@ void DrawFooter(QPainter& painter, const Page& page, std::size_t number, std::si
 namespace Protocol {
 
 std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const LimitTexts& material,
-                                           const DisplaySettings& settings) {
+                                           const DisplaySettings& settings, StressUnit unit) {
     const LimitsReading reading = StrengthReport::ReadLimits(material);
     if (!reading.limits) return std::nullopt;
     try {
-        StrengthTable table = StrengthReport::Table(result, *reading.limits, settings);
+        StrengthTable table = StrengthReport::Table(result, *reading.limits, settings, unit);
         return ProtocolStrength{std::move(table.principalStresses), material, std::move(table.rows)};
     } catch (const ArithmeticError&) {
         return std::nullopt;

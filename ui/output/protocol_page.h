@@ -54,7 +54,7 @@ namespace Protocol {
 // The strength check of a solved state under the material's fields; nothing when the fields do not read or the
 // check overflows (the strength window then shows why).
 std::optional<ProtocolStrength> StrengthOf(const StressResult& result, const LimitTexts& material,
-                                           const DisplaySettings& settings);
+                                           const DisplaySettings& settings, StressUnit unit);
 
 // Draws the protocol on A4 pages of the device. The first page: the heading with the date, the header, the data,
 // the results table, the diagram with its points' coordinates and the element. Then, from a page of their own, the

@@ -28,10 +28,14 @@ public:
         QT_TRANSLATE_NOOP("Protocol", "%"),      QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
     static constexpr std::array<qreal, 3> kSizesPt{9, 8.5, 8};
 
-    Layout(const ProtocolLayout::Page& page, const std::vector<StrengthRow>& rows) : m_page(page) {
+    Layout(const ProtocolLayout::Page& page, const std::vector<StrengthRow>& rows, const QString& unit) : m_page(page) {
         Row heading{{}, kInk};
         for (int column = 0; column < kColumns; ++column)
             heading.cells[column] = QCoreApplication::translate("Protocol", kTitles[column]);
+        // The stress columns name the unit once.
+        if (!unit.isEmpty()) {
+            for (const int column : {2, 3}) heading.cells[column] += QStringLiteral(", ") + unit;
+        }
         m_rows.push_back(std::move(heading));
         for (const StrengthRow& row : rows) {
             m_rows.push_back({{Text(row.theory), Text(row.formula), Text(row.equivalentStress),
@@ -155,8 +159,9 @@ private:
 
 }  // namespace
 
-void AddTo(std::vector<Block>& blocks, const ProtocolLayout::Page& page, const std::vector<StrengthRow>& rows) {
-    Layout(page, rows).AddTo(blocks);
+void AddTo(std::vector<Block>& blocks, const ProtocolLayout::Page& page, const std::vector<StrengthRow>& rows,
+           const QString& unit) {
+    Layout(page, rows, unit).AddTo(blocks);
 }
 
 }  // namespace tensora::StrengthTableLayout

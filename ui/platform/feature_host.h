@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "core/strength_report.h"
+#include "core/stress_units.h"
+#include "core/unit_conversion.h"
 
 class QAction;
 class QMenu;
@@ -25,8 +27,9 @@ public:
     virtual QWidget& Window() = 0;
     virtual const CalculationSession& Session() const = 0;
 
-    // A menu of the menu bar, before "Справка"; an action of the menu "Анализ", before the view's toggles; the
-    // diagram's context menu, to add actions to.
+    // A menu of the menu bar right after "Файл" (several in the order they are added), or before "Справка"; an
+    // action of the menu "Анализ", before the view's toggles; the diagram's context menu, to add actions to.
+    virtual void AddMenuAfterFile(QMenu& menu) = 0;
     virtual void AddMenu(QMenu& menu) = 0;
     virtual void AddAnalysisAction(QAction& action) = 0;
     virtual QMenu& DiagramMenu() = 0;
@@ -40,6 +43,12 @@ public:
     virtual void TypeAlfa(const QString& text) = 0;
     // The user changed the material in a feature's fields: the calculation (and its file) takes it.
     virtual void EditMaterial(const LimitTexts& material) = 0;
+    // The user chose the unit the calculation's stresses are in, their texts as they stand.
+    virtual void ChooseUnit(StressUnit unit) = 0;
+    // The user converted the calculation's stresses: its stress fields, the scales, the material's allowable
+    // stresses and the unit take the conversion's, with its typed texts, as one edit (one recalculation, the file
+    // marked as changed).
+    virtual void EditStresses(const StressConversion& conversion) = 0;
     // Runs before every box of the window, to stop what must not run under a box.
     virtual void BeforeEveryBox(std::function<void()> stop) = 0;
 

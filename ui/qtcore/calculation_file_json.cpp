@@ -203,6 +203,18 @@ QString DigitsExpected() { return IntegerExpected(CalculationFile::MinDigits, Ca
 
 QString SeparatorText(char32_t separator) { return QString::fromUcs4(&separator, 1); }
 
+// Absent in files of before: every stress in MPa.
+constexpr QLatin1StringView UnitKey("unit");
+
+QString UnitText(StressUnit unit) {
+    const std::string_view key = StressUnits::Key(unit);
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QString UnitsExpected() {
+    return QCoreApplication::translate("CalculationFile", "ожидается «MPa», «kPa», «Pa», «kgf/cm2», «psi» или «ksi»");
+}
+
 }  // namespace
 
 QByteArray Write(const Calculation& calculation, char32_t separator) {
@@ -224,6 +236,7 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     root.insert(QLatin1StringView("format"), QLatin1StringView("tensora"));
     root.insert(QLatin1StringView("version"), CalculationFile::FormatVersion);
     root.insert(QLatin1StringView("decimalSeparator"), SeparatorText(separator));
+    root.insert(UnitKey, UnitText(calculation.unit));
     root.insert(QLatin1StringView("input"), input);
     root.insert(QLatin1StringView("view"), view);
     root.insert(QLatin1StringView("display"), display);
@@ -279,6 +292,13 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     }
 
     Calculation calculation = CalculationFile::Defaults(fileSeparator);
+    const QJsonValue unit = root.value(UnitKey);
+    if (!unit.isUndefined()) {
+        const std::optional<StressUnit> named =
+            unit.isString() ? StressUnits::FromKey(unit.toString().toStdString()) : std::nullopt;
+        if (!named) return BadValue(fileName, UnitKey, UnitsExpected());
+        calculation.unit = *named;
+    }
     SectionReader reader(root, fileName);
     reader.ReadTexts(QLatin1StringView("input"), InputKeys, calculation.input);
     reader.ReadTexts(QLatin1StringView("view"), ViewTextKeys, calculation.view);

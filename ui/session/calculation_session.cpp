@@ -55,15 +55,49 @@ CalculationSession::CalculationSession(QObject* parent)
 
 void CalculationSession::SetContent(const Calculation& content) {
     const bool materialChanged = content.material != m_content.material;
+    const bool unitChanged = content.unit != m_content.unit;
     m_content = content;
+    m_typed.clear();
     m_state.settings = content.display;
     if (materialChanged) emit MaterialChanged(m_content.material);
+    if (unitChanged) emit UnitChanged(m_content.unit);
+}
+
+void CalculationSession::SetInput(const InputTexts& input) {
+    m_content.input = input;
+    m_typed = UnitConversion::StillShown(m_typed, m_content);
+}
+
+void CalculationSession::SetView(const ViewTexts& view) {
+    m_content.view = view;
+    m_typed = UnitConversion::StillShown(m_typed, m_content);
 }
 
 void CalculationSession::SetMaterial(const LimitTexts& material) {
     if (material == m_content.material) return;
     m_content.material = material;
+    m_typed = UnitConversion::StillShown(m_typed, m_content);
     emit MaterialChanged(material);
+}
+
+void CalculationSession::SetUnit(StressUnit unit) {
+    if (unit == m_content.unit) return;
+    m_content.unit = unit;
+    m_typed.clear();
+    emit UnitChanged(unit);
+}
+
+// The unit first, so that the windows following the material show it in the unit it is now in.
+void CalculationSession::SetConverted(const StressConversion& conversion) {
+    const Calculation& converted = conversion.calculation;
+    const bool unitChanged = converted.unit != m_content.unit;
+    const LimitTexts material = m_content.material;
+    m_content.unit = converted.unit;
+    for (const StressField field : UnitConversion::Fields)
+        UnitConversion::Text(m_content, field) = UnitConversion::Text(converted, field);
+    m_typed = conversion.typed;
+    if (unitChanged) emit UnitChanged(m_content.unit);
+    if (m_content.material != material) emit MaterialChanged(m_content.material);
 }
 
 void CalculationSession::SetDisplay(const DisplaySettings& display) {

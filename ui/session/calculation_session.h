@@ -11,6 +11,7 @@
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
+#include "core/unit_conversion.h"
 
 namespace tensora {
 
@@ -36,9 +37,10 @@ struct RecalcOutcome {
     std::optional<RecalcFailure> failure;
 };
 
-// The calculation as the program holds it: the texts and settings a calculation file keeps (the three circles among
-// them), the size of the paint area it draws for and the outcome of its last recalculation. It shows nothing
-// itself: windows set its texts, recalculate it and show its outcome, outputs read it.
+// The calculation as the program holds it: the texts and settings a calculation file keeps (the three circles and
+// the unit among them), what the user typed into the fields a conversion of unit rewrote, the size of the paint area
+// it draws for and the outcome of its last recalculation. It shows nothing itself: windows set its texts,
+// recalculate it and show its outcome, outputs read it.
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
@@ -46,11 +48,21 @@ public:
 
     const Calculation& Content() const { return m_content; }
     void SetContent(const Calculation& content);
-    void SetInput(const InputTexts& input) { m_content.input = input; }
-    void SetView(const ViewTexts& view) { m_content.view = view; }
+    // A field edited forgets what was typed into it before a conversion.
+    void SetInput(const InputTexts& input);
+    void SetView(const ViewTexts& view);
     void SetDisplay(const DisplaySettings& display);
     // Emits MaterialChanged when the material differs from the one held.
     void SetMaterial(const LimitTexts& material);
+    // The unit the texts are in, the texts as they are: what was typed before a conversion no longer stands. Emits
+    // UnitChanged when it differs from the one held.
+    void SetUnit(StressUnit unit);
+    // The stress texts, the material's allowable stresses and the unit of a conversion, with its typed texts.
+    void SetConverted(const StressConversion& conversion);
+    // What the user typed into the fields a conversion rewrote, while they show what it wrote.
+    const TypedTexts& Typed() const { return m_typed; }
+    // A calculation of another file, or a new one: nothing typed before it is remembered.
+    void ForgetTyped() { m_typed.clear(); }
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
@@ -72,9 +84,12 @@ signals:
     void Recalculated(const RecalcOutcome& outcome);
     // The material's texts changed: edited, or taken from a file or the settings.
     void MaterialChanged(const LimitTexts& material);
+    // The calculation's unit changed: chosen, converted to, or taken from a file.
+    void UnitChanged(StressUnit unit);
 
 private:
     Calculation m_content;
+    TypedTexts m_typed;
     std::int32_t m_paintWidth = 0;
     std::int32_t m_paintHeight = 0;
     ProgramState m_state;

@@ -22,13 +22,18 @@ constexpr Colour kBadFieldBackground{255, 200, 200};
 constexpr std::array ColumnTitles{
     QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Теория"),
     QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Формула"),
-    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "σэкв"),
-    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "[σ]"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "σэкв, %1"),
+    QT_TRANSLATE_NOOP("tensora::StrengthWindow", "[σ], %1"),
     QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Использование, %"),
     QT_TRANSLATE_NOOP("tensora::StrengthWindow", "Условие прочности"),
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A title with "%1" names the unit there.
+QString WithUnit(const QString& title, StressUnit unit) {
+    return title.contains(QLatin1String("%1")) ? title.arg(Text(StressUnits::Symbol(unit))) : title;
+}
 
 QLineEdit* MakeField(const char* name, const std::string& text, QWidget* parent) {
     auto* field = new QLineEdit(Text(text), parent);
@@ -63,6 +68,7 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const CalculationSession& se
         connect(field, &QLineEdit::textEdited, this, &StrengthWindow::MaterialEdited);
     }
     connect(&session, &CalculationSession::Recalculated, this, &StrengthWindow::ShowOutcome);
+    connect(&session, &CalculationSession::UnitChanged, this, &StrengthWindow::ShowTexts);
     ShowOutcome(session.Outcome());
 }
 
@@ -100,21 +106,27 @@ void StrengthWindow::BuildLayout() {
 }
 
 void StrengthWindow::RetranslateUi() {
+    const StressUnit unit = m_session.Content().unit;
     setWindowTitle(tr("Проверка прочности"));
-    m_tensionLabel->setText(tr("[σр], допускаемое напряжение при растяжении:"));
-    m_compressionLabel->setText(tr("[σс], допускаемое напряжение при сжатии:"));
+    m_tensionLabel->setText(WithUnit(tr("[σр], допускаемое напряжение при растяжении, %1:"), unit));
+    m_compressionLabel->setText(WithUnit(tr("[σс], допускаемое напряжение при сжатии, %1:"), unit));
     m_poissonLabel->setText(tr("μ, коэффициент Пуассона:"));
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        m_table->horizontalHeaderItem(column)->setText(tr(ColumnTitles[static_cast<std::size_t>(column)]));
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        m_table->horizontalHeaderItem(column)->setText(
+            WithUnit(tr(ColumnTitles[static_cast<std::size_t>(column)]), unit));
+    }
 }
 
 // The computed texts are written again too, and every column is measured for its new texts.
-void StrengthWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange) return;
+void StrengthWindow::ShowTexts() {
     RetranslateUi();
     Refresh();
     m_table->resizeColumnsToContents();
+}
+
+void StrengthWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 LimitTexts StrengthWindow::Material() const {
@@ -172,7 +184,7 @@ void StrengthWindow::Refresh() {
 
     StrengthTable table;
     try {
-        table = StrengthReport::Table(*m_result, *reading.limits, m_settings);
+        table = StrengthReport::Table(*m_result, *reading.limits, m_settings, m_session.Content().unit);
     } catch (const ArithmeticError&) {
         // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
         return ShowProblem(tr("Проверка не вычисляется: числа выходят за пределы представимых"));

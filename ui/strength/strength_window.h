@@ -15,7 +15,8 @@ class QTableWidget;
 namespace tensora {
 
 // The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
-// principal stresses of the plane state with the largest shear, and the verdict of the five strength theories.
+// principal stresses of the plane state with the largest shear, and the verdict of the five strength theories, in
+// the calculation's unit.
 // A tool window of the main window, not modal; it follows the calculation's recalculations and its own fields.
 // Bad input is said in the window itself, never in a box.
 class StrengthWindow : public QWidget {
@@ -36,8 +37,10 @@ protected:
 
 private:
     void BuildLayout();
-    // The title, the fields' labels and the columns' titles in the current language.
+    // The title, the fields' labels and the columns' titles in the current language and unit.
     void RetranslateUi();
+    // Every text anew, after a change of language or of unit.
+    void ShowTexts();
     // The principal stresses of the calculation's outcome, none without a solve ("нет решения").
     void ShowOutcome(const RecalcOutcome& outcome);
     void Refresh();

@@ -80,11 +80,17 @@ TeachingViews::TeachingViews(FeatureHost& host)
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
     const CalculationSession& session = host.Session();
     connect(&session, &CalculationSession::Recalculated, this, [this, &session](const RecalcOutcome& outcome) {
-        Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont()});
+        Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont(),
+                session.Content().unit});
+    });
+    connect(&session, &CalculationSession::UnitChanged, this, [this](StressUnit unit) {
+        m_state.unit = unit;
+        if (m_elementView && m_elementView->isVisible()) UpdateElement();
+        if (m_solutionWindow && m_solutionWindow->isVisible()) UpdateSolution();
     });
     // The solution's strength check follows the material as the strength window does.
     connect(&session, &CalculationSession::MaterialChanged, this, [this] {
-        if (m_solutionWindow && m_solutionWindow->isVisible() && m_state.outcome) UpdateSolution();
+        if (m_solutionWindow && m_solutionWindow->isVisible()) UpdateSolution();
     });
     host.AddMenu(*m_viewMenu);
     AddTurnActions(host.DiagramMenu());
@@ -183,7 +189,7 @@ void TeachingViews::UpdateElement() {
         return;
     }
     try {
-        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings));
+        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings, m_state.unit));
     } catch (const ArithmeticError& error) {
         m_elementView->ShowUnavailable(QString::fromUtf8(error.what()));
     }

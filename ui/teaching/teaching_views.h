@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "core/stress_solver.h"
+#include "core/stress_units.h"
 #include "ui/session/calculation_session.h"
 
 class QAction;
@@ -29,6 +30,8 @@ struct TeachingState {
     std::string alfaText;
     DisplaySettings settings = DefaultDisplaySettings;
     QFont reportFont;
+    // The unit of the calculation's stresses, as it is now (a change of unit follows at once).
+    StressUnit unit = StressUnit::MPa;
 };
 
 // The views that teach the state of the main window: the element turned by α in place of the illustration, the

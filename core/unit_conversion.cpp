@@ -1,0 +1,101 @@
+#include "core/unit_conversion.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/checked_math.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+
+namespace tensora::UnitConversion {
+namespace {
+
+// Enough digits that a chain of conversions agrees with the direct one far below what the report shows.
+constexpr DisplaySettings ConvertedDigits{15, DefaultDisplaySettings.exponentDigits};
+
+bool IsScale(StressField field) { return field == StressField::ScaleX || field == StressField::ScaleY; }
+
+template <typename C>
+auto& TextOf(C& calculation, StressField field) {
+    switch (field) {
+    case StressField::SigmaX: return calculation.input.sigmaX;
+    case StressField::SigmaY: return calculation.input.sigmaY;
+    case StressField::TauYX: return calculation.input.tauYX;
+    case StressField::ScaleX: return calculation.view.scaleX;
+    case StressField::ScaleY: return calculation.view.scaleY;
+    case StressField::AllowableTension: return calculation.material.allowableTension;
+    case StressField::AllowableCompression: return calculation.material.allowableCompression;
+    }
+    return calculation.input.sigmaX;
+}
+
+// The text's value, or nothing for a text that is no number as the fields read them.
+std::optional<long double> Value(const std::string& text) {
+    try {
+        return NumberText::ParseDecimal(text);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// σ in `to` = σ · PascalsPer(from) / PascalsPer(to); a scale in pixels per unit goes the other way.
+std::string Converted(long double value, StressField field, StressUnit from, StressUnit to) {
+    const long double converted =
+        IsScale(field) ? StressUnits::Convert(value, to, from) : StressUnits::Convert(value, from, to);
+    return NumberText::WriteGeneral(Checked::StoreDouble(converted), ConvertedDigits);
+}
+
+// The field's text in `to`, with what was typed into it: from the typed text when one is remembered (what the user
+// typed is the value converted, not a rounded conversion of it), else from the field's text; nothing for a text
+// that is no number.
+std::optional<TypedText> ConvertedField(const Calculation& calculation, const TypedTexts& typed, StressField field,
+                                        StressUnit to) {
+    const auto remembered = typed.find(field);
+    TypedText source =
+        remembered != typed.end() ? remembered->second : TypedText{TextOf(calculation, field), calculation.unit, {}};
+    const std::optional<long double> value = Value(source.typed);
+    if (!value) return std::nullopt;
+    source.written = source.unit == to ? source.typed : Converted(*value, field, source.unit, to);
+    return source;
+}
+
+}  // namespace
+
+const std::string& Text(const Calculation& calculation, StressField field) { return TextOf(calculation, field); }
+std::string& Text(Calculation& calculation, StressField field) { return TextOf(calculation, field); }
+
+StressConversion Convert(const Calculation& calculation, const TypedTexts& typed, StressUnit to) {
+    StressConversion conversion{calculation, StillShown(typed, calculation)};
+    conversion.calculation.unit = to;
+    for (const StressField field : Fields) {
+        std::optional<TypedText> converted = ConvertedField(calculation, conversion.typed, field, to);
+        if (!converted) continue;
+        Text(conversion.calculation, field) = converted->written;
+        conversion.typed[field] = std::move(*converted);
+    }
+    return conversion;
+}
+
+LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, StressUnit to) {
+    Calculation converted = calculation;
+    const TypedTexts shown = StillShown(typed, calculation);
+    for (const StressField field : {StressField::AllowableTension, StressField::AllowableCompression}) {
+        try {
+            if (const std::optional<TypedText> text = ConvertedField(calculation, shown, field, to))
+                Text(converted, field) = text->written;
+        } catch (const ArithmeticError&) {
+            // Kept as it is: no text in `to` holds it.
+        }
+    }
+    return converted.material;
+}
+
+TypedTexts StillShown(const TypedTexts& typed, const Calculation& calculation) {
+    TypedTexts shown;
+    for (const auto& [field, text] : typed) {
+        if (Text(calculation, field) == text.written) shown.emplace(field, text);
+    }
+    return shown;
+}
+
+}  // namespace tensora::UnitConversion
