@@ -3,7 +3,7 @@
 # the time to the first complete frame, the whole run, and the peak resident memory.
 #   bench/run.sh [BUILD_DIR] [ROUNDS]        defaults: build 11
 # Each round starts three programs, the bare window, the same window with one label and Tensora, in
-# alternating order, after one unmeasured start of each. The platform is offscreen unless
+# alternating order, after one unmeasured start of each. The platform is offscreen on a 3200 × 2400 screen unless
 # QT_QPA_PLATFORM says otherwise. The benchmarks of a keystroke and a
 # mouse move are separate programs: BUILD_DIR/bench/core_bench and BUILD_DIR/bench/window_bench.
 set -euo pipefail
@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 rounds=${2:-11}
 bin=$build/bench
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# Qt's offscreen screen is smaller than the main window: the programs start on one that holds it.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tests/ui/large_screen.json}
 
 cmake --build "$build" --target startup_timer startup_probe bare_window_probe >/dev/null
 log=$(mktemp)

@@ -249,7 +249,10 @@ BENCHMARK(BM_MouseMoveRepainted);
 }  // namespace tensora
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's offscreen screen is smaller than the main window: the window is measured on one that holds it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TENSORA_LARGE_SCREEN);
+    }
     // The offscreen platform warns at every window it shows that it cannot pass on size hints.
     static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -29,6 +29,7 @@
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/run_guarded.h"
 #include "ui/platform/saved_geometry.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/typed_character.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/strength/strength_feature.h"
@@ -170,6 +171,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     m_reportFont = std::make_unique<ReportPaneFont>(*RES);
     resize(InitialClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(InitialPosition);
+    // The layout's size and place are for a screen that holds them; a smaller one gets the window within its
+    // available area.
+    ScreenFit::FitIntoScreen(*this);
     EdScaleX->setFocus();
     ConnectHandlers();
     FormCreate();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/platform/feature_host.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_window.h"
 
@@ -25,9 +26,10 @@ void StrengthFeature::Open() {
         QWidget& mainWindow = m_host.Window();
         m_window = new StrengthWindow(&mainWindow, m_host.Session(), m_host.Session().Content().material);
         connect(m_window, &StrengthWindow::MaterialEdited, this, [this] { m_host.EditMaterial(m_window->Material()); });
-        m_window->move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
+        ScreenFit::ShowBeside(*m_window, mainWindow, m_window->sizeHint(), 0);
     }
     m_window->show();
+    m_window->FitTable();
     m_window->raise();
     m_window->activateWindow();
 }

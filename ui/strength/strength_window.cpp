@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -14,9 +16,14 @@
 #include "core/errors.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/platform/screen_fit.h"
 
 namespace tensora {
 namespace {
+
+// The theories' column, which gives up width to the others when the screen is narrow, and the least it keeps.
+constexpr int TheoryColumn = 0;
+constexpr int NarrowestTheoryColumn = 80;
 
 constexpr Colour kBadFieldBackground{255, 200, 200};
 constexpr std::array ColumnTitles{
@@ -122,6 +129,8 @@ void StrengthWindow::ShowTexts() {
     RetranslateUi();
     Refresh();
     m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    FitTable();
 }
 
 void StrengthWindow::changeEvent(QEvent* event) {
@@ -211,6 +220,29 @@ void StrengthWindow::Refresh() {
     }
     // Only the columns whose texts changed are measured again, once a refresh rather than at every cell.
     for (const int column : changedColumns) m_table->resizeColumnToContents(column);
+    if (!changedColumns.empty()) FitTable();
+}
+
+// Wider texts (a longer unit, longer numbers) widen the window rather than give the table a scroll bar, as far as
+// the screen's available area allows; beyond it the theories' names go on over lines.
+void StrengthWindow::FitTable() {
+    const QScreen* shown = screen();
+    if (!isVisible() || shown == nullptr) return;
+    const QRect available = shown->availableGeometry();
+    const QSize frame = ScreenFit::FrameAllowance(*this);
+    const QSize room = available.size() - frame;
+    int missing = m_table->sizeHint().width() - m_table->width();
+    if (missing > 0 && width() + missing > room.width()) {
+        const int narrower = m_table->columnWidth(TheoryColumn) - (width() + missing - room.width());
+        m_table->setColumnWidth(TheoryColumn, std::max(narrower, NarrowestTheoryColumn));
+        m_table->resizeRowsToContents();
+        missing = m_table->sizeHint().width() - m_table->width();
+    }
+    const int missingHeight = m_table->sizeHint().height() - m_table->height();
+    if (missing <= 0 && missingHeight <= 0) return;
+    resize(std::min(width() + std::max(missing, 0), room.width()),
+           std::min(height() + std::max(missingHeight, 0), room.height()));
+    ScreenFit::KeepOnScreen(*this);
 }
 
 }  // namespace tensora

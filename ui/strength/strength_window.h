@@ -27,6 +27,8 @@ public:
     // The material's fields as typed, and set from outside (a calculation file opened).
     LimitTexts Material() const;
     void SetMaterial(const LimitTexts& material);
+    // Once shown: as wide as the table's texts, within the screen's available area.
+    void FitTable();
 
 signals:
     // The user changed one of the material's fields.

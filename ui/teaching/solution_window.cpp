@@ -57,13 +57,13 @@ void SolutionWindow::ShowLines(const std::vector<std::string>& lines, const QFon
 
 void SolutionWindow::ShowNote(const QString& note, const QFont& font) { ShowLines({note.toStdString()}, font); }
 
-void SolutionWindow::FitText() {
+QSize SolutionWindow::TextSize() const {
     const QFontMetrics metrics(m_text->font());
     const QMargins margins = layout()->contentsMargins();
     const int frame = 2 * m_scroll->frameWidth();
     const QSize room(SpareCharacters * metrics.averageCharWidth() + frame + margins.left() + margins.right(),
                      SpareLines * metrics.lineSpacing() + frame + margins.top() + margins.bottom());
-    resize((m_text->sizeHint() + room).boundedTo(screen()->availableSize() * 3 / 4).expandedTo(InitialSize));
+    return (m_text->sizeHint() + room).expandedTo(InitialSize);
 }
 
 }  // namespace tensora

@@ -20,8 +20,8 @@ public:
     void ShowLines(const std::vector<std::string>& lines, const QFont& font);
     // No solution to show: the note alone.
     void ShowNote(const QString& note, const QFont& font);
-    // Sized so that the text shown fits without scrolling, with room for longer numbers (within the screen).
-    void FitText();
+    // The size at which the text shown fits without scrolling, with room for longer numbers.
+    QSize TextSize() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -12,6 +12,7 @@
 #include "core/stress_element.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/feature_host.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/teaching/alfa_animation.h"
 #include "ui/teaching/solution_window.h"
 #include "ui/widgets/element_view.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr DisplaySettings ExactAngle{18, 2};
 // The animation's frames need no more digits than the eye can follow.
 constexpr DisplaySettings FrameAngle{6, 2};
+// How far below the main window's top the solution opens, clear of the strength window's fields.
+constexpr int SolutionWindowDown = 400;
 
 QAction* AddAction(QObject* parent, const char* name) {
     auto* action = new QAction(parent);
@@ -173,8 +176,8 @@ void TeachingViews::ShowSolutionWindow() {
     if (first) m_solutionWindow = new SolutionWindow(&m_host.Window());
     UpdateSolution();
     if (first) {
-        m_solutionWindow->FitText();
-        m_solutionWindow->move(m_host.Window().frameGeometry().topRight() + QPoint(8, 400));
+        // Below where the strength window opens, within the screen.
+        ScreenFit::ShowBeside(*m_solutionWindow, m_host.Window(), m_solutionWindow->TextSize(), SolutionWindowDown);
     }
     m_solutionWindow->show();
     m_solutionWindow->raise();
