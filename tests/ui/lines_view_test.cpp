@@ -71,6 +71,35 @@ private slots:
         QCOMPARE(m_view->SelectedText(), QString());
         QVERIFY(m_view->grab().width() > 0);
     }
+
+    // Rewritten lines keep the part they share with their old text and lay out only the rest: the view shows the
+    // same pixels as one that got the new lines at once, with a selection across the parts, and a drag in the
+    // rewritten part selects its characters.
+    void rewrittenLinesLookAsIfWrittenAtOnce() {
+        const QStringList rewritten{QStringLiteral("σ0 = (σx + σy) / 2 = 1905"),
+                                    QStringLiteral("R = √(110² + 120²) = 162,8 МПа"), QStringLiteral("σmin = 27,21")};
+        for (const QStringList& step : {QStringList{QStringLiteral("σ0 = (σx + σy) / 2 = 19"),
+                                                    QStringLiteral("R = √(110² + 120²) = 1"), m_lines[2]},
+                                        rewritten}) {
+            m_view->SetLines(step);
+        }
+        LinesView fresh;
+        fresh.SetLines(rewritten);
+        fresh.resize(m_view->size());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCOMPARE(m_view->grab().toImage(), fresh.grab().toImage());
+
+        m_view->SelectAll();
+        fresh.SelectAll();
+        QCOMPARE(m_view->grab().toImage(), fresh.grab().toImage());
+
+        const int tailX = 4 + QFontMetrics(m_view->font()).horizontalAdvance(QStringLiteral("σ0 = (σx + σy) / 2 = 19"));
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(tailX, LineY(0)));
+        QTest::mouseMove(m_view.get(), End(0));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, End(0));
+        QCOMPARE(m_view->SelectedText(), QStringLiteral("05"));
+    }
 };
 
 QTEST_MAIN(LinesViewTest)

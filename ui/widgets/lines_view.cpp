@@ -27,19 +27,48 @@ LinesView::LinesView(QWidget* parent) : QWidget(parent) {
 
 LinesView::~LinesView() = default;
 
-void LinesView::LayOut(Line& line) const {
-    line.layout = std::make_unique<QTextLayout>(line.text, font());
+std::unique_ptr<QTextLayout> LinesView::LaidOut(const QString& text) const {
+    auto layout = std::make_unique<QTextLayout>(text, font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    line.layout->setTextOption(option);
+    layout->setTextOption(option);
     // The glyphs are kept for the repaints to come.
-    line.layout->setCacheEnabled(true);
-    line.layout->beginLayout();
-    line.layout->createLine();
-    line.layout->endLayout();
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
 }
 
-// A line that stays as it was keeps its layout and is not painted again.
+qreal LinesView::Line::Width() const { return headAdvance + tail->lineAt(0).naturalTextWidth(); }
+
+void LinesView::LayOut(Line& line, qsizetype keep) const {
+    line.headLength = keep > 0 ? line.text.lastIndexOf(QChar(u' '), keep - 1) + 1 : 0;
+    line.head = LaidOut(line.text.left(line.headLength));
+    line.headAdvance = line.head->lineAt(0).horizontalAdvance();
+    line.tail = LaidOut(line.text.mid(line.headLength));
+}
+
+// A step's formula stays while its numbers change: the head is kept and only the tail is laid out again. Otherwise
+// the head is made of what the old and the new text share.
+qreal LinesView::Rewrite(Line& line, const QString& text) const {
+    if (line.headLength > 0 && text.startsWith(QStringView(line.text).left(line.headLength))) {
+        line.text = text;
+        line.tail = LaidOut(text.mid(line.headLength));
+        return line.headAdvance;
+    }
+    qsizetype shared = 0;
+    if (line.tail) {
+        const qsizetype both = std::min(text.size(), line.text.size());
+        while (shared < both && text[shared] == line.text[shared]) ++shared;
+    }
+    line.text = text;
+    LayOut(line, shared);
+    return 0;
+}
+
+// A line that stays as it was keeps its layout and is not painted again; a rewritten one is painted again from where
+// it changed, as far across as its old text or its new one reaches.
 void LinesView::SetLines(const QStringList& lines) {
     const auto count = static_cast<std::size_t>(lines.size());
     if (count != m_lines.size()) {
@@ -49,11 +78,14 @@ void LinesView::SetLines(const QStringList& lines) {
     for (std::size_t i = 0; i < count; ++i) {
         Line& line = m_lines[i];
         const QString& text = lines[static_cast<qsizetype>(i)];
-        if (line.layout && line.text == text) continue;
-        line.text = text;
-        LayOut(line);
+        if (line.tail && line.text == text) continue;
+        const qreal oldWidth = line.tail ? line.Width() : width();
+        const qreal from = Rewrite(line, text);
         GrowTo(line);
-        update(LineRect(static_cast<int>(i)));
+        const QRect whole = LineRect(static_cast<int>(i));
+        const int left = Margin + static_cast<int>(std::ceil(from));
+        const int right = Margin + static_cast<int>(std::ceil(std::max(oldWidth, line.Width()))) + 1;
+        update(QRect(left, whole.top(), std::max(right - left, 1), whole.height()));
     }
     const int last = std::max(static_cast<int>(count) - 1, 0);
     const auto clamp = [&](Place p) {
@@ -74,7 +106,7 @@ QStringList LinesView::Lines() const {
 // The widget grows with its longest line and its lines; it never shrinks, so that a keystroke that shortens a
 // number does not lay out the window around it.
 void LinesView::GrowTo(const Line& line) {
-    const QSize needed(static_cast<int>(std::ceil(line.layout->lineAt(0).naturalTextWidth())) + 2 * Margin,
+    const QSize needed(static_cast<int>(std::ceil(line.Width())) + 2 * Margin,
                        static_cast<int>(m_lines.size()) * LineHeight(*this) + 2 * Margin);
     if (needed.width() <= m_content.width() && needed.height() <= m_content.height()) return;
     m_content = m_content.expandedTo(needed);
@@ -91,30 +123,57 @@ QRect LinesView::LineRect(int line) const {
 LinesView::Place LinesView::PlaceAt(QPoint point) const {
     if (m_lines.empty()) return {};
     const int line = std::clamp((point.y() - Margin) / LineHeight(*this), 0, static_cast<int>(m_lines.size()) - 1);
-    const QTextLine laidOut = m_lines[static_cast<std::size_t>(line)].layout->lineAt(0);
-    return {line, laidOut.isValid() ? laidOut.xToCursor(point.x() - Margin) : 0};
+    const Line& at = m_lines[static_cast<std::size_t>(line)];
+    const qreal x = point.x() - Margin;
+    const bool inHead = x < at.headAdvance;
+    const QTextLine laidOut = (inHead ? at.head : at.tail)->lineAt(0);
+    if (!laidOut.isValid()) return {line, 0};
+    return {line,
+            inHead ? laidOut.xToCursor(x) : static_cast<int>(at.headLength) + laidOut.xToCursor(x - at.headAdvance)};
+}
+
+void LinesView::DrawLine(QPainter& painter, const Line& line, QPointF at, int selectFrom, int selectTo,
+                         bool withHead) const {
+    QTextLayout::FormatRange selected;
+    selected.format.setBackground(palette().color(QPalette::Highlight));
+    selected.format.setForeground(palette().color(QPalette::HighlightedText));
+    const auto draw = [&](const QTextLayout& layout, int offset, QPointF where) {
+        QList<QTextLayout::FormatRange> selections;
+        const int start = std::max(selectFrom - offset, 0);
+        const int end = std::min(selectTo - offset, static_cast<int>(layout.text().size()));
+        if (end > start) {
+            selected.start = start;
+            selected.length = end - start;
+            selections << selected;
+        }
+        layout.draw(&painter, where, selections);
+    };
+    if (withHead) draw(*line.head, 0, at);
+    draw(*line.tail, static_cast<int>(line.headLength), at + QPointF(line.headAdvance, 0));
 }
 
 void LinesView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    const QRegion& region = event->region();
+    for (const QRect& piece : region) painter.fillRect(piece, palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
     const auto [start, end] = std::minmax(m_anchor, m_cursor);
-    QTextLayout::FormatRange selected;
-    selected.format.setBackground(palette().color(QPalette::Highlight));
-    selected.format.setForeground(palette().color(QPalette::HighlightedText));
     const int height = LineHeight(*this);
     const int first = std::max((event->rect().top() - Margin) / height, 0);
     const int last = std::min((event->rect().bottom() - Margin) / height, static_cast<int>(m_lines.size()) - 1);
     for (int i = first; i <= last; ++i) {
         const Line& line = m_lines[static_cast<std::size_t>(i)];
-        QList<QTextLayout::FormatRange> selections;
+        const int top = Margin + i * height;
+        if (!region.intersects(QRect(0, top, width(), height))) continue;
+        int from = 0, to = 0;
         if (start != end && i >= start.line && i <= end.line) {
-            selected.start = i == start.line ? start.column : 0;
-            selected.length = static_cast<int>(i == end.line ? end.column : line.text.size()) - selected.start;
-            selections << selected;
+            from = i == start.line ? start.column : 0;
+            to = i == end.line ? end.column : static_cast<int>(line.text.size());
         }
-        line.layout->draw(&painter, QPointF(Margin, Margin + i * height), selections);
+        // A head the update does not reach keeps what was painted: its glyphs would all be clipped.
+        const int headEnd = Margin + static_cast<int>(std::floor(line.headAdvance));
+        DrawLine(painter, line, QPointF(Margin, top), from, to,
+                 region.intersects(QRect(0, top, std::max(headEnd, 0), height)));
     }
 }
 
@@ -188,8 +247,8 @@ void LinesView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_content = QSize();
         for (Line& line : m_lines) {
-            if (!line.layout) continue;
-            LayOut(line);
+            if (!line.tail) continue;
+            LayOut(line, line.headLength);
             GrowTo(line);
         }
         update();

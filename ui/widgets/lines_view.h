@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
@@ -39,17 +40,29 @@ private:
         int line = 0, column = 0;
         friend auto operator<=>(const Place&, const Place&) = default;
     };
+    // A line laid out in two pieces: the head, which a rewritten line keeps while its text starts the same (the
+    // formula of a step), and the tail after it (its numbers). The head ends after a space, where no glyph of the
+    // one piece reaches into the other.
     struct Line {
         QString text;
-        std::unique_ptr<QTextLayout> layout;
+        std::unique_ptr<QTextLayout> head, tail;
+        qsizetype headLength = 0;
+        qreal headAdvance = 0;
+        qreal Width() const;
     };
 
-    void LayOut(Line& line) const;
+    std::unique_ptr<QTextLayout> LaidOut(const QString& text) const;
+    // Lays the line out anew, its head ending after the last space within its first `keep` characters.
+    void LayOut(Line& line, qsizetype keep) const;
+    // The new text in the line, reusing its head where the text still starts with it; the x from which the line
+    // must be painted again.
+    qreal Rewrite(Line& line, const QString& text) const;
     Place PlaceAt(QPoint point) const;
     QRect LineRect(int line) const;
     void Select(Place anchor, Place cursor);
     void CopySelection() const;
     void GrowTo(const Line& line);
+    void DrawLine(QPainter& painter, const Line& line, QPointF at, int selectFrom, int selectTo, bool withHead) const;
 
     std::vector<Line> m_lines;
     Place m_anchor, m_cursor;
