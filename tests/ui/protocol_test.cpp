@@ -340,6 +340,8 @@ private slots:
         QTest::newRow("far from the origin") << 1000.0 << 1001.0 << 0.5 << false << 1.414;
         QTest::newRow("three circles") << 300.0 << 80.0 << 120.0 << true << 352.8;
         QTest::newRow("three circles in compression") << -200.0 << -100.0 << 30.0 << true << 216.6;
+        // τmax абс on τmax: their names one above the other at the top of the frame.
+        QTest::newRow("three circles about zero") << 1e6 << -3e5 << 2e5 << true << 1.360e6;
     }
     void theCircleFillsItsFrame() {
         QFETCH(double, sigmaX);
@@ -349,23 +351,26 @@ private slots:
         QFETCH(double, largestDiameter);
         const StressResult result = StressSolver::Solve({sigmaX, sigmaY, tauYX, 30}).result;
         const PageDiagram diagram = PageDiagrams::Build(result, threeCircles, DefaultDisplaySettings);
-        QImage image(480, 360, QImage::Format_RGB32);
+        // The size the protocol gives its diagram, in pixels of a 96 dpi screen.
+        constexpr int width = 408, height = 302;
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::gray);
         std::vector<QRectF> names;
         {
             QPainter painter(&image);
-            names = PageDiagramPainting::Paint(painter, QRectF(0, 0, 480, 360), diagram, FontOfPixelSize("Arial", 12));
+            names =
+                PageDiagramPainting::Paint(painter, QRectF(0, 0, width, height), diagram, FontOfPixelSize("Arial", 12));
         }
         // On white, the largest circle across at least two thirds of the frame's height.
         QCOMPARE(image.pixel(2, 2), QColor(Qt::white).rgb());
         const double sigmaSpan = diagram.sigmaHigh - diagram.sigmaLow, tauSpan = diagram.tauHigh - diagram.tauLow;
-        const double pixelsPerStress = std::min(480 / sigmaSpan, 360 / tauSpan);
-        QVERIFY2(largestDiameter * pixelsPerStress > 0.66 * 360 || largestDiameter * pixelsPerStress > 0.66 * 480,
+        const double pixelsPerStress = std::min(width / sigmaSpan, height / tauSpan);
+        QVERIFY2(largestDiameter * pixelsPerStress > 0.66 * height || largestDiameter * pixelsPerStress > 0.66 * width,
                  qPrintable(QString::number(largestDiameter * pixelsPerStress)));
         QVERIFY(DarkPixels(image) > 300);
         QCOMPARE(names.size(), diagram.points.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            QVERIFY2(QRectF(0, 0, 480, 360).contains(names[i]), diagram.points[i].name.c_str());
+            QVERIFY2(QRectF(0, 0, width, height).contains(names[i]), diagram.points[i].name.c_str());
             for (std::size_t j = 0; j < i; ++j) {
                 QVERIFY2(!names[i].intersects(names[j]),
                          (diagram.points[i].name + " / " + diagram.points[j].name).c_str());

@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "ui/output/gui_colours.h"
 
@@ -94,16 +96,35 @@ bool Covers(const QRectF& place, const std::vector<QRectF>& placed) {
     return std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) { return other.intersects(place); });
 }
 
-// Beyond the point, away from the circle's centre (below and to the right at the centre itself), moved on that way
-// while it covers a name placed before.
-QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<QRectF>& placed) {
+// Beyond the point in a direction, moved on that way while it covers a name placed before; nothing when it leaves
+// the area first.
+std::optional<QRectF> NameToward(QPointF point, QPointF way, QSizeF size, const std::vector<QRectF>& placed,
+                                 const QRectF& area) {
+    const qreal reach =
+        size.width() / 2 * std::abs(way.x()) + size.height() / 2 * std::abs(way.y()) + kLabelGap + kMarkerRadius;
+    QRectF place(point + way * reach - QPointF(size.width() / 2, size.height() / 2), size);
+    for (int step = 0; step < kMaxLabelSteps && Covers(place, placed); ++step) place.translate(way * kLabelStep);
+    if (!area.contains(place) || Covers(place, placed)) return std::nullopt;
+    return place;
+}
+
+// Beyond the point, away from the circle's centre (below and to the right at the centre itself); where that way
+// leads out of the area or onto other names, the ways turned from it by 45° at a time in turn; in the end the first
+// way's place, kept within the area.
+QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<QRectF>& placed, const QRectF& area) {
     QPointF away = point - centre;
     const qreal length = std::hypot(away.x(), away.y());
     away = length > 0.5 ? away / length : QPointF(0.6, 0.8);
-    const qreal reach =
-        size.width() / 2 * std::abs(away.x()) + size.height() / 2 * std::abs(away.y()) + kLabelGap + kMarkerRadius;
-    QRectF place(point + away * reach - QPointF(size.width() / 2, size.height() / 2), size);
-    for (int step = 0; step < kMaxLabelSteps && Covers(place, placed); ++step) place.translate(away * kLabelStep);
+    const qreal angle = std::atan2(away.y(), away.x());
+    for (const int turn : {0, 1, -1, 2, -2, 3, -3, 4}) {
+        const qreal turned = angle + turn * std::numbers::pi / 4;
+        if (const auto place = NameToward(point, QPointF(std::cos(turned), std::sin(turned)), size, placed, area)) {
+            return *place;
+        }
+    }
+    QRectF place(point + away * (kLabelGap + kMarkerRadius) - QPointF(size.width() / 2, size.height() / 2), size);
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() - size.width()));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - size.height()));
     return place;
 }
 
@@ -141,7 +162,7 @@ std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagr
     for (const PagePoint& point : d.points) {
         const QString name = QString::fromStdString(point.name);
         const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
-        placed.push_back(PlaceName(map(point.sigma, point.tau), centre, size, placed));
+        placed.push_back(PlaceName(map(point.sigma, point.tau), centre, size, placed, area));
         names.push_back(placed.back());
         // On white, so that the lines it crosses do not strike it through.
         painter.fillRect(names.back(), Qt::white);
