@@ -62,10 +62,10 @@ std::vector<DrawOp> DefaultDrawing() {
 std::vector<DrawOp> DefaultThreeCircles() {
     // clang-format off
     return {
-        SetPen(Colours::Gray),                                                                             // 22
-        EllipseOutline(20, 350, 373, -2),                                                                  // 23
-        EllipseOutline(20, 188, 47, 160),                                                                  // 24
-        SetPen(Colours::Gray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),                // 25
+        SetPen(Colours::DarkGray),                                                                         // 22
+        EllipseOutline(20, 350, 373, -2), EllipseOutline(21, 349, 372, -1),                                // 23
+        EllipseOutline(20, 188, 47, 160), EllipseOutline(21, 187, 46, 161),                                // 24
+        SetPen(Colours::DarkGray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),            // 25
         SetPen(Colours::Black),                                                                            // 26
     };
     // clang-format on
@@ -276,20 +276,24 @@ TEST_P(ThreeCirclesTest, FollowTheInPlaneDrawing) {
 // circle to σmin is a point.
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesTest, ::testing::Values(
     ThreeCirclesCase{"default input, sy = 2", {300, 80, 120, 30}, 2, {
-        SetPen(Colours::Gray), EllipseOutline(20, 527, 373, -179), EllipseOutline(20, 201, 47, 147),
-        SetPen(Colours::Gray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 527, 373, -179), EllipseOutline(21, 526, 372, -178),
+        EllipseOutline(20, 201, 47, 147), EllipseOutline(21, 200, 46, 148),
+        SetPen(Colours::DarkGray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"both signs", {80, -40, 80, 30}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(20, 234, 140, 114), EllipseOutline(-60, 214, 20, 134),
-        SetPen(Colours::Gray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 234, 140, 114), EllipseOutline(21, 233, 139, 115),
+        EllipseOutline(-60, 214, 20, 134), EllipseOutline(-59, 213, 19, 135),
+        SetPen(Colours::DarkGray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"compression", {-300, -80, -120, -30}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(-7, 188, 20, 160), EllipseOutline(-333, 350, 20, -2),
-        SetPen(Colours::Gray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
+        SetPen(Colours::DarkGray), EllipseOutline(-7, 188, 20, 160), EllipseOutline(-6, 187, 19, 161),
+        EllipseOutline(-333, 350, 20, -2), EllipseOutline(-332, 349, 19, -1),
+        SetPen(Colours::DarkGray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"a zero principal stress", {100, 0, 0, 0}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(20, 224, 120, 124), EllipseOutline(20, 174, 20, 174),
-        SetPen(Colours::Gray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 224, 120, 124), EllipseOutline(21, 223, 119, 125),
+        EllipseOutline(20, 174, 20, 174),
+        SetPen(Colours::DarkGray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
         SetPen(Colours::Black)}}));
 
 class ThreeCirclesStopTest : public ::testing::TestWithParam<StopCase> {};
@@ -340,13 +344,13 @@ TEST_P(ThreeCirclesFaultTest, StopsAtTheCircleBeyondThePixelRange) {
     ASSERT_EQ(inPlane.size(), 48u);
     ASSERT_EQ(canvas.ops.size(), 48 + GetParam().addedSent);
     EXPECT_EQ(std::vector<DrawOp>(canvas.ops.begin(), canvas.ops.begin() + 48), inPlane);
-    EXPECT_EQ(canvas.ops[48], SetPen(Colours::Gray));
-    EXPECT_EQ(canvas.pen, Colours::Gray);
+    EXPECT_EQ(canvas.ops[48], SetPen(Colours::DarkGray));
+    EXPECT_EQ(canvas.pen, Colours::DarkGray);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesFaultTest, ::testing::Values(
     ThreeCirclesFaultCase{"the first circle is the largest", {300, 80, 120, 30}, 1},
-    ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 2}));
+    ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 3}));
 
 // With the symbols each point's label is its name, in the cell where its coordinates would start; every other
 // operation, the labels of the axes among them, stays as the coordinates draw it.

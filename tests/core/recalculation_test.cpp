@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OriginRowTest, ::testing::Values(
     OriginCase{0, 0, 0}, OriginCase{1, 0, 0}, OriginCase{349, INT32_MIN, -2147483474},
     OriginCase{0, INT32_MIN, INT32_MIN}, OriginCase{349, INT32_MAX, -2147483473}));
 
-// With the three circles on, their seven operations follow a completed in-plane drawing only.
+// With the three circles on, their nine operations follow a completed in-plane drawing; the degenerate state draws
+// their one circle alone.
 struct ThreeCirclesRunCase {
     std::string_view what;
     Edits edits;
@@ -264,22 +265,22 @@ TEST_P(RecalculationThreeCirclesTest, DrawsThemAfterACompletedDrawing) {
     ASSERT_EQ(window.canvas.ops.size(), c.opsDrawn);
     if (c.opsDrawn > FullDrawing) {
         EXPECT_EQ(window.canvas.ops[FullDrawing - 1], Ops::SetPen(Colours::Black));
-        EXPECT_EQ(window.canvas.ops[FullDrawing], Ops::SetPen(Colours::Gray));
+        EXPECT_EQ(window.canvas.ops[FullDrawing], Ops::SetPen(Colours::DarkGray));
     }
     EXPECT_EQ(window.canvas.pen, c.pen);
     EXPECT_EQ(state.diagramShown, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecalculationThreeCirclesTest, ::testing::Values(
-    ThreeCirclesRunCase{"default input", {}, "", FullDrawing + 7, Colours::Black, true},
-    ThreeCirclesRunCase{"degenerate state: nothing drawn",
-                        {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}}, "", 0,
+    ThreeCirclesRunCase{"default input", {}, "", FullDrawing + 9, Colours::Black, true},
+    ThreeCirclesRunCase{"degenerate state: the circle through 0 and σ",
+                        {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}}, "", 10,
                         Colours::Black, false},
     ThreeCirclesRunCase{"in-plane drawing stopped part-way", ExtremePartWay(), Checked::InvalidOperationMessage,
                         StopsAtSecondInclinedPoint, Colours::Purple, false},
     // The in-plane rows stay below 2^63 at this scale (R = 162,8), the largest circle's top (176,4) does not.
     ThreeCirclesRunCase{"largest circle beyond the pixel range", {{TextField::ScaleY, "5,5E16"}},
-                        Checked::InvalidOperationMessage, FullDrawing + 1, Colours::Gray, false}));
+                        Checked::InvalidOperationMessage, FullDrawing + 1, Colours::DarkGray, false}));
 
 }  // namespace
 }  // namespace tensora

@@ -6,11 +6,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "core/colours.h"
 #include "core/number_text.h"
 #include "core/recalculation.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/platform/qt_colours.h"
 #include "ui/strength/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
@@ -21,11 +23,13 @@ using namespace tensora::ScreenColours;
 namespace {
 
 const QColor BadField(255, 200, 200);
+// The three circles' pen.
+const QColor CircleGrey = ToQColor(Colours::DarkGray);
 
 int GreyPixels(const QImage& picture) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == Grey ? 1 : 0;
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == CircleGrey ? 1 : 0;
     }
     return count;
 }
@@ -151,13 +155,13 @@ private slots:
         QVERIFY(!threeCircles->isChecked());
         QVERIFY(Find<QMenu>("pmDiagram")->actions().contains(threeCircles));
         const QImage before = Find<PaintArea>("PB")->Picture();
-        QVERIFY(before.pixelColor(20, 172) != Grey);
+        QVERIFY(before.pixelColor(20, 172) != CircleGrey);
 
         threeCircles->trigger();
         QVERIFY(m_window->State().threeCircles);
         QVERIFY(GreyPixels(Find<PaintArea>("PB")->Picture()) > GreyPixels(before) + 500);
         // The circle from 0 to σmax meets the τ axis at the origin's row.
-        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(20, 172), Grey);
+        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(20, 172), CircleGrey);
 
         threeCircles->trigger();
         QCOMPARE(Find<PaintArea>("PB")->Picture(), before);
