@@ -39,7 +39,8 @@ public:
 
 namespace DiagramScript {
 // Sends the drawing of the Mohr circle step by step; a failure part-way leaves the operations already sent.
-// With the three circles, their operations follow the whole of the in-plane drawing.
+// With the three circles, their operations follow the whole of the in-plane drawing, which stays as it is; their
+// outlines are two pixels wide and their labels stand clear of the in-plane markers and labels (Canvas::Measure).
 void Draw(const StressResult& result, const ViewMapping& mapping, std::int32_t width, std::int32_t height,
           const DisplaySettings& settings, Canvas& canvas, DiagramOptions options = {});  // throws ArithmeticError
 
