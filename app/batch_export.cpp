@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "ui/output/default_look.h"
+#include "ui/output/drawing_svg.h"
 #include "ui/output/outcome_outputs.h"
 #include "ui/output/output_files.h"
 #include "ui/qtcore/calculation_file_json.h"
@@ -65,6 +66,7 @@ int RunBatchExport(const QString& outputFile, const QString& calculationFile) {
         session.SetContent(std::get<Calculation>(std::move(loaded)));
     }
     session.SetPaintSize(DefaultLook::PaintSize.width(), DefaultLook::PaintSize.height());
+    session.SetTextMeasure(MeasureIn(DefaultLook::Look().diagramFont));
     session.Recalculate();
     if (const std::optional<QString> problem = Write(*format, outputFile, session)) return Fail(*problem);
     return 0;

@@ -12,6 +12,8 @@ struct Colour {
 namespace Colours {
 inline constexpr Colour Black{0, 0, 0}, Green{0, 128, 0}, Red{255, 0, 0}, Blue{0, 0, 255}, Purple{128, 0, 128},
     Navy{0, 0, 128}, Gray{128, 128, 128};
-}
+// The three circles and their points: darker than Gray, so that a thin outline stays legible in grey print.
+inline constexpr Colour DarkGray{96, 96, 96};
+}  // namespace Colours
 
 }  // namespace tensora

@@ -1,5 +1,7 @@
 #include "core/diagram_points.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/checked_math.h"
@@ -45,8 +47,19 @@ std::vector<DiagramPoint> List(const StressResult& r, const DisplaySettings& set
 DiagramPoint TauAbsMaxPoint(const StressResult& r) {
     const PrincipalStresses principal = OrderPrincipalStresses(r);
     const double centre = Checked::StoreDouble((Checked::Number(principal.sigma1) + principal.sigma3) * 0.5L);
-    return Point(DiagramPointKind::TauAbsMax, centre, principal.tauAbsMax, Colours::Gray,
+    return Point(DiagramPointKind::TauAbsMax, centre, principal.tauAbsMax, Colours::DarkGray,
                  TENSORA_TR("DiagramPoints", "τmax абс"));
+}
+
+DiagramPoint PointCirclePoint(const StressResult& r) {
+    return Point(DiagramPointKind::PointCircle, r.SigmaMax, 0, Colours::DarkGray,
+                 PointNames::Symbol(DiagramPointKind::PointCircle));
+}
+
+// The product cannot overflow: 1e−12 times the largest double is far inside the range.
+double WithoutRoundingRest(double stress, const StressResult& r) {
+    const double largest = std::max({std::fabs(r.SigmaX), std::fabs(r.SigmaY), std::fabs(r.TauYX)});
+    return std::fabs(stress) < 1e-12 * largest ? 0.0 : stress;
 }
 
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings) {

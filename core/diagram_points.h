@@ -42,9 +42,15 @@ inline constexpr std::int32_t LabelOffset = MarkerHalfSize + 1;
 std::vector<DiagramPoint> List(const StressResult& result, const DisplaySettings& settings,
                                DiagramOptions options = {});
 
-// "τmax абс": the top of the largest of the three circles, σ = (σ1 + σ3) / 2, τ = (σ1 − σ3) / 2, in grey.
-// Throws ArithmeticError.
+// "τmax абс": the top of the largest of the three circles, σ = (σ1 + σ3) / 2, τ = (σ1 − σ3) / 2, in the three
+// circles' grey. Throws ArithmeticError.
 DiagramPoint TauAbsMaxPoint(const StressResult& result);
+// The point the in-plane circle of the degenerate state is, σ = SigmaMax = SigmaMin and τ = 0, in the same grey.
+DiagramPoint PointCirclePoint(const StressResult& result);
+
+// A stress whose magnitude is below 1e−12 × max(|σx|, |σy|, |τyx|) as 0: the rounding rest of a stress that is
+// zero, which the labels of the three circles do not show. The report and the solution keep it.
+double WithoutRoundingRest(double stress, const StressResult& result);
 
 // "(300;  120)": the label the drawing writes beside the marker of (σ, τ).
 std::string Label(long double sigma, long double tau, const DisplaySettings& settings);

@@ -17,6 +17,7 @@ std::string Symbol(DiagramPointKind kind) {
     case DiagramPointKind::PlaneX1: return "X1";
     case DiagramPointKind::PlaneY1: return "Y1";
     case DiagramPointKind::TauAbsMax: return TENSORA_TR("DiagramPoints", "τmax абс");
+    case DiagramPointKind::PointCircle: return "σmax = σmin";
     }
     return {};
 }

@@ -16,7 +16,8 @@ enum class DiagramPointKind {
     Pole,
     PlaneX1,
     PlaneY1,
-    TauAbsMax,  // listed with the three circles only
+    TauAbsMax,    // listed with the three circles only
+    PointCircle,  // the degenerate state's point σmax = σmin, drawn with the three circles only
 };
 
 // What the drawing writes beside each marker: its coordinates "(300;  120)", or the symbol of what it stands
@@ -27,7 +28,7 @@ namespace PointNames {
 
 // The symbol of a marker: X and Y for the given planes, P for the pole, σ0 for the centre (as the window's
 // illustration names it), σmax, σmin, τmax and τmin, X1 and Y1 for the planes turned by α, and "τmax абс" in the
-// interface's language.
+// interface's language; "σmax = σmin" for the point a degenerate circle is.
 std::string Symbol(DiagramPointKind kind);
 
 }  // namespace PointNames

@@ -1,6 +1,7 @@
 #include "core/recalculation.h"
 
 #include "core/checked_math.h"
+#include "core/errors.h"
 #include "core/origin_row.h"
 #include "core/texts.h"
 
@@ -33,7 +34,29 @@ void TakeDegenerateValues(StressResult& kept, const StressResult& formed) {
     kept.SigmaMin = formed.SigmaMin;
 }
 
+// With the three circles on, the degenerate state draws their circle: the scales are taken for it, as a complete
+// solve takes them. The information box is this recalculation's one box, so a scale that is no number or a
+// circle beyond the pixel range leaves the drawing as far as it got, without a box of its own.
+void DrawPointCircle(ProgramState& state, RecalcWindow& window) {
+    if (!state.threeCircles) return;
+    try {
+        state.mapping.sx = ReadValue(window, TextField::ScaleX);
+        state.mapping.sy = ReadValue(window, TextField::ScaleY);
+        DiagramScript::DrawPointCircle(state.results, state.mapping, window.PaintWidth(), window.PaintHeight(),
+                                       state.settings, window.PaintCanvas(),
+                                       DiagramOptions{state.threeCircles, state.pointLabels});
+    } catch (const ConversionError&) {  // the circle is not drawn
+    } catch (const ArithmeticError&) {  // the circle is drawn as far as it got
+    }
+}
+
 }  // namespace
+
+StressResult DegenerateValues(const StressResult& result) {
+    StressResult formed;
+    TakeDegenerateValues(formed, result);
+    return formed;
+}
 
 // Each step shows its effect at once; a failure leaves the window as far as the steps got:
 // the diagram cleared, the report old or new, the scales old or new, the drawing partly done.
@@ -58,6 +81,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
         TakeDegenerateValues(state.results, outcome.result);
         state.results.TauXY = tauXY;
         window.ShowInformation(DegenerateText());
+        DrawPointCircle(state, window);
         return;
     }
     state.results = outcome.result;
@@ -70,7 +94,7 @@ void Recalculate(ProgramState& state, RecalcWindow& window) {
     state.mapping.sx = ReadValue(window, TextField::ScaleX);
     state.mapping.sy = ReadValue(window, TextField::ScaleY);
 
-    // The degenerate state has returned above: it draws nothing, with or without the three circles.
+    // The degenerate state has returned above, with its own drawing.
     DiagramScript::Draw(state.results, state.mapping, window.PaintWidth(), window.PaintHeight(), state.settings,
                         window.PaintCanvas(), DiagramOptions{state.threeCircles, state.pointLabels});
     state.diagramShown = true;

@@ -55,8 +55,13 @@ public:
 extern const std::string_view DegenerateMessage;
 std::string DegenerateText();
 
+// Of a degenerate outcome kept in `ProgramState::results`, only the values its solve formed (SigmaX, SigmaY,
+// TauYX, TauXY, Alfa, SigmaMax, SigmaMin); the others zero rather than those of an earlier state.
+StressResult DegenerateValues(const StressResult& result);
+
 // Brings the window up to date with its fields: clears the diagram, solves, writes the report,
-// takes the scales and draws. Throws ConversionError or ArithmeticError, leaving done what was done.
+// takes the scales and draws; the degenerate state shows its box and, with the three circles, draws their
+// circle through 0 and σ. Throws ConversionError or ArithmeticError, leaving done what was done.
 void Recalculate(ProgramState& state, RecalcWindow& window);
 
 }  // namespace tensora

@@ -23,6 +23,7 @@
 #include "core/fit_view.h"
 #include "core/input_rules.h"
 #include "ui/output/default_look.h"
+#include "ui/output/drawing_svg.h"
 #include "ui/platform/failure_presenter.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
@@ -733,6 +734,7 @@ void TForm1::WriteSession() {
     view.centerY = seCenterY->Value();
     m_session->SetView(view);
     m_session->SetPaintSize(PB->width(), PB->height());
+    m_session->SetTextMeasure(MeasureIn(PB->font()));
 }
 
 void TForm1::ShowOutcome(const RecalcOutcome& outcome) {

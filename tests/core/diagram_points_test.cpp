@@ -200,7 +200,7 @@ TEST_P(TauAbsMaxPointTest, IsListedAndDrawnOnlyWithTheThreeCircles) {
     }
     const DiagramPoint& top = points.back();
     EXPECT_EQ(top.kind, DiagramPointKind::TauAbsMax);
-    EXPECT_EQ(top.colour, Colours::Gray);
+    EXPECT_EQ(top.colour, Colours::DarkGray);
     EXPECT_EQ(DiagramPoints::Description(top, Precision4), GetParam().description);
     // The number the strength check reports as τmax абс.
     EXPECT_EQ(top.tau, OrderPrincipalStresses(r).tauAbsMax);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/checked_math.h"
+#include "core/diagram_points.h"
 #include "core/errors.h"
 #include "core/stress_solver.h"
 #include "tests/core/default_result.h"
@@ -62,10 +66,10 @@ std::vector<DrawOp> DefaultDrawing() {
 std::vector<DrawOp> DefaultThreeCircles() {
     // clang-format off
     return {
-        SetPen(Colours::Gray),                                                                             // 22
-        EllipseOutline(20, 350, 373, -2),                                                                  // 23
-        EllipseOutline(20, 188, 47, 160),                                                                  // 24
-        SetPen(Colours::Gray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),                // 25
+        SetPen(Colours::DarkGray),                                                                         // 22
+        EllipseOutline(20, 350, 373, -2), EllipseOutline(21, 349, 372, -1),                                // 23
+        EllipseOutline(20, 188, 47, 160), EllipseOutline(21, 187, 46, 161),                                // 24
+        SetPen(Colours::DarkGray), Rectangle(192, -6, 200, 2), Text(201, 3, "(176,4;  176,4)"),            // 25
         SetPen(Colours::Black),                                                                            // 26
     };
     // clang-format on
@@ -276,20 +280,24 @@ TEST_P(ThreeCirclesTest, FollowTheInPlaneDrawing) {
 // circle to σmin is a point.
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesTest, ::testing::Values(
     ThreeCirclesCase{"default input, sy = 2", {300, 80, 120, 30}, 2, {
-        SetPen(Colours::Gray), EllipseOutline(20, 527, 373, -179), EllipseOutline(20, 201, 47, 147),
-        SetPen(Colours::Gray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 527, 373, -179), EllipseOutline(21, 526, 372, -178),
+        EllipseOutline(20, 201, 47, 147), EllipseOutline(21, 200, 46, 148),
+        SetPen(Colours::DarkGray), Rectangle(192, -183, 200, -175), Text(201, -174, "(176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"both signs", {80, -40, 80, 30}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(20, 234, 140, 114), EllipseOutline(-60, 214, 20, 134),
-        SetPen(Colours::Gray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 234, 140, 114), EllipseOutline(21, 233, 139, 115),
+        EllipseOutline(-60, 214, 20, 134), EllipseOutline(-59, 213, 19, 135),
+        SetPen(Colours::DarkGray), Rectangle(36, 70, 44, 78), Text(45, 79, "(20;  100)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"compression", {-300, -80, -120, -30}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(-7, 188, 20, 160), EllipseOutline(-333, 350, 20, -2),
-        SetPen(Colours::Gray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
+        SetPen(Colours::DarkGray), EllipseOutline(-7, 188, 20, 160), EllipseOutline(-6, 187, 19, 161),
+        EllipseOutline(-333, 350, 20, -2), EllipseOutline(-332, 349, 19, -1),
+        SetPen(Colours::DarkGray), Rectangle(-160, -6, -152, 2), Text(-151, 3, "(-176,4;  176,4)"),
         SetPen(Colours::Black)}},
     ThreeCirclesCase{"a zero principal stress", {100, 0, 0, 0}, 1, {
-        SetPen(Colours::Gray), EllipseOutline(20, 224, 120, 124), EllipseOutline(20, 174, 20, 174),
-        SetPen(Colours::Gray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
+        SetPen(Colours::DarkGray), EllipseOutline(20, 224, 120, 124), EllipseOutline(21, 223, 119, 125),
+        EllipseOutline(20, 174, 20, 174),
+        SetPen(Colours::DarkGray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
         SetPen(Colours::Black)}}));
 
 class ThreeCirclesStopTest : public ::testing::TestWithParam<StopCase> {};
@@ -340,13 +348,13 @@ TEST_P(ThreeCirclesFaultTest, StopsAtTheCircleBeyondThePixelRange) {
     ASSERT_EQ(inPlane.size(), 48u);
     ASSERT_EQ(canvas.ops.size(), 48 + GetParam().addedSent);
     EXPECT_EQ(std::vector<DrawOp>(canvas.ops.begin(), canvas.ops.begin() + 48), inPlane);
-    EXPECT_EQ(canvas.ops[48], SetPen(Colours::Gray));
-    EXPECT_EQ(canvas.pen, Colours::Gray);
+    EXPECT_EQ(canvas.ops[48], SetPen(Colours::DarkGray));
+    EXPECT_EQ(canvas.pen, Colours::DarkGray);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeCirclesFaultTest, ::testing::Values(
     ThreeCirclesFaultCase{"the first circle is the largest", {300, 80, 120, 30}, 1},
-    ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 2}));
+    ThreeCirclesFaultCase{"the second circle is the largest", {-300, -80, -120, -30}, 3}));
 
 // With the symbols each point's label is its name, in the cell where its coordinates would start; every other
 // operation, the labels of the axes among them, stays as the coordinates draw it.
@@ -422,6 +430,187 @@ TEST(DiagramScriptTest, SymbolsOfTheDefaultInputStandWhereItsCoordinatesDo) {
                                            Text(215, 342, "τmin"), Text(105, 59, "P"), Text(166, 24, "X1"),
                                            Text(264, 334, "Y1")}));
 }
+
+// A font of fixed width: 6 pixels a character, cells 10 pixels high.
+TextExtent FixedWidthExtent(const std::string& text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return TextExtent{static_cast<std::int32_t>(6 * characters), 10, 8};
+}
+
+struct Cell {
+    std::int64_t left, top, right, bottom;
+};
+
+// The cell an operation covers: a marker's square or a text's background, in the fixed-width font.
+Cell CellOf(const DrawOp& op) {
+    if (op.kind == DrawOp::Kind::Text) {
+        const TextExtent extent = FixedWidthExtent(op.text);
+        return {op.x1, op.y1, std::int64_t{op.x1} + extent.advance, std::int64_t{op.y1} + extent.height};
+    }
+    return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
+}
+
+bool Meet(const Cell& a, const Cell& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The labels the three circles add stand clear of every marker and label drawn before them, inside the paint area
+// where there is room: on τmax абс, which covers τmax when the in-plane circle is the largest; by the top of the
+// largest circle above the area; at the window's fitted view, where the in-plane place lies on τmax's label.
+struct OwnLabelCase {
+    std::string_view what;
+    StressInput input;
+    ViewMapping mapping;
+    DiagramOptions options;
+    bool inside;
+};
+
+void PrintTo(const OwnLabelCase& c, std::ostream* os) { *os << c.what; }
+
+class OwnLabelsTest : public ::testing::TestWithParam<OwnLabelCase> {};
+
+TEST_P(OwnLabelsTest, StandClearOfTheInPlaneDrawing) {
+    const SeparatorScope comma{U','};
+    const OwnLabelCase& c = GetParam();
+    const StressResult r = StressSolver::Solve(c.input).result;
+    DiagramOptions inPlaneOptions = c.options;
+    inPlaneOptions.threeCircles = false;
+    RecordingCanvas inPlane, canvas;
+    inPlane.measure = canvas.measure = FixedWidthExtent;
+    DiagramScript::Draw(r, c.mapping, Width, Height, Precision4, inPlane, inPlaneOptions);
+    DiagramScript::Draw(r, c.mapping, Width, Height, Precision4, canvas, c.options);
+    ASSERT_GT(canvas.ops.size(), inPlane.ops.size());
+    // The in-plane drawing stays as it is.
+    EXPECT_EQ(std::vector<DrawOp>(canvas.ops.begin(), canvas.ops.begin() + std::ssize(inPlane.ops)), inPlane.ops);
+
+    std::vector<Cell> taken;
+    for (std::size_t i = 0; i < canvas.ops.size(); ++i) {
+        const DrawOp& op = canvas.ops[i];
+        if (op.kind != DrawOp::Kind::Text && op.kind != DrawOp::Kind::Rectangle) continue;
+        const Cell cell = CellOf(op);
+        if (i >= inPlane.ops.size() && op.kind == DrawOp::Kind::Text) {
+            for (const Cell& other : taken) EXPECT_FALSE(Meet(cell, other)) << "the label " << op.text;
+            if (c.inside) {
+                EXPECT_TRUE(cell.left >= 0 && cell.top >= 0 && cell.right <= Width && cell.bottom <= Height)
+                    << "the label " << op.text;
+            }
+        }
+        taken.push_back(cell);
+    }
+}
+
+constexpr DiagramOptions ThreeCircleSymbols{true, PointLabels::Symbols};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnLabelsTest, ::testing::Values(
+    OwnLabelCase{"default input", {300, 80, 120, 30}, DefaultMapping(), ThreeCircles, true},
+    OwnLabelCase{"default input, by the symbols", {300, 80, 120, 30}, DefaultMapping(), ThreeCircleSymbols, true},
+    OwnLabelCase{"the window's fitted view", {300, 80, 120, 30}, ViewMapping{200, 174, 0.901, 0.901}, ThreeCircles,
+                 true},
+    OwnLabelCase{"both signs: τmax абс on τmax", {80, -40, 80, 30}, DefaultMapping(), ThreeCircles, true},
+    OwnLabelCase{"both signs, by the symbols", {80, -40, 80, 30}, DefaultMapping(), ThreeCircleSymbols, true},
+    OwnLabelCase{"the top far above the area", {300, 80, 120, 30}, ViewMapping{20, 174, 1, 2}, ThreeCircles, false},
+    OwnLabelCase{"compression", {-300, -80, -120, -30}, ViewMapping{400, 174, 1, 1}, ThreeCircles, true}));
+
+// Without the font the canvas cannot tell where a label would meet another: it stands where the in-plane drawing's
+// labels stand.
+TEST(DiagramScriptTest, OwnLabelsOfACanvasWithoutItsFontStandAsTheInPlaneOnes) {
+    const SeparatorScope comma{U','};
+    RecordingCanvas canvas;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, Precision4, canvas, ThreeCircles);
+    ASSERT_FALSE(canvas.ops.empty());
+    EXPECT_EQ(canvas.ops[canvas.ops.size() - 2], Text(201, 3, "(176,4;  176,4)"));
+    canvas.ops.clear();
+    canvas.measure = FixedWidthExtent;
+    DiagramScript::Draw(DefaultResult(), DefaultMapping(), Width, Height, Precision4, canvas, ThreeCircles);
+    // To the left below its marker, clear of τmax's marker and inside the area.
+    EXPECT_EQ(canvas.ops[canvas.ops.size() - 2], Text(101, 3, "(176,4;  176,4)"));
+}
+
+// A stress below 1e-12 of the largest entry is the rounding rest of a zero in the labels of the three circles,
+// whatever the report writes; one above it keeps its digits.
+struct RoundingRestCase {
+    std::string_view what;
+    StressInput input;
+    std::string_view label;
+};
+
+void PrintTo(const RoundingRestCase& c, std::ostream* os) { *os << c.what; }
+
+class RoundingRestTest : public ::testing::TestWithParam<RoundingRestCase> {};
+
+TEST_P(RoundingRestTest, IsLabelledZeroOnTheThreeCircles) {
+    const SeparatorScope comma{U','};
+    const StressResult r = StressSolver::Solve(GetParam().input).result;
+    RecordingCanvas canvas;
+    DiagramScript::Draw(r, DefaultMapping(), Width, Height, Precision4, canvas, ThreeCircles);
+    ASSERT_GE(canvas.ops.size(), 2u);
+    const DrawOp& label = canvas.ops[canvas.ops.size() - 2];
+    ASSERT_EQ(label.kind, DrawOp::Kind::Text);
+    EXPECT_EQ(label.text, GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundingRestTest, ::testing::Values(
+    RoundingRestCase{"a centre of 5E-14 beside 100", {1e-13, 0, 100, 0}, "(0;  100)"},
+    RoundingRestCase{"a centre of 5E-10 beside 100", {1e-9, 0, 100, 0}, "(5E-10;  100)"},
+    RoundingRestCase{"a centre of 5E-14 beside 1E-13", {1e-13, 0, 1e-13, 0}, "(5E-14;  1,118E-13)"}));
+
+TEST(DiagramScriptTest, WithoutRoundingRestScalesWithTheLargestEntry) {
+    StressResult r;
+    r.SigmaX = 3;
+    r.SigmaY = -1e6;
+    r.TauYX = 2;
+    EXPECT_EQ(DiagramPoints::WithoutRoundingRest(9e-7, r), 0.0);
+    EXPECT_EQ(DiagramPoints::WithoutRoundingRest(-9e-7, r), 0.0);
+    EXPECT_EQ(DiagramPoints::WithoutRoundingRest(1e-6, r), 1e-6);
+    EXPECT_EQ(DiagramPoints::WithoutRoundingRest(0, StressResult{}), 0.0);
+}
+
+// The degenerate state: with the three circles their one circle through 0 and σ, outlined twice, the point σ and
+// the circle's top labelled, the pen black at the end; without them nothing.
+struct PointCircleCase {
+    std::string_view what;
+    StressInput input;
+    DiagramOptions options;
+    std::vector<DrawOp> drawing;
+};
+
+void PrintTo(const PointCircleCase& c, std::ostream* os) { *os << c.what; }
+
+class PointCircleTest : public ::testing::TestWithParam<PointCircleCase> {};
+
+TEST_P(PointCircleTest, DrawsTheOneCircleOfTheThree) {
+    const SeparatorScope comma{U','};
+    const SolveOutcome outcome = StressSolver::Solve(GetParam().input);
+    ASSERT_TRUE(outcome.degenerate);
+    RecordingCanvas canvas;
+    DiagramScript::DrawPointCircle(outcome.result, DefaultMapping(), Width, Height, Precision4, canvas,
+                                   GetParam().options);
+    EXPECT_EQ(canvas.ops, GetParam().drawing);
+    EXPECT_EQ(canvas.pen, Colours::Black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointCircleTest, ::testing::Values(
+    PointCircleCase{"tension", {100, 100, 0, 30}, ThreeCircles, {
+        SetPen(Colours::DarkGray), EllipseOutline(20, 224, 120, 124), EllipseOutline(21, 223, 119, 125),
+        SetPen(Colours::DarkGray), Rectangle(116, 170, 124, 178), Text(125, 179, "(100;  0)"),
+        SetPen(Colours::DarkGray), Rectangle(66, 120, 74, 128), Text(75, 129, "(50;  50)"),
+        SetPen(Colours::Black)}},
+    PointCircleCase{"compression", {-50, -50, 0, 0}, ThreeCircles, {
+        SetPen(Colours::DarkGray), EllipseOutline(-30, 199, 20, 149), EllipseOutline(-29, 198, 19, 150),
+        SetPen(Colours::DarkGray), Rectangle(-34, 170, -26, 178), Text(-25, 179, "(-50;  0)"),
+        SetPen(Colours::DarkGray), Rectangle(-9, 145, -1, 153), Text(0, 154, "(-25;  25)"),
+        SetPen(Colours::Black)}},
+    PointCircleCase{"by the symbols", {100, 100, 0, 30}, ThreeCircleSymbols, {
+        SetPen(Colours::DarkGray), EllipseOutline(20, 224, 120, 124), EllipseOutline(21, 223, 119, 125),
+        SetPen(Colours::DarkGray), Rectangle(116, 170, 124, 178), Text(125, 179, "σmax = σmin"),
+        SetPen(Colours::DarkGray), Rectangle(66, 120, 74, 128), Text(75, 129, "τmax абс"),
+        SetPen(Colours::Black)}},
+    PointCircleCase{"no stress: the circle is a point", {0, 0, 0, 0}, ThreeCircles, {
+        SetPen(Colours::DarkGray), EllipseOutline(20, 174, 20, 174),
+        SetPen(Colours::DarkGray), Rectangle(16, 170, 24, 178), Text(25, 179, "(0;  0)"),
+        SetPen(Colours::DarkGray), Rectangle(16, 170, 24, 178), Text(25, 179, "(0;  0)"),
+        SetPen(Colours::Black)}},
+    PointCircleCase{"without the three circles", {100, 100, 0, 30}, {}, {}}));
 
 }  // namespace
 }  // namespace tensora

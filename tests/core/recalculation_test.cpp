@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OriginRowTest, ::testing::Values(
     OriginCase{0, 0, 0}, OriginCase{1, 0, 0}, OriginCase{349, INT32_MIN, -2147483474},
     OriginCase{0, INT32_MIN, INT32_MIN}, OriginCase{349, INT32_MAX, -2147483473}));
 
-// With the three circles on, their seven operations follow a completed in-plane drawing only.
+// With the three circles on, their nine operations follow a completed in-plane drawing; the degenerate state draws
+// their one circle alone.
 struct ThreeCirclesRunCase {
     std::string_view what;
     Edits edits;
@@ -264,22 +265,85 @@ TEST_P(RecalculationThreeCirclesTest, DrawsThemAfterACompletedDrawing) {
     ASSERT_EQ(window.canvas.ops.size(), c.opsDrawn);
     if (c.opsDrawn > FullDrawing) {
         EXPECT_EQ(window.canvas.ops[FullDrawing - 1], Ops::SetPen(Colours::Black));
-        EXPECT_EQ(window.canvas.ops[FullDrawing], Ops::SetPen(Colours::Gray));
+        EXPECT_EQ(window.canvas.ops[FullDrawing], Ops::SetPen(Colours::DarkGray));
     }
     EXPECT_EQ(window.canvas.pen, c.pen);
     EXPECT_EQ(state.diagramShown, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecalculationThreeCirclesTest, ::testing::Values(
-    ThreeCirclesRunCase{"default input", {}, "", FullDrawing + 7, Colours::Black, true},
-    ThreeCirclesRunCase{"degenerate state: nothing drawn",
-                        {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}}, "", 0,
+    ThreeCirclesRunCase{"default input", {}, "", FullDrawing + 9, Colours::Black, true},
+    ThreeCirclesRunCase{"degenerate state: the circle through 0 and σ",
+                        {{TextField::SigmaX, "50"}, {TextField::SigmaY, "50"}, {TextField::TauYX, "0"}}, "", 10,
                         Colours::Black, false},
     ThreeCirclesRunCase{"in-plane drawing stopped part-way", ExtremePartWay(), Checked::InvalidOperationMessage,
                         StopsAtSecondInclinedPoint, Colours::Purple, false},
     // The in-plane rows stay below 2^63 at this scale (R = 162,8), the largest circle's top (176,4) does not.
     ThreeCirclesRunCase{"largest circle beyond the pixel range", {{TextField::ScaleY, "5,5E16"}},
-                        Checked::InvalidOperationMessage, FullDrawing + 1, Colours::Gray, false}));
+                        Checked::InvalidOperationMessage, FullDrawing + 1, Colours::DarkGray, false}));
+
+// The degenerate state with the three circles on: the information box, then their circle through 0 and σ at the
+// scales taken for it, the report left as it was. A scale that is no number or a circle beyond the pixel range
+// leaves the drawing as far as it got, with no box beside the information; with the three circles off the
+// scales keep their values and nothing is drawn.
+struct DegenerateDrawingCase {
+    std::string_view what;
+    bool threeCircles;
+    std::string scaleX;
+    std::size_t opsDrawn;
+    double sx;
+};
+
+void PrintTo(const DegenerateDrawingCase& c, std::ostream* os) { *os << c.what; }
+
+class RecalculationDegenerateTest : public RecalculationTest,
+                                    public ::testing::WithParamInterface<DegenerateDrawingCase> {};
+
+TEST_P(RecalculationDegenerateTest, DrawsTheCircleOfTheThreeOnly) {
+    const DegenerateDrawingCase& c = GetParam();
+    state.threeCircles = c.threeCircles;
+    window.fields[TextField::SigmaX] = "50";
+    window.fields[TextField::SigmaY] = "50";
+    window.fields[TextField::TauYX] = "0";
+    window.fields[TextField::ScaleX] = c.scaleX;
+
+    EXPECT_EQ(RunGuarded(state, window), "");
+    EXPECT_EQ(window.information, std::vector<std::string>{DegenerateText()});
+    ASSERT_EQ(window.report.size(), 26u);
+    EXPECT_EQ(window.report[1], OldSigmaLine);
+    ASSERT_EQ(window.canvas.ops.size(), c.opsDrawn);
+    if (c.opsDrawn > 1) {
+        EXPECT_EQ(window.canvas.ops[1], Ops::EllipseOutline(20, 199, 70, 149));
+    }
+    EXPECT_EQ(state.mapping.sx, c.sx);
+    EXPECT_FALSE(state.solved);
+    EXPECT_FALSE(state.diagramShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecalculationDegenerateTest, ::testing::Values(
+    DegenerateDrawingCase{"three circles", true, "1,0", 10, 1.0},
+    DegenerateDrawingCase{"three circles, a scale that is no number", true, "abc", 0, 2.0},
+    DegenerateDrawingCase{"three circles beyond the pixel range", true, "1E300", 1, 1e300},
+    DegenerateDrawingCase{"in-plane circle alone", false, "1,0", 0, 2.0}));
+
+// Only what the degenerate solve formed; an earlier state's centre, radius and planes are not among it.
+TEST_F(RecalculationTest, DegenerateValuesKeepOnlyWhatTheSolveFormed) {
+    window.fields[TextField::SigmaX] = "50";
+    window.fields[TextField::SigmaY] = "50";
+    window.fields[TextField::TauYX] = "0";
+    ASSERT_EQ(RunGuarded(state, window), "");
+    ASSERT_NE(state.results.R, 0.0);  // the kept values of the state before
+    const StressResult formed = DegenerateValues(state.results);
+    EXPECT_EQ(formed.SigmaX, 50.0);
+    EXPECT_EQ(formed.SigmaY, 50.0);
+    EXPECT_EQ(formed.SigmaMax, 50.0);
+    EXPECT_EQ(formed.SigmaMin, 50.0);
+    EXPECT_EQ(formed.Alfa, state.results.Alfa);
+    for (const double value : {formed.Sigma0, formed.R, formed.AlfaSM, formed.AlfaTM, formed.TauMax, formed.TauMin,
+                               formed.SigmaX1, formed.SigmaY1, formed.TauY1X1, formed.TauX1Y1}) {
+        EXPECT_EQ(value, 0.0);
+    }
+}
 
 }  // namespace
 }  // namespace tensora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ public:
         ops.push_back(op);
         pens.push_back(pen);
     }
+    std::optional<TextExtent> Measure(const std::string& text) const override {
+        if (!measure) return std::nullopt;
+        return measure(text);
+    }
     // What the paint area shows after it is cleared: nothing; the pen stays.
     void Clear() {
         ops.clear();
@@ -82,6 +87,8 @@ public:
     std::vector<DrawOp> ops;
     std::vector<Colour> pens;
     Colour pen = Colours::Black;
+    // The font the canvas measures its texts in; none: it does not know its font.
+    TextMeasure measure;
 };
 
 }  // namespace tensora

@@ -125,6 +125,55 @@ private slots:
         if (outcome.failure) QCOMPARE(QString::fromStdString(outcome.failure->message), failure);
     }
 
+    // A degenerate state after a solved one: its outcome holds what its solve formed and nothing of the state before,
+    // and with the three circles on its drawing is their circle through 0 and σ.
+    void degenerateOutcomeShowsNoEarlierState_data() {
+        QTest::addColumn<bool>("threeCircles");
+        QTest::newRow("three circles") << true;
+        QTest::newRow("in-plane circle alone") << false;
+    }
+    void degenerateOutcomeShowsNoEarlierState() {
+        QFETCH(bool, threeCircles);
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        session.SetThreeCircles(threeCircles);
+        QCOMPARE(session.Recalculate().stage, RecalcOutcome::Stage::Drawn);
+        session.SetInput(InputTexts{"100", "100", "0", "30"});
+        const RecalcOutcome& outcome = session.Recalculate();
+        QCOMPARE(outcome.stage, RecalcOutcome::Stage::Degenerate);
+        QVERIFY(!outcome.failure);
+        QVERIFY(outcome.solve && outcome.solve->degenerate);
+        const StressResult& r = outcome.solve->result;
+        QCOMPARE(r.SigmaMax, 100.0);
+        QCOMPARE(r.SigmaMin, 100.0);
+        for (const double earlier : {r.Sigma0, r.R, r.AlfaSM, r.TauMax, r.SigmaX1, r.TauY1X1}) QCOMPARE(earlier, 0.0);
+
+        RecordingCanvas canvas;
+        const ProgramState& state = session.State();
+        DiagramScript::DrawPointCircle(r, state.mapping, Width, Height, state.settings, canvas,
+                                       DiagramOptions{threeCircles, state.pointLabels});
+        QCOMPARE(outcome.drawing.empty(), !threeCircles);
+        QVERIFY(outcome.drawing == canvas.ops);
+    }
+
+    // The paint area's font places the labels of the three circles; without it they stand where the in-plane
+    // labels would.
+    void theTextMeasurePlacesTheThreeCirclesLabels() {
+        CalculationSession session;
+        session.SetPaintSize(Width, Height);
+        session.SetThreeCircles(true);
+        const auto label = [&session] {
+            const std::vector<DrawOp>& drawing = session.Recalculate().drawing;
+            return drawing.size() >= 2 ? drawing[drawing.size() - 2] : DrawOp{};
+        };
+        QVERIFY(label() == Ops::Text(201, 3, "(176,4;  176,4)"));
+        // Six pixels a character, ten a line: τmax's marker lies under the in-plane place.
+        session.SetTextMeasure([](const std::string& text) {
+            return TextExtent{static_cast<std::int32_t>(6 * QString::fromStdString(text).size()), 10, 8};
+        });
+        QVERIFY(label() == Ops::Text(101, 3, "(176,4;  176,4)"));
+    }
+
     // The origin and the scales reach the mapping; the paint size places the origin's row.
     void theViewReachesTheMapping() {
         CalculationSession session;

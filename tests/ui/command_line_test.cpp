@@ -146,7 +146,8 @@ private slots:
         QVERIFY(!QFile::exists(Path(output)));
     }
 
-    // The three circles as the file says, as the window would draw them: their outlines in the SVG.
+    // The three circles as the file says, as the window would draw them: their outlines in the SVG, two rings a
+    // circle.
     void theFileDecidesTheThreeCircles() {
         for (const bool three : {true, false}) {
             Calculation calculation = CalculationFile::Defaults(U'.');
@@ -157,7 +158,7 @@ private slots:
             QCOMPARE(Tensora({QStringLiteral("--export"), svg, file}).exitCode, 0);
             QFile written(svg);
             QVERIFY(written.open(QIODevice::ReadOnly));
-            QCOMPARE(written.readAll().count(R"(class="outline")"), three ? 2 : 0);
+            QCOMPARE(written.readAll().count(R"(class="outline")"), three ? 4 : 0);
         }
     }
 

@@ -6,11 +6,13 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "core/colours.h"
 #include "core/number_text.h"
 #include "core/recalculation.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/platform/qt_colours.h"
 #include "ui/strength/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
@@ -21,11 +23,13 @@ using namespace tensora::ScreenColours;
 namespace {
 
 const QColor BadField(255, 200, 200);
+// The three circles' pen.
+const QColor CircleGrey = ToQColor(Colours::DarkGray);
 
 int GreyPixels(const QImage& picture) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == Grey ? 1 : 0;
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == CircleGrey ? 1 : 0;
     }
     return count;
 }
@@ -151,16 +155,42 @@ private slots:
         QVERIFY(!threeCircles->isChecked());
         QVERIFY(Find<QMenu>("pmDiagram")->actions().contains(threeCircles));
         const QImage before = Find<PaintArea>("PB")->Picture();
-        QVERIFY(before.pixelColor(20, 172) != Grey);
+        QVERIFY(before.pixelColor(20, 172) != CircleGrey);
 
         threeCircles->trigger();
         QVERIFY(m_window->State().threeCircles);
         QVERIFY(GreyPixels(Find<PaintArea>("PB")->Picture()) > GreyPixels(before) + 500);
-        // The circle from 0 to σmax meets the τ axis at the origin's row.
-        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(20, 172), Grey);
+        // The circle from 0 to σmax meets the τ axis at the origin's row, and the smallest one, two pixels wide,
+        // shows beside it.
+        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(20, 172), CircleGrey);
+        QCOMPARE(Find<PaintArea>("PB")->Picture().pixelColor(21, 172), CircleGrey);
 
         threeCircles->trigger();
         QCOMPARE(Find<PaintArea>("PB")->Picture(), before);
+    }
+
+    // The degenerate state with the three circles on: its one box, their circle through 0 and σ on a paint area
+    // otherwise blank, and the check of σ1 = σ2 = 100, σ3 = 0 in place of the state before; with them off the
+    // paint area stays blank.
+    void degenerateStateDrawsTheCircleThroughZeroAndIsChecked() {
+        StrengthWindow* window = Open();
+        QCOMPARE(Cell(window, 2, 2), QStringLiteral("352,8"));
+        Find<QAction>("miThreeCircles")->trigger();
+        DrawStresses(*m_window, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0"));
+        QCOMPARE(m_boxes.TakeInformation().size(), 1);
+        const QImage picture = Find<PaintArea>("PB")->Picture();
+        // The circle's two rings touch the origin on a paint area without axes.
+        QCOMPARE(picture.pixelColor(20, 174), CircleGrey);
+        QCOMPARE(picture.pixelColor(21, 174), CircleGrey);
+        QVERIFY(GreyPixels(picture) > 500);
+        QCOMPARE(Principal(window), QStringLiteral("σ1 = 100 МПа;  σ2 = 100 МПа;  σ3 = 0 МПа;  τmax абс = 50 МПа"));
+        QCOMPARE(Cell(window, 2, 2), QStringLiteral("100"));
+        QCOMPARE(Message(window), QString());
+
+        Find<QAction>("miThreeCircles")->trigger();
+        QCOMPARE(m_boxes.TakeInformation().size(), 1);
+        QCOMPARE(GreyPixels(Find<PaintArea>("PB")->Picture()), 0);
+        QCOMPARE(Cell(window, 2, 2), QStringLiteral("100"));
     }
 
     void fitTakesTheLargestCircleWhenOn() {

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -88,6 +89,7 @@ QByteArray PaintAreaSvg(const PaintArea& area) {
 std::vector<DrawOp> ScriptDrawing(const TForm1& window, const PaintArea& area) {
     const ProgramState& state = window.State();
     RecordingCanvas canvas;
+    canvas.measure = MeasureIn(area.DrawingFont());
     try {
         DiagramScript::Draw(state.results, state.mapping, area.width(), area.height(), state.settings, canvas,
                             DiagramOptions{state.threeCircles});
@@ -237,12 +239,23 @@ void CompareElementsWithDrawing(const ParsedSvg& svg, const PaintArea& area) {
     QCOMPARE(next, svg.elements.size());
 }
 
+// Whether the outline of the ellipse in `box` passes slanted within two pixels of the point, where Qt SVG's
+// antialiasing tints it: the ellipse's radius through the point against the point's distance from the centre,
+// away from the four ends of its axes, where the outline runs along the pixels' rows or columns.
+bool NearSlantedOutline(const QRect& box, QPoint point) {
+    const double a = box.width() / 2.0, b = box.height() / 2.0;
+    const double dx = point.x() + 0.5 - (box.left() + a), dy = point.y() + 0.5 - (box.top() + b);
+    if (std::abs(dx) > a - 2 || std::abs(dy) > b - 2) return false;
+    return std::abs(std::hypot(dx / a, dy / b) - 1) * std::min(a, b) < 2;
+}
+
 // Pixels that the document and the paint area both draw without antialiasing or glyphs: the middle and the
-// top edge of each rectangle, and the middle of each horizontal or vertical line, unless a text's cell or a
-// slanted line lies within a pixel of them.
+// top edge of each rectangle, and the middle of each horizontal or vertical line, unless a text's cell, a
+// slanted line or the outline of a circle drawn over them lies within a pixel or two of them.
 std::vector<QPoint> ProbePixels(const PaintArea& area) {
     const QFontMetrics metrics(area.DrawingFont(), &area.Picture());
     std::vector<QRect> avoid;
+    std::vector<QRect> outlines;
     std::vector<QPoint> probes;
     QPoint position;
     for (const DrawOp& op : Drawn(area)) {
@@ -269,6 +282,7 @@ std::vector<QPoint> ProbePixels(const PaintArea& area) {
             probes.push_back(box.center());
             break;
         }
+        case DrawOp::Kind::EllipseOutline: outlines.push_back(QRect(point, QPoint(op.x2, op.y2)).normalized()); break;
         default: break;
         }
     }
@@ -276,7 +290,11 @@ std::vector<QPoint> ProbePixels(const PaintArea& area) {
     const QRect image(QPoint(0, 0), area.size());
     for (const QPoint& probe : probes) {
         const auto covered = [&probe](const QRect& r) { return r.contains(probe); };
-        if (image.contains(probe) && std::none_of(avoid.begin(), avoid.end(), covered)) kept.push_back(probe);
+        const auto passed = [&probe](const QRect& box) { return NearSlantedOutline(box, probe); };
+        if (image.contains(probe) && std::none_of(avoid.begin(), avoid.end(), covered) &&
+            std::none_of(outlines.begin(), outlines.end(), passed)) {
+            kept.push_back(probe);
+        }
     }
     return kept;
 }
@@ -347,7 +365,8 @@ private slots:
         CompareRenderedWithPicture(document, area);
     }
 
-    // The two circles through zero follow as outlines, and the record is again the script's drawing.
+    // The two circles through zero follow as outlines of two rings each, and the record is again the script's
+    // drawing.
     void threeCirclesAsSvg() {
         auto* threeCircles = FindChild<QAction>(*m_window, "miThreeCircles");
         QVERIFY(threeCircles->isCheckable());
@@ -357,7 +376,7 @@ private slots:
         CompareDrawings(Drawn(area), ScriptDrawing(*m_window, area));
         QCOMPARE(std::count_if(Drawn(area).begin(), Drawn(area).end(),
                                [](const DrawOp& op) { return op.kind == DrawOp::Kind::EllipseOutline; }),
-                 2);
+                 4);
 
         const QByteArray document = PaintAreaSvg(area);
         const ParsedSvg svg = Parse(document);
@@ -365,7 +384,7 @@ private slots:
         CompareElementsWithDrawing(svg, area);
         QCOMPARE(std::count_if(svg.elements.begin(), svg.elements.end(),
                                [](const SvgElement& e) { return e.Attribute("class") == u"outline"; }),
-                 2);
+                 4);
         CompareRenderedWithPicture(document, area);
     }
 

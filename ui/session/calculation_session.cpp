@@ -11,8 +11,9 @@ namespace {
 // The recalculation's window: the session's texts in, the outcome out.
 class OutcomeRecorder final : public RecalcWindow, private Canvas {
 public:
-    OutcomeRecorder(const Calculation& content, std::int32_t width, std::int32_t height, RecalcOutcome& outcome)
-        : m_content(content), m_width(width), m_height(height), m_outcome(outcome) {}
+    OutcomeRecorder(const Calculation& content, std::int32_t width, std::int32_t height, const TextMeasure& measure,
+                    RecalcOutcome& outcome)
+        : m_content(content), m_width(width), m_height(height), m_measure(measure), m_outcome(outcome) {}
 
     std::string FieldText(TextField field) const override {
         switch (field) {
@@ -39,9 +40,14 @@ public:
 
 private:
     void Apply(const DrawOp& op) override { m_outcome.drawing.push_back(op); }
+    std::optional<TextExtent> Measure(const std::string& text) const override {
+        if (!m_measure) return std::nullopt;
+        return m_measure(text);
+    }
 
     const Calculation& m_content;
     std::int32_t m_width, m_height;
+    const TextMeasure& m_measure;
     RecalcOutcome& m_outcome;
     bool m_degenerate = false;
 };
@@ -122,7 +128,7 @@ const RecalcOutcome& CalculationSession::Recalculate() {
     // The state keeps the choices its drawing was made with.
     m_state.threeCircles = m_content.view.threeCircles;
     m_state.pointLabels = m_content.view.pointLabels;
-    OutcomeRecorder recorder(m_content, m_paintWidth, m_paintHeight, m_outcome);
+    OutcomeRecorder recorder(m_content, m_paintWidth, m_paintHeight, m_textMeasure, m_outcome);
     try {
         tensora::Recalculate(m_state, recorder);
     } catch (const ConversionError& error) {
@@ -137,8 +143,11 @@ const RecalcOutcome& CalculationSession::Recalculate() {
     } else if (m_state.solved) {
         m_outcome.stage = RecalcOutcome::Stage::Solved;
     }
-    if (m_outcome.stage != RecalcOutcome::Stage::Nothing) {
-        m_outcome.solve = SolveOutcome{m_outcome.stage == RecalcOutcome::Stage::Degenerate, m_state.results};
+    // A degenerate outcome carries only what its solve formed, so that no view shows a value of the state before.
+    if (m_outcome.stage == RecalcOutcome::Stage::Degenerate) {
+        m_outcome.solve = SolveOutcome{true, DegenerateValues(m_state.results)};
+    } else if (m_outcome.stage != RecalcOutcome::Stage::Nothing) {
+        m_outcome.solve = SolveOutcome{false, m_state.results};
     }
     emit Recalculated(m_outcome);
     return m_outcome;

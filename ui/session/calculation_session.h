@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation_file.h"
@@ -11,6 +12,7 @@
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
+#include "core/text_extent.h"
 #include "core/unit_conversion.h"
 
 namespace tensora {
@@ -25,12 +27,14 @@ struct RecalcFailure {
 // What one recalculation reached and what it made, as a value: the windows show it, the outputs read it.
 struct RecalcOutcome {
     // Nothing: it failed before the solve. Solved: the solve succeeded, and the report, the scales or the drawing
-    // then failed. Degenerate: the circle is a point (no report, no drawing). Drawn: the whole diagram.
+    // then failed. Degenerate: the circle is a point (no report; a drawing only of the three circles' circle
+    // through 0 and σ, when they are on). Drawn: the whole diagram.
     enum class Stage { Nothing, Solved, Degenerate, Drawn };
     Stage stage = Stage::Nothing;
     // The report the solve wrote; none when it did not get that far (the report shown before stays).
     std::optional<std::vector<ReportLine>> report;
-    // The solve's outcome, with the principal stresses, when there was one (solved or degenerate).
+    // The solve's outcome, with the principal stresses, when there was one (solved or degenerate); a degenerate one
+    // holds only the values its solve formed.
     std::optional<SolveOutcome> solve;
     // The drawing's operations on the cleared paint area, in order, up to where a failure stopped it.
     std::vector<DrawOp> drawing;
@@ -67,6 +71,9 @@ public:
     void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
+    // The paint area's font, by which the labels of the three circles are placed clear of the others; without
+    // it they stand where the in-plane drawing's labels would.
+    void SetTextMeasure(TextMeasure measure) { m_textMeasure = std::move(measure); }
 
     // The results, mapping and settings of the last recalculation, and what it reached.
     const ProgramState& State() const { return m_state; }
@@ -92,6 +99,7 @@ private:
     TypedTexts m_typed;
     std::int32_t m_paintWidth = 0;
     std::int32_t m_paintHeight = 0;
+    TextMeasure m_textMeasure;
     ProgramState m_state;
     RecalcOutcome m_outcome;
 };
