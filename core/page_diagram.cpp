@@ -18,8 +18,6 @@ constexpr double kMargin = 0.12;
 // The origin is taken into the view when it lies within this many diameters of the circles.
 constexpr double kOriginReach = 0.6;
 
-// Darker than the window's grey, so that the dotted circles stay in print.
-const Colour kOtherCircles{96, 96, 96};
 
 void Fit(PageDiagram& diagram, double low, double high) {
     const double half = Checked::StoreDouble((Number(high) - low) * 0.5L);
@@ -51,7 +49,7 @@ PageDiagram Build(const StressResult& r, bool threeCircles, const DisplaySetting
         for (const auto& [a, b] : {std::pair{p.sigma1, p.sigma2}, {p.sigma2, p.sigma3}, {p.sigma1, p.sigma3}}) {
             if (a == r.SigmaMax && b == r.SigmaMin) continue;
             diagram.circles.push_back({Checked::StoreDouble((Number(a) + b) * 0.5L),
-                                       Checked::StoreDouble((Number(a) - b) * 0.5L), kOtherCircles,
+                                       Checked::StoreDouble((Number(a) - b) * 0.5L), Colours::DarkGray,
                                        PageLineStyle::Dotted});
         }
         low = std::min(low, p.sigma3);
