@@ -39,9 +39,13 @@ void ElementView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// The element drawn before is forgotten, so that no view shows a state that is no longer the calculation's.
 void ElementView::ShowUnavailable(const QString& note) {
-    if (m_note == note) return;
+    if (m_note == note && !m_drawing) return;
     m_note = note;
+    m_drawing.reset();
+    m_labelPlaces.clear();
+    PrepareLabels();
     update();
 }
 
@@ -57,7 +61,7 @@ void ElementView::paintEvent(QPaintEvent*) {
     }
     if (!m_drawing) return;
     m_labelPlaces = ElementPainting::Paint(painter, QRectF(rect()), *m_drawing, m_labels, font(),
-                                           palette().color(backgroundRole()), Greyed());
+                                           palette().color(backgroundRole()));
 }
 
 void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }

@@ -12,8 +12,7 @@
 namespace tensora {
 
 // The stress element at α, painted from the core's list of shapes: scaled to fit the view with its labels,
-// anti-aliased, sharp at any device pixel ratio. Without a valid state it keeps the last element, greyed, under a
-// short note.
+// anti-aliased, sharp at any device pixel ratio. Without a state to show it shows a short note alone.
 class ElementView : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +22,6 @@ public:
     void ShowUnavailable(const QString& note);
 
     const std::optional<StressElementDrawing>& Drawing() const { return m_drawing; }
-    bool Greyed() const { return !m_note.isEmpty(); }
     const QString& Note() const { return m_note; }
     // Where the last paint put the labels' texts, in the drawing's order of placing.
     const std::vector<QRectF>& LabelPlaces() const { return m_labelPlaces; }
