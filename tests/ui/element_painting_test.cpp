@@ -133,7 +133,7 @@ private slots:
         const QRectF view(QPointF(0, 0), size);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        const std::vector<QRectF> places = ElementPainting::Paint(painter, view, drawing, texts, font, Qt::white);
+        const std::vector<QRectF> places = ElementPainting::Paint(painter, view, drawing, texts, font);
         painter.end();
 
         QCOMPARE(places.size(), drawing.labels.size());

@@ -16,13 +16,15 @@ namespace tensora::ElementPainting {
 namespace {
 
 constexpr double LabelGap = 3;
+// The width of a solid line: the square's outline and the arrows' shafts.
+constexpr double SolidPenWidth = 2;
 // The least room between a label and a shape or another label, in pixels.
 constexpr double ClearGap = 1.5;
 // A label that meets a shape tries places this much farther out, in pixels, up to the last step, and turns about
-// its anchor by a 24th of a turn at each distance.
-constexpr double LabelStep = 3;
-constexpr int LabelSteps = 40;
-constexpr int LabelTurns = 24;
+// its anchor by a twelfth of a turn at each distance.
+constexpr double LabelStep = 6;
+constexpr int LabelSteps = 20;
+constexpr int LabelTurns = 12;
 // An arc is kept clear of as a polyline of this many pieces a turn.
 constexpr int ArcPiecesPerTurn = 32;
 
@@ -36,6 +38,11 @@ QPointF Unit(QPointF p) {
 
 // The element's directions (y up) as the view's (y down).
 QPointF ViewDirection(ElementPoint p) { return {p.x, -p.y}; }
+
+// `p` turned by the angle whose cosine and sine `turn` holds.
+QPointF Turned(QPointF p, QPointF turn) {
+    return {p.x() * turn.x() - p.y() * turn.y(), p.x() * turn.y() + p.y() * turn.x()};
+}
 
 // The head of an arrow from `tail` to `head`: its base and its two barbs.
 struct ArrowHead {
@@ -130,10 +137,34 @@ QRectF BoxBeyond(QPointF anchor, QPointF direction, QSizeF size, double distance
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
-QPointF Turned(QPointF p, double rad) {
-    const double c = std::cos(rad);
-    const double s = std::sin(rad);
-    return {p.x() * c - p.y() * s, p.x() * s + p.y() * c};
+// The turns a label tries at each distance, in order: 0, +1, −1, +2, −2, … twelfths of a turn, as cosine and sine.
+using Turns = std::array<QPointF, LabelTurns + 1>;
+
+Turns MakeTurns() {
+    Turns turns;
+    for (int turn = 0; turn <= LabelTurns; ++turn) {
+        const int parts = (turn + 1) / 2 * (turn % 2 == 1 ? 1 : -1);
+        const double rad = parts * 2 * std::numbers::pi / LabelTurns;
+        turns[static_cast<std::size_t>(turn)] = QPointF(std::cos(rad), std::sin(rad));
+    }
+    return turns;
+}
+
+// Whether two boxes share a point; QRectF's own test is not inlined, and the search makes many.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The box moved the least way that brings it inside the room, where it fits.
+QRectF MovedInto(const QRectF& box, const QRectF& room) {
+    const double dx = std::max(room.left() - box.left(), 0.0) + std::min(room.right() - box.right(), 0.0);
+    const double dy = std::max(room.top() - box.top(), 0.0) + std::min(room.bottom() - box.bottom(), 0.0);
+    return box.translated(dx, dy);
+}
+
+bool Within(const QRectF& box, const QRectF& room) {
+    return box.left() >= room.left() && box.right() <= room.right() && box.top() >= room.top() &&
+           box.bottom() <= room.bottom();
 }
 
 class LabelPlacer {
@@ -146,7 +177,7 @@ public:
     QRectF Place(const ElementLabel& label, QPointF anchor, QSizeF size) {
         const QPointF away = ViewDirection(label.away);
         const QPointF slide = ViewDirection(label.slide);
-        const QRectF first = BoxBeyond(anchor, away, size, 0).translated(Offset(slide, size));
+        const QRectF first = MovedInto(BoxBeyond(anchor, away, size, 0).translated(Offset(slide, size)), m_view);
         QRectF found = first;
         if (!Clear(first)) {
             const QPointF direction = Unit(away + slide).isNull() ? QPointF(0, -1) : Unit(away + slide);
@@ -163,22 +194,22 @@ private:
                (size.width() / 2 * std::abs(direction.x()) + size.height() / 2 * std::abs(direction.y()) + LabelGap);
     }
     std::optional<QRectF> Search(QPointF anchor, QPointF direction, QSizeF size) const {
+        static const Turns turns = MakeTurns();
+        Turns ways;
+        for (std::size_t turn = 0; turn < ways.size(); ++turn) ways[turn] = Turned(direction, turns[turn]);
         for (int step = 0; step <= LabelSteps; ++step) {
-            for (int turn = 0; turn <= LabelTurns; ++turn) {
-                // 0, +1, −1, +2, −2, … 24ths of a turn.
-                const int parts = (turn + 1) / 2 * (turn % 2 == 1 ? 1 : -1);
-                const QPointF way = Turned(direction, parts * 2 * std::numbers::pi / LabelTurns);
-                const QRectF box = BoxBeyond(anchor, way, size, step * LabelStep);
+            for (const QPointF way : ways) {
+                const QRectF box = MovedInto(BoxBeyond(anchor, way, size, step * LabelStep), m_view);
                 if (Clear(box)) return box;
             }
         }
         return std::nullopt;
     }
     bool Clear(const QRectF& box) const {
-        if (!m_view.contains(box)) return false;
+        if (!Within(box, m_view)) return false;
         const QRectF kept = box.adjusted(-ClearGap, -ClearGap, ClearGap, ClearGap);
         return std::none_of(m_placed.begin(), m_placed.end(),
-                            [&](const QRectF& other) { return other.intersects(kept); }) &&
+                            [&](const QRectF& other) { return Overlap(other, kept); }) &&
                std::none_of(m_shapes.begin(), m_shapes.end(), [&](const QLineF& s) { return Meets(kept, s); });
     }
 
@@ -189,8 +220,7 @@ private:
 
 class ElementPainter {
 public:
-    ElementPainter(QPainter& painter, const QTransform& map, const QColor& background)
-        : m_painter(painter), m_map(map), m_background(background) {}
+    ElementPainter(QPainter& painter, const QTransform& map) : m_painter(painter), m_map(map) {}
 
     void Polygon(const ElementPolygon& polygon) {
         m_painter.setPen(Pen(polygon.colour, polygon.style));
@@ -203,16 +233,18 @@ public:
         m_painter.setPen(Pen(line.colour, line.style));
         m_painter.drawLine(At(line.from), At(line.to));
     }
+    // The shaft, as wide as a solid line, and the head in one outline: one fill instead of a stroke and a fill.
     void Arrow(const ElementArrow& arrow) {
         const QPointF tail = At(arrow.tail);
         const QPointF head = At(arrow.head);
         if (!Drawable(tail, head)) return;
         const ArrowHead h = HeadOf(tail, head);
-        m_painter.setPen(Pen(arrow.colour, ElementLineStyle::Solid));
-        m_painter.drawLine(tail, h.base);
-        m_painter.setBrush(ToQColor(arrow.colour));
+        const QPointF shaft = (h.left - h.base) * (SolidPenWidth / 2 / ArrowHeadHalfWidth);
         m_painter.setPen(Qt::NoPen);
-        m_painter.drawPolygon(QPolygonF{head, h.left, h.right});
+        m_painter.setBrush(ToQColor(arrow.colour));
+        const std::array<QPointF, 7> outline{tail + shaft, h.base + shaft, h.left,      head,
+                                             h.right,      h.base - shaft, tail - shaft};
+        m_painter.drawPolygon(outline.data(), static_cast<int>(outline.size()));
     }
     void Arc(const ElementArc& arc) {
         const double radius = arc.radius * m_map.m11();
@@ -224,9 +256,8 @@ public:
                           static_cast<int>(std::lround(arc.startDeg * 16)),
                           static_cast<int>(std::lround(ArcSpanDeg(arc) * 16)));
     }
+    // Without a background of its own: the place keeps clear of every shape.
     void Label(const QRectF& place, const QStaticText& text, tensora::Colour colour) {
-        // On the view's background, so that a line passing near does not touch the text.
-        m_painter.fillRect(place, m_background);
         m_painter.setPen(ToQColor(colour));
         m_painter.drawStaticText(place.topLeft(), text);
     }
@@ -234,14 +265,13 @@ public:
 
 private:
     static QPen Pen(tensora::Colour colour, ElementLineStyle style) {
-        QPen pen(ToQColor(colour), style == ElementLineStyle::Solid ? 2.0 : 1.0);
+        QPen pen(ToQColor(colour), style == ElementLineStyle::Solid ? SolidPenWidth : 1.0);
         if (style == ElementLineStyle::Dashed) pen.setStyle(Qt::DashLine);
         return pen;
     }
 
     QPainter& m_painter;
     const QTransform& m_map;
-    QColor m_background;
 };
 
 // The room for the element: the view less its margin and the widest label on each side.
@@ -274,9 +304,9 @@ QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, cons
 }
 
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& view, const StressElementDrawing& drawing,
-                          const QHash<QString, QStaticText>& labels, const QFont& font, const QColor& background) {
+                          const QHash<QString, QStaticText>& labels, const QFont& font) {
     const QTransform map = Mapping(view, drawing, labels, font);
-    ElementPainter shapes(painter, map, background);
+    ElementPainter shapes(painter, map);
     for (const ElementLine& line : drawing.lines) shapes.Line(line);
     for (const ElementPolygon& polygon : drawing.polygons) shapes.Polygon(polygon);
     for (const ElementArc& arc : drawing.arcs) shapes.Arc(arc);

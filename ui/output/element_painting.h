@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QPainter>
 #include <QRectF>
@@ -27,11 +26,11 @@ QStaticText LaidOut(const QString& text, const QFont& font);
 QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, const QHash<QString, QStaticText>& labels,
                    const QFont& font);
 
-// Paints the element into `view` as Mapping places it, on a background of `background`; returns where the labels
-// went, in the drawing's order. Each label takes the place nearest to where its anchor puts it that stays inside
-// the view and clear of every line, arrow, outline and arc and of the labels placed before it: first those of the
-// normal stresses, the axes and the angle, then the shears', which may run on along their faces.
+// Paints the element into `view` as Mapping places it; returns where the labels went, in the drawing's order. Each
+// label takes the place nearest to where its anchor puts it that stays inside the view and clear of every line, arrow,
+// outline and arc and of the labels placed before it: first those of the normal stresses, the axes and the angle, then
+// the shears', which may run on along their faces.
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& view, const StressElementDrawing& drawing,
-                          const QHash<QString, QStaticText>& labels, const QFont& font, const QColor& background);
+                          const QHash<QString, QStaticText>& labels, const QFont& font);
 
 }  // namespace tensora::ElementPainting

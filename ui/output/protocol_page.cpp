@@ -211,7 +211,7 @@ void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolCont
                 labels.insert(text, ElementPainting::LaidOut(text, font));
             }
             painter.setFont(font);
-            ElementPainting::Paint(painter, area, *content.element, labels, font, Qt::white);
+            ElementPainting::Paint(painter, area, *content.element, labels, font);
         });
     });
     builder.Space(kUnderSectionTitlePt * 2);

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <utility>
 
 #include "ui/output/element_painting.h"
 
@@ -24,16 +25,23 @@ void ElementView::PrepareLabels() {
     if (m_drawing) {
         for (const ElementLabel& label : m_drawing->labels) {
             const QString text = QString::fromStdString(label.text);
-            const auto known = m_labels.constFind(text);
-            kept.insert(text, known != m_labels.cend() ? *known : ElementPainting::LaidOut(text, font()));
+            if (kept.contains(text)) continue;
+            if (const auto known = m_labels.constFind(text); known != m_labels.cend()) {
+                kept.insert(text, *known);
+            } else if (const auto last = m_lastLabels.constFind(text); last != m_lastLabels.cend()) {
+                kept.insert(text, *last);
+            } else {
+                kept.insert(text, ElementPainting::LaidOut(text, font()));
+            }
         }
     }
-    m_labels = std::move(kept);
+    m_lastLabels = std::exchange(m_labels, std::move(kept));
 }
 
 void ElementView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_labels.clear();
+        m_lastLabels.clear();
         PrepareLabels();
     }
     QWidget::changeEvent(event);
@@ -60,8 +68,7 @@ void ElementView::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignTop, m_note);
     }
     if (!m_drawing) return;
-    m_labelPlaces = ElementPainting::Paint(painter, QRectF(rect()), *m_drawing, m_labels, font(),
-                                           palette().color(backgroundRole()));
+    m_labelPlaces = ElementPainting::Paint(painter, QRectF(rect()), *m_drawing, m_labels, font());
 }
 
 void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }

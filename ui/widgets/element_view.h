@@ -35,13 +35,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Lays out the texts of the drawing's labels that are not laid out yet, and forgets the others.
+    // Lays out the texts of the drawing's labels that are not laid out yet, and forgets those of the drawings before
+    // the last.
     void PrepareLabels();
 
     std::optional<StressElementDrawing> m_drawing;
     QString m_note;
-    // The labels' texts laid out once in the view's font: most of them stay from one drawing to the next.
+    // The labels' texts laid out once in the view's font, this drawing's and the last one's: most of them stay from
+    // one drawing to the next, and a digit typed and taken back, or α turned and turned back, brings the others again.
     QHash<QString, QStaticText> m_labels;
+    QHash<QString, QStaticText> m_lastLabels;
     std::vector<QRectF> m_labelPlaces;
 };
 
