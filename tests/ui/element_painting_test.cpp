@@ -125,11 +125,9 @@ private slots:
         const StressElementDrawing drawing =
             StressElement::Build(StressSolver::Solve(input), DefaultDisplaySettings, StressUnit::MPa);
         const QFont font = LabelFont();
-        QHash<QString, QStaticText> texts;
-        for (const ElementLabel& label : drawing.labels) {
-            const QString text = QString::fromStdString(label.text);
-            texts.insert(text, ElementPainting::LaidOut(text, font));
-        }
+        ElementPainting::LaidOutLabels texts;
+        for (const ElementLabel& label : drawing.labels)
+            texts.push_back(ElementPainting::LaidOut(QString::fromStdString(label.text), font));
         const QRectF view(QPointF(0, 0), size);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);

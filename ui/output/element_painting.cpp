@@ -1,7 +1,6 @@
 #include "ui/output/element_painting.h"
 
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -28,8 +27,22 @@ constexpr int LabelTurns = 12;
 // An arc is kept clear of as a polyline of this many pieces a turn.
 constexpr int ArcPiecesPerTurn = 32;
 
-// The segments the labels keep clear of, in the view's coordinates.
-using Segments = std::vector<QLineF>;
+// A segment the labels keep clear of, in the view's coordinates, with its box for a quick first test.
+struct Segment {
+    QPointF from, to;
+    double left, top, right, bottom;
+};
+
+Segment Span(QPointF from, QPointF to) {
+    return {from,
+            to,
+            std::min(from.x(), to.x()),
+            std::min(from.y(), to.y()),
+            std::max(from.x(), to.x()),
+            std::max(from.y(), to.y())};
+}
+
+using Segments = std::vector<Segment>;
 
 QPointF Unit(QPointF p) {
     const double length = std::hypot(p.x(), p.y());
@@ -67,13 +80,13 @@ double ArcSpanDeg(const ElementArc& arc) { return std::clamp(arc.spanDeg, -360.0
 Segments ShapeSegments(const StressElementDrawing& drawing, const QTransform& map) {
     Segments segments;
     for (const ElementLine& line : drawing.lines)
-        segments.emplace_back(map.map(QPointF(line.from.x, line.from.y)), map.map(QPointF(line.to.x, line.to.y)));
+        segments.push_back(Span(map.map(QPointF(line.from.x, line.from.y)), map.map(QPointF(line.to.x, line.to.y))));
     for (const ElementPolygon& polygon : drawing.polygons) {
         const std::size_t corners = polygon.corners.size();
         for (std::size_t i = 0; i < corners; ++i) {
             const ElementPoint from = polygon.corners[i];
             const ElementPoint to = polygon.corners[(i + 1) % corners];
-            segments.emplace_back(map.map(QPointF(from.x, from.y)), map.map(QPointF(to.x, to.y)));
+            segments.push_back(Span(map.map(QPointF(from.x, from.y)), map.map(QPointF(to.x, to.y))));
         }
     }
     for (const ElementArrow& arrow : drawing.arrows) {
@@ -81,10 +94,10 @@ Segments ShapeSegments(const StressElementDrawing& drawing, const QTransform& ma
         const QPointF head = map.map(QPointF(arrow.head.x, arrow.head.y));
         if (!Drawable(tail, head)) continue;
         const ArrowHead h = HeadOf(tail, head);
-        segments.emplace_back(tail, head);
-        segments.emplace_back(h.left, head);
-        segments.emplace_back(h.right, head);
-        segments.emplace_back(h.left, h.right);
+        segments.push_back(Span(tail, head));
+        segments.push_back(Span(h.left, head));
+        segments.push_back(Span(h.right, head));
+        segments.push_back(Span(h.left, h.right));
     }
     for (const ElementArc& arc : drawing.arcs) {
         const double spanDeg = ArcSpanDeg(arc);
@@ -95,18 +108,18 @@ Segments ShapeSegments(const StressElementDrawing& drawing, const QTransform& ma
                 QPointF(arc.centre.x + arc.radius * std::cos(rad), arc.centre.y + arc.radius * std::sin(rad)));
         };
         if (spanDeg == 0) continue;
-        for (int piece = 0; piece < pieces; ++piece) segments.emplace_back(at(piece), at(piece + 1));
+        for (int piece = 0; piece < pieces; ++piece) segments.push_back(Span(at(piece), at(piece + 1)));
     }
     return segments;
 }
 
 // Liang–Barsky: whether any point of the segment lies in the rectangle.
-bool Meets(const QRectF& box, const QLineF& segment) {
-    const QPointF a = segment.p1();
-    const QPointF b = segment.p2();
-    if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
-        std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+bool Meets(const QRectF& box, const Segment& segment) {
+    if (segment.right < box.left() || segment.left > box.right() || segment.bottom < box.top() ||
+        segment.top > box.bottom())
         return false;
+    const QPointF a = segment.from;
+    const QPointF b = segment.to;
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const std::array<double, 4> p{-dx, dx, -dy, dy};
@@ -210,7 +223,7 @@ private:
         const QRectF kept = box.adjusted(-ClearGap, -ClearGap, ClearGap, ClearGap);
         return std::none_of(m_placed.begin(), m_placed.end(),
                             [&](const QRectF& other) { return Overlap(other, kept); }) &&
-               std::none_of(m_shapes.begin(), m_shapes.end(), [&](const QLineF& s) { return Meets(kept, s); });
+               std::none_of(m_shapes.begin(), m_shapes.end(), [&](const Segment& s) { return Meets(kept, s); });
     }
 
     QRectF m_view;
@@ -275,7 +288,7 @@ private:
 };
 
 // The room for the element: the view less its margin and the widest label on each side.
-QRectF ElementRoom(const QHash<QString, QStaticText>& labels, const QFontMetricsF& metrics, const QRectF& view) {
+QRectF ElementRoom(const LaidOutLabels& labels, const QFontMetricsF& metrics, const QRectF& view) {
     double labelWidth = 0;
     for (const QStaticText& label : labels) labelWidth = std::max(labelWidth, label.size().width());
     const double across = labelWidth + LabelGap + ViewMargin;
@@ -292,7 +305,7 @@ QStaticText LaidOut(const QString& text, const QFont& font) {
     return laidOut;
 }
 
-QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, const QHash<QString, QStaticText>& labels,
+QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, const LaidOutLabels& labels,
                    const QFont& font) {
     const QRectF room = ElementRoom(labels, QFontMetricsF(font), view);
     const double width = std::max(drawing.highest.x - drawing.lowest.x, 1e-9);
@@ -304,7 +317,7 @@ QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, cons
 }
 
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& view, const StressElementDrawing& drawing,
-                          const QHash<QString, QStaticText>& labels, const QFont& font) {
+                          const LaidOutLabels& labels, const QFont& font) {
     const QTransform map = Mapping(view, drawing, labels, font);
     ElementPainter shapes(painter, map);
     for (const ElementLine& line : drawing.lines) shapes.Line(line);
@@ -313,11 +326,12 @@ std::vector<QRectF> Paint(QPainter& painter, const QRectF& view, const StressEle
     for (const ElementArrow& arrow : drawing.arrows) shapes.Arrow(arrow);
     LabelPlacer placer(view.adjusted(ViewMargin, ViewMargin, -ViewMargin, -ViewMargin), ShapeSegments(drawing, map));
     std::vector<QRectF> places(drawing.labels.size());
+    const std::size_t laidOut = std::min(drawing.labels.size(), labels.size());
     for (const bool sliding : {false, true}) {
-        for (std::size_t i = 0; i < drawing.labels.size(); ++i) {
+        for (std::size_t i = 0; i < laidOut; ++i) {
             const ElementLabel& label = drawing.labels[i];
             if ((label.slide == ElementPoint{}) == sliding) continue;
-            const QStaticText text = labels.value(QString::fromStdString(label.text));
+            const QStaticText& text = labels[i];
             places[i] = placer.Place(label, shapes.At(label.anchor), text.size());
             shapes.Label(places[i], text, label.colour);
         }

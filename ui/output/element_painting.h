@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QPainter>
 #include <QRectF>
 #include <QStaticText>
@@ -21,9 +20,12 @@ inline constexpr double ArrowHeadHalfWidth = 3.5;
 // A label's text laid out once in a font, for the paints that follow.
 QStaticText LaidOut(const QString& text, const QFont& font);
 
-// Element coordinates to the view's: the element's box fitted into the room its labels (laid out in `labels` by
-// their texts) leave in `view`, y pointing down.
-QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, const QHash<QString, QStaticText>& labels,
+// The texts of a drawing's labels laid out, one for each label, in the drawing's order.
+using LaidOutLabels = std::vector<QStaticText>;
+
+// Element coordinates to the view's: the element's box fitted into the room its labels leave in `view`, y pointing
+// down.
+QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, const LaidOutLabels& labels,
                    const QFont& font);
 
 // Paints the element into `view` as Mapping places it; returns where the labels went, in the drawing's order. Each
@@ -31,6 +33,6 @@ QTransform Mapping(const QRectF& view, const StressElementDrawing& drawing, cons
 // outline and arc and of the labels placed before it: first those of the normal stresses, the axes and the angle, then
 // the shears', which may run on along their faces.
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& view, const StressElementDrawing& drawing,
-                          const QHash<QString, QStaticText>& labels, const QFont& font);
+                          const LaidOutLabels& labels, const QFont& font);
 
 }  // namespace tensora::ElementPainting

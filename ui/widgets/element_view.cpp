@@ -22,17 +22,24 @@ void ElementView::ShowElement(const StressElementDrawing& drawing) {
 
 void ElementView::PrepareLabels() {
     QHash<QString, QStaticText> kept;
+    m_texts.clear();
     if (m_drawing) {
         for (const ElementLabel& label : m_drawing->labels) {
             const QString text = QString::fromStdString(label.text);
-            if (kept.contains(text)) continue;
-            if (const auto known = m_labels.constFind(text); known != m_labels.cend()) {
-                kept.insert(text, *known);
-            } else if (const auto last = m_lastLabels.constFind(text); last != m_lastLabels.cend()) {
-                kept.insert(text, *last);
-            } else {
-                kept.insert(text, ElementPainting::LaidOut(text, font()));
+            if (const auto known = kept.constFind(text); known != kept.cend()) {
+                m_texts.push_back(*known);
+                continue;
             }
+            QStaticText laidOut;
+            if (const auto known = m_labels.constFind(text); known != m_labels.cend()) {
+                laidOut = *known;
+            } else if (const auto last = m_lastLabels.constFind(text); last != m_lastLabels.cend()) {
+                laidOut = *last;
+            } else {
+                laidOut = ElementPainting::LaidOut(text, font());
+            }
+            kept.insert(text, laidOut);
+            m_texts.push_back(laidOut);
         }
     }
     m_lastLabels = std::exchange(m_labels, std::move(kept));
@@ -68,7 +75,7 @@ void ElementView::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignTop, m_note);
     }
     if (!m_drawing) return;
-    m_labelPlaces = ElementPainting::Paint(painter, QRectF(rect()), *m_drawing, m_labels, font());
+    m_labelPlaces = ElementPainting::Paint(painter, QRectF(rect()), *m_drawing, m_texts, font());
 }
 
 void ElementView::contextMenuEvent(QContextMenuEvent* event) { emit ContextMenuRequested(event->globalPos()); }

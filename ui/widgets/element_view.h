@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/stress_element.h"
+#include "ui/output/element_painting.h"
 
 namespace tensora {
 
@@ -45,6 +46,8 @@ private:
     // one drawing to the next, and a digit typed and taken back, or α turned and turned back, brings the others again.
     QHash<QString, QStaticText> m_labels;
     QHash<QString, QStaticText> m_lastLabels;
+    // This drawing's texts in its labels' order, as the paint takes them.
+    ElementPainting::LaidOutLabels m_texts;
     std::vector<QRectF> m_labelPlaces;
 };
 
