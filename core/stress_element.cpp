@@ -16,15 +16,18 @@ using Checked::Number;
 // Arrow lengths, in half sides of the square.
 constexpr double ShortestArrow = 0.35;
 constexpr double LongestArrow = 0.9;
-// A normal arrow starts this far out from its face, so that a head pointing in stops short of the outline.
-constexpr double NormalArrowGap = 0.1;
 // Shear arrows run along their face this far outside it, so that they do not sit on the outline.
 constexpr double ShearArrowOffset = 0.15;
-// The longest normal arrow ends 1 + 0.1 + 0.9 = 2 from the centre; the arc and the axes reach beyond it.
+// A normal arrow starts beyond the shear arrow of its face, so that a head pointing in neither reaches the
+// outline nor covers a short shear arrow.
+constexpr double NormalArrowGap = 0.3;
+// The longest normal arrow ends 1 + 0.3 + 0.9 = 2.2 from the centre; the arc and the axes reach beyond it.
 // The fixed axes and the turned ones end at different distances, so that at α = 0 "x" and "x1" do not meet.
-constexpr double ArcRadius = 2.2;
-constexpr double FixedAxisReach = 2.4;
-constexpr double TurnedAxisReach = 2.7;
+constexpr double ArcRadius = 2.4;
+constexpr double FixedAxisReach = 2.6;
+constexpr double TurnedAxisReach = 2.9;
+// A stress below this share of the largest given one is a rounding rest of the turn: drawn as 0.
+constexpr long double RoundingRest = 1e-12L;
 
 constexpr ElementPoint Centre{0, 0};
 
@@ -52,14 +55,33 @@ struct Face {
     double sigma, tau;
 };
 
-std::array<Face, 4> Faces(const StressResult& r, ElementPoint x1) {
+// The stresses on the turned faces as the element draws them.
+struct TurnedStresses {
+    double sigmaX1, sigmaY1, tauY1X1, tauX1Y1;
+};
+
+std::array<Face, 4> Faces(const TurnedStresses& s, ElementPoint x1) {
     const ElementPoint y1 = TurnedCounterClockwise(x1);
     return {{
-        {ElementFace::PlusX1, x1, r.SigmaX1, r.TauY1X1},
-        {ElementFace::MinusX1, -x1, r.SigmaX1, r.TauY1X1},
-        {ElementFace::PlusY1, y1, r.SigmaY1, r.TauX1Y1},
-        {ElementFace::MinusY1, -y1, r.SigmaY1, r.TauX1Y1},
+        {ElementFace::PlusX1, x1, s.sigmaX1, s.tauY1X1},
+        {ElementFace::MinusX1, -x1, s.sigmaX1, s.tauY1X1},
+        {ElementFace::PlusY1, y1, s.sigmaY1, s.tauX1Y1},
+        {ElementFace::MinusY1, -y1, s.sigmaY1, s.tauX1Y1},
     }};
+}
+
+// |value| < 1e-12 · max(|σx|, |σy|, |τyx|) is what the turn's rounding leaves of a zero (σx1 = −6,1E−15 for pure
+// shear at α = 90°): no arrow, and the label 0.
+double WithoutRoundingRest(double value, const StressResult& r) {
+    const long double largest =
+        std::max({std::fabs(static_cast<long double>(r.SigmaX)), std::fabs(static_cast<long double>(r.SigmaY)),
+                  std::fabs(static_cast<long double>(r.TauYX))});
+    return std::fabs(static_cast<long double>(value)) < (Number(largest) * RoundingRest).Value() ? 0 : value;
+}
+
+TurnedStresses Drawn(const StressResult& r) {
+    return {WithoutRoundingRest(r.SigmaX1, r), WithoutRoundingRest(r.SigmaY1, r), WithoutRoundingRest(r.TauY1X1, r),
+            WithoutRoundingRest(r.TauX1Y1, r)};
 }
 
 double Sense(double value) { return value < 0 ? -1 : 1; }
@@ -99,8 +121,25 @@ void AddArrows(StressElementDrawing& drawing, const Face& f, double largest) {
     if (f.tau != 0) drawing.arrows.push_back(ShearArrow(f, ArrowLength(f.tau, largest)));
 }
 
+// Drawn texts write the typographic minus, as the solution's formulas do.
+std::string WithTypographicMinus(const std::string& text) {
+    std::string drawn;
+    for (const char c : text) {
+        if (c == '-') {
+            drawn += "−";
+        } else {
+            drawn += c;
+        }
+    }
+    return drawn;
+}
+
+std::string Written(long double value, const DisplaySettings& settings) {
+    return WithTypographicMinus(NumberText::WriteGeneral(value, settings));
+}
+
 std::string Named(const char* name, long double value, const DisplaySettings& settings, StressUnit unit) {
-    return std::string(name) + " = " + StressUnits::WithSymbol(NumberText::WriteGeneral(value, settings), unit);
+    return std::string(name) + " = " + StressUnits::WithSymbol(Written(value, settings), unit);
 }
 
 // The labels go out along the face's normal: beyond the far end of the normal arrow (its head under
@@ -122,12 +161,24 @@ void AddAxis(StressElementDrawing& drawing, ElementPoint direction, double reach
     drawing.labels.push_back({name, end, direction, {}, colour});
 }
 
-// The principal directions at AlfaSM and AlfaSM + 90°: fixed in space while α turns the element.
+// The principal directions at AlfaSM (σmax) and AlfaSM + 90° (σmin): fixed in space while α turns the element.
 void AddPrincipalLines(StressElementDrawing& drawing, double alfaSMDeg) {
     const ElementPoint first = FixedAxisReach * Direction(Number(alfaSMDeg) * Checked::Pi / 180);
     const ElementPoint second = TurnedCounterClockwise(first);
     drawing.lines.push_back({-first, first, Colours::Red, ElementLineStyle::Dashed});
     drawing.lines.push_back({-second, second, Colours::Red, ElementLineStyle::Dashed});
+}
+
+// σmax and σmin at the principal lines' positive ends, the angle at the negative end of σmax's line.
+void AddPrincipalLabels(StressElementDrawing& drawing, const StressResult& r, const DisplaySettings& settings,
+                        StressUnit unit) {
+    const ElementLine& first = drawing.lines[drawing.lines.size() - 2];
+    const ElementLine& second = drawing.lines.back();
+    const ElementPoint firstWay = (1 / FixedAxisReach) * first.to;
+    const ElementPoint secondWay = (1 / FixedAxisReach) * second.to;
+    drawing.labels.push_back({Named("σmax", r.SigmaMax, settings, unit), first.to, firstWay, {}, Colours::Red});
+    drawing.labels.push_back({Named("σmin", r.SigmaMin, settings, unit), second.to, secondWay, {}, Colours::Red});
+    drawing.labels.push_back({"αSM = " + Written(r.AlfaSM, settings) + "°", first.from, -firstWay, {}, Colours::Red});
 }
 
 // More than one turn is drawn as one turn and what is left over, which looks the same and keeps the span
@@ -144,11 +195,8 @@ void AddAngle(StressElementDrawing& drawing, double alfaRad, const DisplaySettin
     const Number alfaDeg = Checked::Degrees(alfaRad);
     drawing.arcs.push_back({Centre, ArcRadius, 0, ArcSpanDeg(alfaDeg), Colours::Purple});
     const ElementPoint middle = Direction(Number(alfaRad) * 0.5L);
-    drawing.labels.push_back({"α = " + NumberText::WriteGeneral(alfaDeg.Value(), settings) + "°",
-                              ArcRadius * middle,
-                              middle,
-                              {},
-                              Colours::Purple});
+    drawing.labels.push_back(
+        {"α = " + Written(alfaDeg.Value(), settings) + "°", ArcRadius * middle, middle, {}, Colours::Purple});
 }
 
 void Include(StressElementDrawing& drawing, ElementPoint p) {
@@ -174,9 +222,9 @@ void FitBox(StressElementDrawing& drawing) {
     for (const ElementLabel& label : drawing.labels) Include(drawing, label.anchor);
 }
 
-}  // namespace
-
-StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit) {
+// The element turned by α with the stresses on its faces, the principal lines when there are any.
+StressElementDrawing Element(const StressResult& result, const TurnedStresses& stresses,
+                             const DisplaySettings& settings, StressUnit unit, bool principalLines) {
     StressElementDrawing drawing;
     const ElementPoint x1 = Direction(result.Alfa);
     const std::vector<ElementPoint> unturned{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -190,19 +238,33 @@ StressElementDrawing Build(const StressResult& result, const DisplaySettings& se
     AddAxis(drawing, {0, 1}, FixedAxisReach, "y", Colours::Navy);
     AddAxis(drawing, x1, TurnedAxisReach, "x1", Colours::Purple);
     AddAxis(drawing, TurnedCounterClockwise(x1), TurnedAxisReach, "y1", Colours::Purple);
-    AddPrincipalLines(drawing, result.AlfaSM);
+    if (principalLines) AddPrincipalLines(drawing, result.AlfaSM);
 
-    const std::array<Face, 4> faces = Faces(result, x1);
-    const double largest = std::max(
-        {std::fabs(result.SigmaX1), std::fabs(result.SigmaY1), std::fabs(result.TauY1X1), std::fabs(result.TauX1Y1)});
+    const std::array<Face, 4> faces = Faces(stresses, x1);
+    const double largest = std::max({std::fabs(stresses.sigmaX1), std::fabs(stresses.sigmaY1),
+                                     std::fabs(stresses.tauY1X1), std::fabs(stresses.tauX1Y1)});
     for (const Face& f : faces) AddArrows(drawing, f, largest);
 
     AddAngle(drawing, result.Alfa, settings);
     AddStressLabels(drawing, faces[0], "σx1", "τy1x1", largest, settings, unit);
     AddStressLabels(drawing, faces[2], "σy1", "τx1y1", largest, settings, unit);
+    if (principalLines) AddPrincipalLabels(drawing, result, settings, unit);
 
     FitBox(drawing);
     return drawing;
+}
+
+}  // namespace
+
+StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit) {
+    return Element(result, Drawn(result), settings, unit, true);
+}
+
+// Every plane is principal: one stress on every face and no shear, the element drawn at α all the same.
+StressElementDrawing Build(const SolveOutcome& outcome, const DisplaySettings& settings, StressUnit unit) {
+    if (!outcome.degenerate) return Build(outcome.result, settings, unit);
+    const double sigma = outcome.result.SigmaMax;
+    return Element(outcome.result, {sigma, sigma, 0, 0}, settings, unit, false);
 }
 
 }  // namespace tensora::StressElement

@@ -71,9 +71,11 @@ struct StressElementDrawing {
 };
 
 namespace StressElement {
-// The element of a complete result, its stresses labelled with their values in `unit`. Throws ArithmeticError
-// where a step overflows.
+// The element of a complete result, its stresses labelled with their values in `unit`, the principal directions
+// with σmax, σmin and αSM. Throws ArithmeticError where a step overflows.
 StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit);
+// The same for a degenerate outcome too: σmax = σmin on all four faces, without principal directions.
+StressElementDrawing Build(const SolveOutcome& outcome, const DisplaySettings& settings, StressUnit unit);
 }  // namespace StressElement
 
 }  // namespace tensora

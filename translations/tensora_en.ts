@@ -1079,10 +1079,6 @@
         <translation>Animate the turn</translation>
     </message>
     <message>
-        <source>Круг Мора — точка: на всех площадках одно и то же напряжение</source>
-        <translation>The Mohr circle is a point: the same stress on every plane</translation>
-    </message>
-    <message>
         <source>нет решения</source>
         <translation>no solution</translation>
     </message>

@@ -353,16 +353,16 @@ TEST_P(StressElementTest, BoxHoldsEveryPointAndLabelAnchor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StressElementTest, ::testing::Values(
-    ElementCase{"default", {300, 80, 120, 30}, {"141,1", "238,9", "155,3", "-155,3", "30°"}},
-    ElementCase{"negative shear", {300, 80, -120, 30}, {"348,9", "31,08", "35,26", "-35,26", "30°"}},
-    ElementCase{"compression on both axes", {-200, -60, 30, 20}, {"-202,9", "-57,09", "-22,01", "22,01", "20°"}},
-    ElementCase{"principal axes, compression", {-200, -50, 0, 0}, {"-200", "-50", "0", "0", "0°"}},
-    ElementCase{"alfa 0", {300, 80, 120, 0}, {"300", "80", "120", "-120", "0°"}},
-    ElementCase{"alfa 90", {300, 80, 120, 90}, {"80", "300", "-120", "120", "90°"}},
-    ElementCase{"alfa of sigma max", {300, 80, 120, -23.744776460999578}, {"352,8", "27,21", "0", "0", "-23,74°"}},
-    ElementCase{"alfa of tau max", {300, 80, 120, 21.255223539000422}, {"190", "190", "162,8", "-162,8", "21,26°"}},
-    ElementCase{"pure shear", {0, 0, 100, 0}, {"0", "0", "100", "-100", "0°"}},
-    ElementCase{"near overflow", {1e308, -1e308, 5e307, 30}, {"6,699E306", "-6,699E306", "1,116E308", "-1,116E308", "30°"}}));
+    ElementCase{"default", {300, 80, 120, 30}, {"141,1", "238,9", "155,3", "−155,3", "30°"}},
+    ElementCase{"negative shear", {300, 80, -120, 30}, {"348,9", "31,08", "35,26", "−35,26", "30°"}},
+    ElementCase{"compression on both axes", {-200, -60, 30, 20}, {"−202,9", "−57,09", "−22,01", "22,01", "20°"}},
+    ElementCase{"principal axes, compression", {-200, -50, 0, 0}, {"−200", "−50", "0", "0", "0°"}},
+    ElementCase{"alfa 0", {300, 80, 120, 0}, {"300", "80", "120", "−120", "0°"}},
+    ElementCase{"alfa 90", {300, 80, 120, 90}, {"80", "300", "−120", "120", "90°"}},
+    ElementCase{"alfa of sigma max", {300, 80, 120, -23.744776460999578}, {"352,8", "27,21", "0", "0", "−23,74°"}},
+    ElementCase{"alfa of tau max", {300, 80, 120, 21.255223539000422}, {"190", "190", "162,8", "−162,8", "21,26°"}},
+    ElementCase{"pure shear", {0, 0, 100, 0}, {"0", "0", "100", "−100", "0°"}},
+    ElementCase{"near overflow", {1e308, -1e308, 5e307, 30}, {"6,699E306", "−6,699E306", "1,116E308", "−1,116E308", "30°"}}));
 
 // Every stress's label names the unit the calculation is in; the angle's and the axes' do not.
 TEST(StressElementUnitTest, StressLabelsNameTheUnit) {
@@ -374,7 +374,8 @@ TEST(StressElementUnitTest, StressLabelsNameTheUnit) {
         const std::string symbol = StressUnits::Symbol(unit);
         EXPECT_EQ(texts,
                   (std::vector<std::string>{"x", "y", "x1", "y1", "α = 0°", "σx1 = 300 " + symbol,
-                                            "τy1x1 = 120 " + symbol, "σy1 = 80 " + symbol, "τx1y1 = -120 " + symbol}))
+                                            "τy1x1 = 120 " + symbol, "σy1 = 80 " + symbol, "τx1y1 = −120 " + symbol,
+                                            "σmax = 352,8 " + symbol, "σmin = 27,21 " + symbol, "αSM = −23,74°"}))
             << StressUnits::Key(unit);
     }
 }
@@ -483,6 +484,130 @@ TEST_P(StressElementSpanTest, ArcSpansAtMostTwoTurns) {
 INSTANTIATE_TEST_SUITE_P(Angles, StressElementSpanTest, ::testing::Values(
     SpanCase{360, 360}, SpanCase{-360, -360}, SpanCase{400, 400}, SpanCase{1000, 640}, SpanCase{-1000, -640},
     SpanCase{3600 + 45, 405}));
+
+// A normal arrow starts beyond the shear arrow of its face, so that even the head of the largest normal stress
+// pointing in leaves the shortest shear arrow in sight.
+TEST_P(StressElementTest, ShearArrowsLieBetweenTheFaceAndTheNormalArrows) {
+    for (const FaceStresses& f : FacesOf(m_result)) {
+        const ElementArrow* normal = ArrowOf(m_drawing, f.face, ElementStress::Normal);
+        const ElementArrow* shear = ArrowOf(m_drawing, f.face, ElementStress::Shear);
+        if (normal == nullptr || shear == nullptr) continue;
+        const double normalStart = std::min(Dot(normal->tail, f.normal), Dot(normal->head, f.normal));
+        const double shearOut = std::max(Dot(shear->tail, f.normal), Dot(shear->head, f.normal));
+        EXPECT_GE(normalStart - shearOut, 0.1) << f.name;
+    }
+}
+
+// The first principal line carries σmax: the stress on the plane whose normal lies along it, by the turn's
+// formula σ = σx·cos²α + σy·sin²α − τyx·sin 2α, is σmax. The lines name σmax, σmin and the angle.
+TEST_P(StressElementTest, PrincipalLinesNameTheirStressesAndAngle) {
+    const double alfaSMRad = m_result.AlfaSM * std::numbers::pi / 180;
+    const double along = m_result.SigmaX * std::pow(std::cos(alfaSMRad), 2) +
+                         m_result.SigmaY * std::pow(std::sin(alfaSMRad), 2) - m_result.TauYX * std::sin(2 * alfaSMRad);
+    EXPECT_NEAR(along, m_result.SigmaMax, 1e-9 * std::max(1.0, std::fabs(m_result.SigmaMax)));
+
+    struct Named {
+        std::string_view prefix;
+        double value;
+        ElementPoint anchor;
+    };
+    const ElementLine& first = m_drawing.lines[4];
+    const ElementLine& second = m_drawing.lines[5];
+    for (const Named& n :
+         {Named{"σmax = ", m_result.SigmaMax, first.to}, Named{"σmin = ", m_result.SigmaMin, second.to},
+          Named{"αSM = ", m_result.AlfaSM, first.from}}) {
+        const std::vector<const ElementLabel*> found = LabelsStartingWith(m_drawing, n.prefix);
+        ASSERT_EQ(found.size(), 1u) << n.prefix;
+        ExpectSame(found.front()->anchor, n.anchor, std::string(n.prefix));
+        ExpectNear(found.front()->away, Unit(n.anchor), std::string(n.prefix));
+        EXPECT_EQ(found.front()->colour, Colours::Red) << n.prefix;
+    }
+}
+
+TEST(StressElementPrincipalTest, PrincipalLabelsWriteTheReportsValues) {
+    const SeparatorScope comma{U','};
+    const StressElementDrawing d =
+        StressElement::Build(StressSolver::Solve({-50, 30, 40, 30}).result, Precision4, StressUnit::MPa);
+    std::vector<std::string> texts;
+    for (const std::string_view prefix : {"σmax", "σmin", "αSM"}) {
+        for (const ElementLabel* label : LabelsStartingWith(d, prefix)) texts.push_back(label->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"σmax = 46,57 МПа", "σmin = −66,57 МПа", "αSM = −67,5°"}));
+}
+
+// What the turn's rounding leaves of a zero, below 1e−12 of the largest given stress, is drawn as 0: no arrow,
+// the label 0. A stress above that share is drawn, however small.
+struct RestCase {
+    std::string name;
+    StressInput input;
+    ElementFace face;
+    ElementStress stress;
+    std::string label;
+};
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+
+class StressElementRestTest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(StressElementRestTest, RoundingRestsAreDrawnAsZero) {
+    const SeparatorScope comma{U','};
+    const RestCase& c = GetParam();
+    const StressElementDrawing d =
+        StressElement::Build(StressSolver::Solve(c.input).result, Precision4, StressUnit::MPa);
+    const std::string prefix = c.label.substr(0, c.label.find(" = ") + 3);
+    const std::vector<const ElementLabel*> found = LabelsStartingWith(d, prefix);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->text, c.label);
+    const bool zero = c.label == prefix + "0 МПа";
+    EXPECT_EQ(ArrowOf(d, c.face, c.stress) == nullptr, zero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rests, StressElementRestTest, ::testing::Values(
+    RestCase{"pure shear at 90, sigma x1", {0, 0, 50, 90}, ElementFace::PlusX1, ElementStress::Normal, "σx1 = 0 МПа"},
+    RestCase{"pure shear at 90, sigma y1", {0, 0, 50, 90}, ElementFace::MinusY1, ElementStress::Normal, "σy1 = 0 МПа"},
+    RestCase{"pure shear at 90, shear", {0, 0, 50, 90}, ElementFace::PlusX1, ElementStress::Shear, "τy1x1 = −50 МПа"},
+    RestCase{"tension at 90, shear", {100, 0, 0, 90}, ElementFace::PlusY1, ElementStress::Shear, "τx1y1 = 0 МПа"},
+    RestCase{"tension at 90, sigma x1", {100, 0, 0, 90}, ElementFace::PlusX1, ElementStress::Normal, "σx1 = 0 МПа"},
+    RestCase{"small shear kept", {1e6, 0, 1e-5, 0}, ElementFace::PlusX1, ElementStress::Shear, "τy1x1 = 1E−5 МПа"},
+    RestCase{"smaller shear is a rest", {1e6, 0, 1e-7, 0}, ElementFace::PlusX1, ElementStress::Shear, "τy1x1 = 0 МПа"}));
+
+// σx = σy with τ = 0: every plane is principal; the element shows σmax = σmin on all four faces at any α, out of
+// them under tension and into them under compression, and no principal line.
+struct EqualCase {
+    StressInput input;
+    std::string label;
+};
+
+void PrintTo(const EqualCase& c, std::ostream* os) { *os << c.label; }
+
+class StressElementEqualTest : public ::testing::TestWithParam<EqualCase> {};
+
+TEST_P(StressElementEqualTest, EqualStressesOnAllFourFaces) {
+    const SeparatorScope comma{U','};
+    const SolveOutcome outcome = StressSolver::Solve(GetParam().input);
+    ASSERT_TRUE(outcome.degenerate);
+    const StressElementDrawing d = StressElement::Build(outcome, Precision4, StressUnit::MPa);
+    EXPECT_EQ(d.lines.size(), 4u);
+    ASSERT_EQ(d.arrows.size(), 4u);
+    const double sigma = GetParam().input.sigmaX;
+    for (const FaceStresses& f : FacesOf(outcome.result)) {
+        const ElementArrow* a = ArrowOf(d, f.face, ElementStress::Normal);
+        ASSERT_NE(a, nullptr) << f.name;
+        ExpectNormalArrow(*a, {f.face, f.name, f.normal, sigma, 0});
+        EXPECT_NEAR(ArrowLength(*a), LongestArrow, Tolerance) << f.name;
+    }
+    std::vector<std::string> texts;
+    for (const ElementLabel& label : d.labels) texts.push_back(label.text);
+    const std::string alfa = "α = " + std::string(GetParam().input.alfaDeg < 0 ? "−" : "") +
+                             NumberText::WriteGeneral(std::fabs(GetParam().input.alfaDeg), Precision4) + "°";
+    EXPECT_EQ(texts, (std::vector<std::string>{"x", "y", "x1", "y1", alfa, GetParam().label, "τy1x1 = 0 МПа",
+                                               "σy1" + GetParam().label.substr(std::string_view("σx1").size()),
+                                               "τx1y1 = 0 МПа"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StressElementEqualTest, ::testing::Values(
+    EqualCase{{100, 100, 0, 0}, "σx1 = 100 МПа"}, EqualCase{{100, 100, 0, 30}, "σx1 = 100 МПа"},
+    EqualCase{{-200, -200, 0, -60}, "σx1 = −200 МПа"}, EqualCase{{0.5, 0.5, 0, 45}, "σx1 = 0,5 МПа"}));
 
 }  // namespace
 }  // namespace tensora

@@ -20,6 +20,7 @@
 #include "ui/widgets/lines_view.h"
 #include "ui/widgets/paint_area.h"
 #include "ui/widgets/picture_view.h"
+#include "ui/window_settings.h"
 
 using namespace tensora;
 
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(view->parentWidget(), Find<QSplitter>("Splitter2"));
         QCOMPARE(view->geometry(), illustrationGeometry);
         QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
-        QVERIFY(!view->Greyed());
+        QVERIFY(view->Note().isEmpty());
         QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1 МПа"));
         QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 155,3 МПа"));
 
@@ -105,6 +106,32 @@ private slots:
         QVERIFY(illustration->isVisible());
         QCOMPARE(illustration->geometry(), illustrationGeometry);
         QCOMPARE(Find<PaintArea>("PB")->geometry(), diagramGeometry);
+    }
+
+    // On at the last exit: the settings turn the view on before the window first shows, as at start-up. It opens
+    // in the illustration's place at the illustration's height, and keeps it when turned off and on.
+    void elementOpensAtItsHeightWhenRestored() {
+        const QRect illustrationGeometry = Find<PictureView>("Image1")->geometry();
+        TForm1 restarted;
+        WindowSettings settings = restarted.Settings();
+        settings.elementView = true;
+        restarted.ApplySettings(settings);
+        restarted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&restarted));
+        auto* view = FindChild<ElementView>(restarted, "ElementView");
+        auto* illustration = FindChild<PictureView>(restarted, "Image1");
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->geometry(), illustrationGeometry);
+        view->grab();
+        QCOMPARE(view->LabelPlaces().size(), view->Drawing()->labels.size());
+
+        auto* toggle = FindChild<QAction>(restarted, "miElementView");
+        toggle->setChecked(false);
+        QVERIFY(illustration->isVisible());
+        QCOMPARE(illustration->geometry(), illustrationGeometry);
+        toggle->setChecked(true);
+        QVERIFY(!illustration->isVisible());
+        QCOMPARE(view->geometry(), illustrationGeometry);
     }
 
     void elementFollowsTheAngle_data() {
@@ -207,26 +234,33 @@ private slots:
                  QStringLiteral("τy1x1 = ") + ReportValue(26, 0) + QStringLiteral(" МПа"));
     }
 
-    void elementIsGreyedWithoutAValidState() {
+    // σx = σy with τ = 0 is a state like any other for the element: every plane is principal, one stress on all
+    // four faces. Without a state the view shows its note alone, never an element of an earlier state.
+    void elementShowsNoStateButTheCalculations() {
         ElementView* view = ShowElement();
-        const std::vector<ElementLabel> valid = view->Drawing()->labels;
 
         DrawStresses(*m_window, QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeInformation().size(), 1);
-        QVERIFY(view->Greyed());
-        QVERIFY(!view->Note().isEmpty());
-        QCOMPARE(view->Drawing()->labels.size(), valid.size());
-        QCOMPARE(view->Drawing()->labels.front().text, valid.front().text);
+        QVERIFY(view->Note().isEmpty());
+        QVERIFY(view->Drawing().has_value());
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 50 МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("σy1")), QStringLiteral("σy1 = 50 МПа"));
+        QCOMPARE(Label(*view, QStringLiteral("τy1x1")), QStringLiteral("τy1x1 = 0 МПа"));
+        QCOMPARE(view->Drawing()->arrows.size(), 4u);
+        for (const ElementArrow& arrow : view->Drawing()->arrows) QCOMPARE(arrow.stress, ElementStress::Normal);
         for (const char* name : {"miTurnToPrincipal", "miTurnToShear", "miAnimateAlfa"})
             QVERIFY(!Find<QAction>(name)->isEnabled());
 
         DrawStresses(*m_window, QString(), QStringLiteral("50"), QStringLiteral("0"));
         QCOMPARE(m_boxes.TakeErrors().size(), 1);
         QCOMPARE(view->Note(), QStringLiteral("нет решения"));
-        QCOMPARE(view->Drawing()->labels.front().text, valid.front().text);
+        QVERIFY(!view->Drawing().has_value());
+        view->grab();
+        QVERIFY(view->LabelPlaces().empty());
 
         DrawStresses(*m_window, QStringLiteral("300"), QStringLiteral("80"), QStringLiteral("120"));
-        QVERIFY(!view->Greyed());
+        QVERIFY(view->Note().isEmpty());
+        QCOMPARE(Label(*view, QStringLiteral("σx1")), QStringLiteral("σx1 = 141,1 МПа"));
         QVERIFY(Find<QAction>("miTurnToPrincipal")->isEnabled());
     }
 

@@ -205,13 +205,11 @@ void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolCont
         if (!content.element) return;
         InScreenPixels(painter, page, elementArea.translated(0, top), [&](const QRectF& area) {
             const QFont font = ScreenFont(kElementFontPx);
-            QHash<QString, QStaticText> labels;
-            for (const ElementLabel& label : content.element->labels) {
-                const QString text = Text(label.text);
-                labels.insert(text, ElementPainting::LaidOut(text, font));
-            }
+            ElementPainting::LaidOutLabels labels;
+            for (const ElementLabel& label : content.element->labels)
+                labels.push_back(ElementPainting::LaidOut(Text(label.text), font));
             painter.setFont(font);
-            ElementPainting::Paint(painter, area, *content.element, labels, font, Qt::white, false);
+            ElementPainting::Paint(painter, area, *content.element, labels, font);
         });
     });
     builder.Space(kUnderSectionTitlePt * 2);

@@ -33,16 +33,14 @@ QAction* AddAction(QObject* parent, const char* name) {
     return action;
 }
 
-// Shows one pane in the splitter's first place with the height the other one had.
+// Puts `shown` in the splitter's place of `hidden`, which stays the window's own, hidden. The place keeps its
+// height whether or not the splitter has been laid out yet, as it has not when the settings restore the view at
+// start-up.
 void SwapPanes(QSplitter& splitter, QWidget& shown, QWidget& hidden) {
-    QList<int> sizes = splitter.sizes();
-    const auto shownIndex = static_cast<qsizetype>(splitter.indexOf(&shown));
-    const auto hiddenIndex = static_cast<qsizetype>(splitter.indexOf(&hidden));
-    sizes[shownIndex] = sizes[hiddenIndex];
-    sizes[hiddenIndex] = 0;
-    hidden.hide();
+    QWidget* owner = splitter.window();
+    splitter.replaceWidget(splitter.indexOf(&hidden), &shown);
     shown.show();
-    splitter.setSizes(sizes);
+    hidden.setParent(owner);
 }
 
 QString AngleText(double alfaDeg, const DisplaySettings& digits) {
@@ -151,21 +149,21 @@ const StressResult* TeachingViews::CompleteResult() const {
 void TeachingViews::ShowElementView(bool on) {
     if (!m_elementView) {
         if (!on) return;
-        m_elementView = new ElementView;
+        // The window's own until it takes the illustration's place.
+        m_elementView = new ElementView(&m_host.Window());
         m_elementView->setObjectName(QStringLiteral("ElementView"));
         QFont labels = FontOfPixelSize(QStringLiteral("Arial"), 12);
         labels.setStyleStrategy(QFont::PreferNoShaping);
         m_elementView->setFont(labels);
-        // Hidden until it takes the illustration's height, so that the splitter gives it no room of its own.
         m_elementView->hide();
-        m_host.Pane().insertWidget(0, m_elementView);
         connect(m_elementView, &ElementView::ContextMenuRequested, this, &TeachingViews::ShowElementMenu);
     }
-    if (on) {
-        SwapPanes(m_host.Pane(), *m_elementView, m_host.Illustration());
+    QSplitter& pane = m_host.Pane();
+    if (on && pane.indexOf(m_elementView) < 0) {
+        SwapPanes(pane, *m_elementView, m_host.Illustration());
         UpdateElement();
-    } else {
-        SwapPanes(m_host.Pane(), m_host.Illustration(), *m_elementView);
+    } else if (!on && pane.indexOf(m_elementView) >= 0) {
+        SwapPanes(pane, m_host.Illustration(), *m_elementView);
     }
 }
 
@@ -185,14 +183,12 @@ void TeachingViews::ShowSolutionWindow() {
 }
 
 void TeachingViews::UpdateElement() {
-    const StressResult* result = CompleteResult();
-    if (result == nullptr) {
-        m_elementView->ShowUnavailable(
-            m_state.outcome ? tr("Круг Мора — точка: на всех площадках одно и то же напряжение") : tr("нет решения"));
+    if (!m_state.outcome) {
+        m_elementView->ShowUnavailable(tr("нет решения"));
         return;
     }
     try {
-        m_elementView->ShowElement(StressElement::Build(*result, m_state.settings, m_state.unit));
+        m_elementView->ShowElement(StressElement::Build(*m_state.outcome, m_state.settings, m_state.unit));
     } catch (const ArithmeticError& error) {
         m_elementView->ShowUnavailable(QString::fromUtf8(error.what()));
     }
