@@ -352,7 +352,7 @@ private slots:
         const StressResult result = StressSolver::Solve({sigmaX, sigmaY, tauYX, 30}).result;
         const PageDiagram diagram = PageDiagrams::Build(result, threeCircles, DefaultDisplaySettings);
         // The size the protocol gives its diagram, in pixels of a 96 dpi screen.
-        constexpr int width = 408, height = 302;
+        constexpr int width = 354, height = 283;
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::gray);
         std::vector<QRectF> names;

@@ -40,9 +40,9 @@ constexpr qreal kMarginMm = 15;
 constexpr qreal kTitlePt = 14, kSectionPt = 11, kBodyPt = 10, kTablePt = 9, kSmallPt = 8.5;
 constexpr qreal kSectionSpacePt = 12, kUnderSectionTitlePt = 3, kRulePt = 0.75, kColumnGapPt = 10;
 // The diagram's share of the page's width, and its height against its width.
-constexpr qreal kDiagramShare = 0.6, kDiagramAspect = 0.74;
+constexpr qreal kDiagramShare = 0.52, kDiagramAspect = 0.8;
 // The names and the element's labels in pixels of the windows' screen.
-constexpr int kDiagramFontPx = 12, kElementFontPx = 11;
+constexpr int kDiagramFontPx = 12, kElementFontPx = 9;
 
 const QColor kInk = Qt::black;
 
