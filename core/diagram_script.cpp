@@ -68,23 +68,29 @@ public:
         Send(DrawOp::Kind::Text, x, y, 0, 0, std::move(text));
     }
 
-    // A circle in the box of its diameter's ends on the σ axis and ±radius; with sx ≠ sy an ellipse.
-    void Circle(long double low, long double high, long double radius) {
+    // The box of a circle's diameter's ends on the σ axis and ±radius, mapped in that order: left, bottom, right,
+    // top; with sx ≠ sy it holds an ellipse.
+    struct CircleBox {
+        std::int32_t left, bottom, right, top;
+    };
+    CircleBox BoxOf(long double low, long double high, long double radius) {
         const std::int32_t left = X(low);
         const std::int32_t bottom = Y(-radius);
         const std::int32_t right = X(high);
         const std::int32_t top = Y(radius);
-        Send(DrawOp::Kind::Ellipse, left, bottom, right, top);
+        return {left, bottom, right, top};
+    }
+
+    void Circle(long double low, long double high, long double radius) {
+        const CircleBox box = BoxOf(low, high, radius);
+        Send(DrawOp::Kind::Ellipse, box.left, box.bottom, box.right, box.top);
     }
 
     // Only the outline, two pixels wide: the box, then the box one pixel inside it, so that the circle stays
     // visible beside the τ axis it touches and legible in grey print. Drawn over the finished diagram, a filled
     // circle would hide what lies inside it.
     void WideOutline(long double low, long double high, long double radius) {
-        const std::int32_t left = X(low);
-        const std::int32_t bottom = Y(-radius);
-        const std::int32_t right = X(high);
-        const std::int32_t top = Y(radius);
+        const auto [left, bottom, right, top] = BoxOf(low, high, radius);
         Send(DrawOp::Kind::EllipseOutline, left, bottom, right, top);
         const std::int32_t x1 = std::min(left, right), x2 = std::max(left, right);
         const std::int32_t y1 = std::min(top, bottom), y2 = std::max(top, bottom);
