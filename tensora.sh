@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           xvfb xauth locales desktop-file-utils appstream libxml2-utils dpkg-dev file poppler-utils
-          shared-mime-info qt6-tools-dev qt6-l10n-tools)
+          shared-mime-info qt6-tools-dev qt6-l10n-tools libeigen3-dev)
 
 install_packages() {
     local missing=()

@@ -16,4 +16,10 @@ class ArithmeticError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A value that is a number but not one the calculation allows (a zero normal); what() is the core's text in the
+// interface's language.
+class InputError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace tensora

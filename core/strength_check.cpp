@@ -70,12 +70,13 @@ PrincipalStresses OrderPrincipalStresses(const StressResult& result) {
     return stresses;
 }
 
+namespace {
+
 // The principal stresses come from the solver as doubles. Every formula is evaluated in extended precision
 // from those doubles and stored as a double, as the solver stores its results, so that the same entries
 // always give the same numbers. Sums and products of doubles stay far inside the extended range: the stores
 // raise the overflows and the divisions by the limits a zero limit, in the order of the statements.
-StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits) {
-    const PrincipalStresses principal = OrderPrincipalStresses(result);
+StrengthCheck CheckOrdered(const PrincipalStresses& principal, const MaterialLimits& limits) {
     StrengthCheck check;
     check.sigma1 = principal.sigma1;
     check.sigma2 = principal.sigma2;
@@ -95,6 +96,20 @@ StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& li
     const Number k = Number(tension) / limits.allowableCompression;
     check.verdicts[4] = Verdict(StrengthTheory::Mohr, sigma1 - k * sigma3, tension);
     return check;
+}
+
+}  // namespace
+
+StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits) {
+    return CheckOrdered(OrderPrincipalStresses(result), limits);
+}
+
+StrengthCheck CheckPrincipalStrength(double first, double second, double third, const MaterialLimits& limits) {
+    std::array<double, 3> principal{first, second, third};
+    std::ranges::sort(principal, std::greater<>());
+    const PrincipalStresses ordered{principal[0], principal[1], principal[2],
+                                    StoreDouble((Number(principal[0]) - principal[2]) * 0.5L)};
+    return CheckOrdered(ordered, limits);
 }
 
 }  // namespace tensora

@@ -50,4 +50,8 @@ struct StrengthCheck {
 // Throws ArithmeticError (the program's three messages) where a step overflows or is undefined.
 StrengthCheck CheckStrength(const StressResult& result, const MaterialLimits& limits);
 
+// The check of a spatial state's three principal stresses, in any order: ordered σ1 ≥ σ2 ≥ σ3, then the five
+// theories exactly as CheckStrength computes them. Throws ArithmeticError as it does.
+StrengthCheck CheckPrincipalStrength(double first, double second, double third, const MaterialLimits& limits);
+
 }  // namespace tensora

@@ -511,6 +511,13 @@
     </message>
 </context>
 <context>
+    <name>SpatialStress</name>
+    <message>
+        <source>Нормаль площадки не может быть нулевой</source>
+        <translation>The normal of the plane cannot be zero</translation>
+    </message>
+</context>
+<context>
     <name>StrengthReport</name>
     <message>
         <source>[σр] должно быть числом больше 0</source>
