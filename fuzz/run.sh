@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS [libFuzzer options]}
 shift
 targets=(number_text_fuzzer recalculation_fuzzer raster_fuzzer calculation_file_fuzzer)
-packages=(clang-14 libclang-rt-14-dev cmake ninja-build qt6-base-dev)
+packages=(clang-14 libclang-rt-14-dev cmake ninja-build qt6-base-dev libeigen3-dev)
 
 missing=()
 for p in "${packages[@]}"; do
