@@ -3,17 +3,18 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/texts.h"
 
 namespace tensora::CalculationFile {
 namespace {
 
-// The nine texts with the names the file gives them, in the file's order.
+// The numbers' texts with the names the file gives them, in the file's order; the spatial state's when it has one.
 template <typename C>
 auto Texts(C& calculation) {
     using Text = std::pair<std::string_view, decltype(&calculation.input.sigmaX)>;
-    return std::array<Text, 9>{{
+    std::vector<Text> texts{
         {"input.sigmaX", &calculation.input.sigmaX},
         {"input.sigmaY", &calculation.input.sigmaY},
         {"input.tauYX", &calculation.input.tauYX},
@@ -23,7 +24,20 @@ auto Texts(C& calculation) {
         {"material.allowableTension", &calculation.material.allowableTension},
         {"material.allowableCompression", &calculation.material.allowableCompression},
         {"material.poissonRatio", &calculation.material.poissonRatio},
-    }};
+    };
+    if (calculation.spatial) {
+        auto& spatial = *calculation.spatial;
+        texts.insert(texts.end(), {{"spatial.sigmaX", &spatial.sigmaX},
+                                   {"spatial.sigmaY", &spatial.sigmaY},
+                                   {"spatial.sigmaZ", &spatial.sigmaZ},
+                                   {"spatial.tauXY", &spatial.tauXY},
+                                   {"spatial.tauYZ", &spatial.tauYZ},
+                                   {"spatial.tauZX", &spatial.tauZX},
+                                   {"spatial.normal[0]", &spatial.normal[0]},
+                                   {"spatial.normal[1]", &spatial.normal[1]},
+                                   {"spatial.normal[2]", &spatial.normal[2]}});
+    }
+    return texts;
 }
 
 // The protocol's texts, which are no numbers, with their names in the file.
@@ -91,6 +105,8 @@ Calculation Defaults(char32_t separator) {
         .protocol = {},
     };
 }
+
+SpatialTexts DefaultSpatial() { return {"-55", "20", "-65", "30", "-25", "-10", {"1", "1", "1"}}; }
 
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to) {
     if (from == to) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,13 @@ struct ProtocolTexts {
     friend bool operator==(const ProtocolTexts&, const ProtocolTexts&) = default;
 };
 
+// The spatial state's texts as typed: the tensor's six components and the plane's normal l, m, n.
+struct SpatialTexts {
+    std::string sigmaX, sigmaY, sigmaZ, tauXY, tauYZ, tauZX;
+    std::array<std::string, 3> normal;
+    friend bool operator==(const SpatialTexts&, const SpatialTexts&) = default;
+};
+
 // Everything a calculation file holds: the whole calculation as the user set it up.
 struct Calculation {
     InputTexts input;
@@ -44,8 +52,10 @@ struct Calculation {
     DisplaySettings display;
     LimitTexts material;
     ProtocolTexts protocol;
-    // Every stress text above is in this unit.
+    // Every stress text of the calculation is in this unit.
     StressUnit unit = StressUnit::MPa;
+    // The spatial state, once it was taken up for this calculation; a file without it has none.
+    std::optional<SpatialTexts> spatial = std::nullopt;
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };
 
@@ -61,6 +71,10 @@ inline constexpr std::size_t MaxTextLength = 32767;
 // What the window starts with: 300, 80, 120, 30; scales 1,0 and origin (20, 0); precision 4, exponent digits 2;
 // [σр] 160, [σс] 160, μ 0,3; the texts written with `separator`.
 Calculation Defaults(char32_t separator);
+
+// The spatial state a calculation takes up first: σx = −55, σy = 20, σz = −65, τxy = 30, τyz = −25, τzx = −10 and
+// the octahedral plane's normal 1, 1, 1 (no text holds a separator).
+SpatialTexts DefaultSpatial();
 
 // Every occurrence of `from` in every number's text replaced by `to`; the protocol's texts are left alone.
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to);

@@ -86,6 +86,10 @@
         <source>ожидается «MPa», «kPa», «Pa», «kgf/cm2», «psi» или «ksi»</source>
         <translation>“MPa”, “kPa”, “Pa”, “kgf/cm2”, “psi” or “ksi” is expected</translation>
     </message>
+    <message>
+        <source>ожидается массив из трёх строк</source>
+        <translation>an array of three strings is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -165,5 +165,24 @@ TEST(CalculationFileTest, ProblemNamesEachTextByItsKey) {
     }
 }
 
+// The spatial state's texts are numbers like the input's: checked by their keys and given the separator.
+TEST(CalculationFileTest, TheSpatialStatesTextsAreNumbers) {
+    Calculation calculation = CalculationFile::Defaults(U'.');
+    calculation.spatial = CalculationFile::DefaultSpatial();
+    calculation.spatial->tauYZ = "-2.5";
+    calculation.spatial->normal[2] = "0.5";
+    CalculationFile::ReplaceSeparator(calculation, U'.', U',');
+    EXPECT_EQ(calculation.spatial->tauYZ, "-2,5");
+    EXPECT_EQ(calculation.spatial->normal[2], "0,5");
+    EXPECT_EQ(CalculationFile::Problem(calculation), std::nullopt);
+    calculation.spatial->normal[1] = "\xC3";
+    EXPECT_EQ(CalculationFile::Problem(calculation),
+              "неверное значение spatial.normal[1]: ожидается текст в кодировке UTF-8");
+    calculation.spatial->normal[1] = "1";
+    calculation.spatial->sigmaZ = std::string(32768, ' ');
+    EXPECT_EQ(CalculationFile::Problem(calculation),
+              "неверное значение spatial.sigmaZ: ожидается текст не длиннее 32767 знаков");
+}
+
 }  // namespace
 }  // namespace tensora

@@ -37,14 +37,16 @@ const QString FileName = QStringLiteral("x.tensora");
 // bytes.
 Calculation Changed(const std::string& separator) {
     const std::string& s = separator;
-    return {{"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
-            {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
-             std::numeric_limits<std::int32_t>::max(), true, PointLabels::Symbols},
-            {20, 0},
-            {"200" + s + "5", "150", "0" + s + "25"},
-            // Words, not numbers: a name with a comma and a variant with a point survive either separator.
-            {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false},
-            StressUnit::KgfPerCm2};
+    return {
+        {"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
+        {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
+         std::numeric_limits<std::int32_t>::max(), true, PointLabels::Symbols},
+        {20, 0},
+        {"200" + s + "5", "150", "0" + s + "25"},
+        // Words, not numbers: a name with a comma and a variant with a point survive either separator.
+        {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false},
+        StressUnit::KgfPerCm2,
+        SpatialTexts{"-5" + s + "5", "2" + s + "0", "-65", "3E1", "-2" + s + "5", "-10", {"1", "0" + s + "5", "2"}}};
 }
 
 // A file of this version and format with the given members after them.
@@ -224,6 +226,17 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
     Calculation inKpa = CalculationFile::Defaults(U',');
     inKpa.unit = StressUnit::kPa;
     QTest::newRow("a unit") << File(R"("unit": "kPa")") << QChar(u',') << inKpa;
+    // The spatial state's section: a missing component or normal takes the first assignment's, the texts the
+    // current separator; a file without the section has no spatial state.
+    Calculation spatial = CalculationFile::Defaults(U',');
+    spatial.spatial = CalculationFile::DefaultSpatial();
+    spatial.spatial->sigmaZ = "-6,5";
+    QTest::newRow("a spatial state in part")
+        << File(R"("decimalSeparator": ".", "spatial": {"sigmaZ": "-6.5"})") << QChar(u',') << spatial;
+    spatial.spatial->normal = {"0", "0,5", "1"};
+    QTest::newRow("a spatial state with its normal")
+        << File(R"("decimalSeparator": ".", "spatial": {"sigmaZ": "-6.5", "normal": ["0", "0.5", "1"]})") << QChar(u',')
+        << spatial;
 
     Calculation unnamed = CalculationFile::Defaults(U'.');
     unnamed.input.sigmaX = "5,5";
@@ -349,6 +362,17 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
             << File(R"("view": {"pointLabels": )" + QByteArray(value) + "}")
             << BadValue(QStringLiteral("view.pointLabels"), QStringLiteral("ожидается «coordinates» или «symbols»"));
     }
+
+    for (const char* value : {R"(["1", "1"])", R"(["1", "1", "1", "1"])", R"(["1", 1, "1"])", R"("1, 1, 1")", "null"}) {
+        QTest::addRow("the spatial normal %s", value)
+            << File(R"("spatial": {"normal": )" + QByteArray(value) + "}")
+            << BadValue(QStringLiteral("spatial.normal"), QStringLiteral("ожидается массив из трёх строк"));
+    }
+    QTest::newRow("a spatial section that is no object")
+        << File(R"("spatial": [1])") << BadValue(QStringLiteral("spatial"), QStringLiteral("ожидается объект"));
+    QTest::newRow("a spatial component that is no text")
+        << File(R"("spatial": {"tauYZ": -25})")
+        << BadValue(QStringLiteral("spatial.tauYZ"), QStringLiteral("ожидается строка"));
 
     QTest::newRow("an origin with a fraction")
         << File(R"("view": {"centerX": 20.5})")

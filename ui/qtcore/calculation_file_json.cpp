@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -43,6 +45,17 @@ constexpr std::array<TextKey<LimitTexts>, 3> MaterialKeys{{
     {QLatin1StringView("allowableCompression"), &LimitTexts::allowableCompression},
     {QLatin1StringView("poissonRatio"), &LimitTexts::poissonRatio},
 }};
+
+constexpr std::array<TextKey<SpatialTexts>, 6> SpatialKeys{{
+    {QLatin1StringView("sigmaX"), &SpatialTexts::sigmaX},
+    {QLatin1StringView("sigmaY"), &SpatialTexts::sigmaY},
+    {QLatin1StringView("sigmaZ"), &SpatialTexts::sigmaZ},
+    {QLatin1StringView("tauXY"), &SpatialTexts::tauXY},
+    {QLatin1StringView("tauYZ"), &SpatialTexts::tauYZ},
+    {QLatin1StringView("tauZX"), &SpatialTexts::tauZX},
+}};
+constexpr QLatin1StringView SpatialSection("spatial");
+constexpr QLatin1StringView NormalKey("normal");
 
 constexpr std::array<TextKey<ProtocolTexts>, 4> ProtocolKeys{{
     {QLatin1StringView("student"), &ProtocolTexts::student},
@@ -188,6 +201,30 @@ public:
         Fail(section, key, QCoreApplication::translate("CalculationFile", "ожидается «coordinates» или «symbols»"));
     }
 
+    // The spatial state's section, when the file has one: its texts over the defaults, the normal as three strings.
+    void ReadSpatial(std::optional<SpatialTexts>& into) {
+        if (m_problem || m_root.value(SpatialSection).isUndefined()) return;
+        SpatialTexts spatial = CalculationFile::DefaultSpatial();
+        ReadTexts(SpatialSection, SpatialKeys, spatial);
+        const std::optional<QJsonObject> object = Object(SpatialSection);
+        if (!object || m_problem) return;
+        const QJsonValue normal = object->value(NormalKey);
+        if (!normal.isUndefined()) {
+            const QJsonArray cosines = normal.toArray();
+            const bool threeTexts =
+                normal.isArray() && cosines.size() == 3 &&
+                std::all_of(cosines.begin(), cosines.end(), [](const QJsonValue& cosine) { return cosine.isString(); });
+            if (!threeTexts) {
+                return Fail(SpatialSection, NormalKey,
+                            QCoreApplication::translate("CalculationFile", "ожидается массив из трёх строк"));
+            }
+            for (qsizetype i = 0; i < 3; ++i) {
+                spatial.normal[static_cast<std::size_t>(i)] = cosines.at(i).toString().toStdString();
+            }
+        }
+        into = std::move(spatial);
+    }
+
 private:
     void Fail(QLatin1StringView key, const QString& expected) { m_problem = BadValue(m_fileName, key, expected); }
     void Fail(QLatin1StringView section, QLatin1StringView key, const QString& expected) {
@@ -242,6 +279,14 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     root.insert(QLatin1StringView("display"), display);
     root.insert(QLatin1StringView("material"), material);
     root.insert(QLatin1StringView("protocol"), protocol);
+    if (calculation.spatial) {
+        QJsonObject spatial;
+        for (const auto& key : SpatialKeys) spatial.insert(key.name, Text(*calculation.spatial.*key.member));
+        QJsonArray normal;
+        for (const std::string& cosine : calculation.spatial->normal) normal.append(Text(cosine));
+        spatial.insert(NormalKey, normal);
+        root.insert(SpatialSection, spatial);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -312,6 +357,7 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     reader.ReadTexts(QLatin1StringView("protocol"), ProtocolKeys, calculation.protocol);
     reader.ReadFlag(QLatin1StringView("protocol"), StrengthCheckKey, calculation.protocol.strengthCheck);
     reader.ReadFlag(QLatin1StringView("protocol"), SolutionKey, calculation.protocol.solution);
+    reader.ReadSpatial(calculation.spatial);
     if (reader.Problem()) return *reader.Problem();
 
     CalculationFile::ReplaceSeparator(calculation, fileSeparator, currentSeparator);
