@@ -767,6 +767,7 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     ShowPointLabels(calculation.view.pointLabels);
     m_session->SetMaterial(calculation.material);
     m_session->SetProtocol(calculation.protocol);
+    m_session->SetSpatial(calculation.spatial);
     BitBtn1Click();
 }
 

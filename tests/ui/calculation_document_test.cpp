@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(m_window->CurrentCalculation().protocol, next);
     }
 
+    // The spatial state's section comes with its file and goes back into it when the file is saved; a new
+    // calculation has none.
+    void theSpatialStateComesWithTheFile() {
+        Calculation calculation = Changed();
+        calculation.spatial = CalculationFile::DefaultSpatial();
+        calculation.spatial->normal = {"0", "0,5", "1"};
+        const QString path = WriteFile(QStringLiteral("spatial.tensora"), calculation);
+        Open(path);
+        QCOMPARE(m_window->CurrentCalculation().spatial, calculation.spatial);
+        QVERIFY(!m_window->isWindowModified());
+        Find<QLineEdit>("edAlfa")->setText(QStringLiteral("15"));
+        Trigger("miSave");
+        QCOMPARE(std::get<Calculation>(CalculationJson::Load(path, U',')).spatial, calculation.spatial);
+        Trigger("miNew");
+        QVERIFY(!m_window->CurrentCalculation().spatial.has_value());
+    }
+
     // "Данные протокола…" edits the header of the calculation: OK takes it and marks the file changed, Cancel leaves
     // everything as it was.
     void theProtocolsHeaderIsEditedInItsDialog() {

@@ -70,6 +70,7 @@ public:
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
+    void SetSpatial(const std::optional<SpatialTexts>& spatial) { m_content.spatial = spatial; }
     void SetPaintSize(std::int32_t width, std::int32_t height);
     // The paint area's font, by which the labels of the three circles are placed clear of the others; without
     // it they stand where the in-plane drawing's labels would.
