@@ -7,6 +7,7 @@
 
 #include "core/checked_math.h"
 #include "core/checked_number.h"
+#include "core/diagram_points.h"
 
 namespace tensora::StressElement {
 namespace {
@@ -26,8 +27,6 @@ constexpr double NormalArrowGap = 0.3;
 constexpr double ArcRadius = 2.4;
 constexpr double FixedAxisReach = 2.6;
 constexpr double TurnedAxisReach = 2.9;
-// A stress below this share of the largest given one is a rounding rest of the turn: drawn as 0.
-constexpr long double RoundingRest = 1e-12L;
 
 constexpr ElementPoint Centre{0, 0};
 
@@ -70,16 +69,10 @@ std::array<Face, 4> Faces(const TurnedStresses& s, ElementPoint x1) {
     }};
 }
 
-// |value| < 1e-12 · max(|σx|, |σy|, |τyx|) is what the turn's rounding leaves of a zero (σx1 = −6,1E−15 for pure
-// shear at α = 90°): no arrow, and the label 0.
-double WithoutRoundingRest(double value, const StressResult& r) {
-    const long double largest =
-        std::max({std::fabs(static_cast<long double>(r.SigmaX)), std::fabs(static_cast<long double>(r.SigmaY)),
-                  std::fabs(static_cast<long double>(r.TauYX))});
-    return std::fabs(static_cast<long double>(value)) < (Number(largest) * RoundingRest).Value() ? 0 : value;
-}
-
+// What the turn's rounding leaves of a zero (σx1 = −6,1E−15 for pure shear at α = 90°) is drawn as 0: no arrow,
+// and the label 0, as the three circles label it.
 TurnedStresses Drawn(const StressResult& r) {
+    using DiagramPoints::WithoutRoundingRest;
     return {WithoutRoundingRest(r.SigmaX1, r), WithoutRoundingRest(r.SigmaY1, r), WithoutRoundingRest(r.TauY1X1, r),
             WithoutRoundingRest(r.TauX1Y1, r)};
 }
