@@ -6,57 +6,13 @@
 
 #include "core/checked_math.h"
 #include "core/errors.h"
+#include "core/field_reading.h"
 #include "core/texts.h"
 
 namespace tensora::StrengthReport {
 namespace {
 
 constexpr long double kLargestPoissonRatio = 0.5L;
-
-// The decimal separator the locale does not use, which a user may type out of habit.
-std::string OtherSeparator() { return NumberText::DecimalSeparator() == U'.' ? "," : "."; }
-
-// Whether the text reads as a decimal once written with the locale's separator in place of the other one.
-bool WrittenWithOtherSeparator(const std::string& text) {
-    const std::string other = OtherSeparator();
-    const std::size_t at = text.find(other);
-    if (at == std::string::npos) return false;
-    std::string mended = text;
-    mended.replace(at, other.size(), NumberText::DecimalSeparatorText());
-    try {
-        NumberText::ParseDecimal(mended);
-        return true;
-    } catch (const ConversionError&) {
-        return NumberText::OutOfRange(mended).has_value();
-    }
-}
-
-// A field's value as a double, or what is wrong with its text, the field called `name`: not a number, the wrong
-// separator, too large for a double, or so small that a double holds it only without its full precision.
-std::variant<double, std::string> ReadNumber(const std::string& text, const std::string& name) {
-    const auto tooLarge = [&name] {
-        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: число слишком велико"), {name});
-    };
-    const auto tooSmall = [&name] {
-        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: число слишком мало"), {name});
-    };
-    try {
-        const double value = Checked::StoreDouble(NumberText::ParseDecimal(text));
-        if (value != 0 && std::fabs(value) < DBL_MIN) return tooSmall();
-        return value;
-    } catch (const ConversionError&) {
-    } catch (const ArithmeticError&) {
-        return tooLarge();
-    }
-    if (const std::optional<NumberText::Range> range = NumberText::OutOfRange(text)) {
-        return *range == NumberText::Range::TooLarge ? tooLarge() : tooSmall();
-    }
-    if (WrittenWithOtherSeparator(text)) {
-        return Texts::Fill(TENSORA_TR("StrengthReport", "%1: десятичный разделитель здесь «%2», а не «%3»"),
-                           {name, NumberText::DecimalSeparatorText(), OtherSeparator()});
-    }
-    return Texts::Fill(TENSORA_TR("StrengthReport", "%1: не число"), {name});
-}
 
 }  // namespace
 
@@ -70,20 +26,20 @@ LimitsReading ReadLimits(const LimitTexts& texts) {
         return reading;
     };
     const std::variant<double, std::string> tension =
-        ReadNumber(texts.allowableTension, TENSORA_TR("StrengthReport", "[σр]"));
+        FieldReading::Number(texts.allowableTension, TENSORA_TR("StrengthReport", "[σр]"));
     if (const auto* problem = std::get_if<std::string>(&tension)) return fail(LimitField::AllowableTension, *problem);
     if (!(std::get<double>(tension) > 0)) {
         return fail(LimitField::AllowableTension, TENSORA_TR("StrengthReport", "[σр] должно быть числом больше 0"));
     }
     const std::variant<double, std::string> compression =
-        ReadNumber(texts.allowableCompression, TENSORA_TR("StrengthReport", "[σс]"));
+        FieldReading::Number(texts.allowableCompression, TENSORA_TR("StrengthReport", "[σс]"));
     if (const auto* problem = std::get_if<std::string>(&compression)) {
         return fail(LimitField::AllowableCompression, *problem);
     }
     if (!(std::get<double>(compression) > 0)) {
         return fail(LimitField::AllowableCompression, TENSORA_TR("StrengthReport", "[σс] должно быть числом больше 0"));
     }
-    const std::variant<double, std::string> poisson = ReadNumber(texts.poissonRatio, "μ");
+    const std::variant<double, std::string> poisson = FieldReading::Number(texts.poissonRatio, "μ");
     if (const auto* problem = std::get_if<std::string>(&poisson)) return fail(LimitField::PoissonRatio, *problem);
     const double poissonRatio = std::get<double>(poisson);
     if (!(poissonRatio >= 0 && poissonRatio <= kLargestPoissonRatio)) {
@@ -147,7 +103,10 @@ std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings&
 
 StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings,
                     std::optional<StressUnit> unit) {
-    const StrengthCheck check = CheckStrength(result, limits);
+    return Table(CheckStrength(result, limits), settings, unit);
+}
+
+StrengthTable Table(const StrengthCheck& check, const DisplaySettings& settings, std::optional<StressUnit> unit) {
     return {PrincipalStresses(check, settings, unit), Rows(check, settings)};
 }
 

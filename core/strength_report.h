@@ -57,6 +57,9 @@ std::string PrincipalStresses(const StrengthCheck& check, const DisplaySettings&
 // overflows.
 StrengthTable Table(const StressResult& result, const MaterialLimits& limits, const DisplaySettings& settings,
                     std::optional<StressUnit> unit = std::nullopt);
+// The same of a check already made (the spatial state's).
+StrengthTable Table(const StrengthCheck& check, const DisplaySettings& settings,
+                    std::optional<StressUnit> unit = std::nullopt);
 }  // namespace StrengthReport
 
 }  // namespace tensora
