@@ -35,6 +35,8 @@ struct ViewTexts {
 struct ProtocolTexts {
     std::string student, group, variant, teacher;
     bool strengthCheck = true, solution = true;
+    // The spatial state's page; on once the calculation takes the spatial state up.
+    bool spatialState = false;
     friend bool operator==(const ProtocolTexts&, const ProtocolTexts&) = default;
 };
 

@@ -9,8 +9,10 @@
 namespace tensora::SpatialReport {
 namespace {
 
-// "МПа²": the unit of I2 and the like.
-std::string Power(const std::string& unit, const char* exponent) { return unit + exponent; }
+// "-450 МПа²": I2 and the like in the unit's power.
+std::string InPower(const std::string& value, const std::string& unit, const char* exponent) {
+    return unit.empty() ? value : value + " " + unit + exponent;
+}
 
 std::string Cosines(const Direction& d, const FormulaText& t) {
     return "l = " + t.Value(d[0]) + ", m = " + t.Value(d[1]) + ", n = " + t.Value(d[2]);
@@ -32,16 +34,16 @@ std::string DirectionText(const SpatialAnalysis& analysis, std::size_t k, const 
     return Cosines(analysis.result.directions[k], FormulaText{settings, {}});
 }
 
-std::vector<std::string> Lines(const SpatialAnalysis& analysis, const DisplaySettings& settings, StressUnit unit) {
-    const std::string symbol = StressUnits::Symbol(unit);
-    const FormulaText t{settings, symbol};
+std::vector<std::string> Lines(const SpatialAnalysis& analysis, const DisplaySettings& settings,
+                               const std::string& unit) {
+    const FormulaText t{settings, unit};
     const FormulaText plain{settings, {}};
     const SpatialStressResult& r = analysis.result;
     const PlaneTraction& plane = analysis.plane;
     std::vector<std::string> lines;
     lines.push_back(
-        Texts::Fill(TENSORA_TR("SpatialReport", "Инварианты: I1 = %1;  I2 = %2 %3;  I3 = %4 %5"),
-                    {t.Stress(r.i1), plain.Value(r.i2), Power(symbol, "²"), plain.Value(r.i3), Power(symbol, "³")}));
+        Texts::Fill(TENSORA_TR("SpatialReport", "Инварианты: I1 = %1;  I2 = %2;  I3 = %3"),
+                    {t.Stress(r.i1), InPower(plain.Value(r.i2), unit, "²"), InPower(plain.Value(r.i3), unit, "³")}));
     lines.push_back(Texts::Fill(TENSORA_TR("SpatialReport", "Кубическое уравнение: %1"), {Cubic(r, plain)}));
     const std::array<const char*, 3> names{"σ1", "σ2", "σ3"};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -50,14 +52,15 @@ std::vector<std::string> Lines(const SpatialAnalysis& analysis, const DisplaySet
     }
     lines.push_back("τmax = (σ1 − σ3) / 2 = " + t.Stress(r.tauMax) + ";  (σ1 − σ2) / 2 = " +
                     t.Stress(analysis.shear12) + ";  (σ2 − σ3) / 2 = " + t.Stress(analysis.shear23));
-    lines.push_back("σокт = " + t.Stress(r.octahedralNormal) + ";  τокт = " + t.Stress(r.octahedralShear) +
-                    ";  σi = " + t.Stress(analysis.stressIntensity));
+    lines.push_back(
+        Texts::Fill(TENSORA_TR("SpatialReport", "σокт = %1;  τокт = %2;  σi = %3"),
+                    {t.Stress(r.octahedralNormal), t.Stress(r.octahedralShear), t.Stress(analysis.stressIntensity)}));
     const Checked::Number px = plane.traction[0], py = plane.traction[1], pz = plane.traction[2];
     const double length = Checked::StoreDouble(Checked::Sqrt(px * px + py * py + pz * pz));
     lines.push_back(
         Texts::Fill(TENSORA_TR("SpatialReport", "Площадка с нормалью %1:"), {Cosines(plane.normal, plain)}));
     lines.push_back("p = (" + plain.Value(plane.traction[0]) + "; " + plain.Value(plane.traction[1]) + "; " +
-                    plain.Value(plane.traction[2]) + ") " + symbol + ";  |p| = " + t.Stress(length));
+                    plain.Value(plane.traction[2]) + ") " + unit + ";  |p| = " + t.Stress(length));
     lines.push_back("σν = " + t.Stress(plane.normalStress) + ";  τν = " + t.Stress(plane.shearStress));
     return lines;
 }

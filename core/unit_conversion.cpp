@@ -16,17 +16,25 @@ constexpr DisplaySettings ConvertedDigits{15, DefaultDisplaySettings.exponentDig
 bool IsScale(StressField field) { return field == StressField::ScaleX || field == StressField::ScaleY; }
 
 template <typename C>
-auto& TextOf(C& calculation, StressField field) {
+auto* TextOf(C& calculation, StressField field) {
+    auto* spatial = calculation.spatial ? &*calculation.spatial : nullptr;
+    const auto inSpatial = [spatial](auto member) { return spatial ? &(spatial->*member) : nullptr; };
     switch (field) {
-    case StressField::SigmaX: return calculation.input.sigmaX;
-    case StressField::SigmaY: return calculation.input.sigmaY;
-    case StressField::TauYX: return calculation.input.tauYX;
-    case StressField::ScaleX: return calculation.view.scaleX;
-    case StressField::ScaleY: return calculation.view.scaleY;
-    case StressField::AllowableTension: return calculation.material.allowableTension;
-    case StressField::AllowableCompression: return calculation.material.allowableCompression;
+    case StressField::SigmaX: return &calculation.input.sigmaX;
+    case StressField::SigmaY: return &calculation.input.sigmaY;
+    case StressField::TauYX: return &calculation.input.tauYX;
+    case StressField::ScaleX: return &calculation.view.scaleX;
+    case StressField::ScaleY: return &calculation.view.scaleY;
+    case StressField::AllowableTension: return &calculation.material.allowableTension;
+    case StressField::AllowableCompression: return &calculation.material.allowableCompression;
+    case StressField::SpatialSigmaX: return inSpatial(&SpatialTexts::sigmaX);
+    case StressField::SpatialSigmaY: return inSpatial(&SpatialTexts::sigmaY);
+    case StressField::SpatialSigmaZ: return inSpatial(&SpatialTexts::sigmaZ);
+    case StressField::SpatialTauXY: return inSpatial(&SpatialTexts::tauXY);
+    case StressField::SpatialTauYZ: return inSpatial(&SpatialTexts::tauYZ);
+    case StressField::SpatialTauZX: return inSpatial(&SpatialTexts::tauZX);
     }
-    return calculation.input.sigmaX;
+    return inSpatial(&SpatialTexts::sigmaX);
 }
 
 // The text's value, or nothing for a text that is no number as the fields read them.
@@ -50,9 +58,10 @@ std::string Converted(long double value, StressField field, StressUnit from, Str
 // that is no number.
 std::optional<TypedText> ConvertedField(const Calculation& calculation, const TypedTexts& typed, StressField field,
                                         StressUnit to) {
+    const std::string* text = TextOf(calculation, field);
+    if (text == nullptr) return std::nullopt;
     const auto remembered = typed.find(field);
-    TypedText source =
-        remembered != typed.end() ? remembered->second : TypedText{TextOf(calculation, field), calculation.unit, {}};
+    TypedText source = remembered != typed.end() ? remembered->second : TypedText{*text, calculation.unit, {}};
     const std::optional<long double> value = Value(source.typed);
     if (!value) return std::nullopt;
     source.written = source.unit == to ? source.typed : Converted(*value, field, source.unit, to);
@@ -61,18 +70,20 @@ std::optional<TypedText> ConvertedField(const Calculation& calculation, const Ty
 
 }  // namespace
 
-const std::string& Text(const Calculation& calculation, StressField field) { return TextOf(calculation, field); }
-std::string& Text(Calculation& calculation, StressField field) { return TextOf(calculation, field); }
+const std::string* Text(const Calculation& calculation, StressField field) { return TextOf(calculation, field); }
+std::string* Text(Calculation& calculation, StressField field) { return TextOf(calculation, field); }
 
 StressConversion Convert(const Calculation& calculation, const TypedTexts& typed, StressUnit to) {
     StressConversion conversion{calculation, StillShown(typed, calculation)};
     conversion.calculation.unit = to;
-    for (const StressField field : Fields) {
+    const auto convert = [&](StressField field) {
         std::optional<TypedText> converted = ConvertedField(calculation, conversion.typed, field, to);
-        if (!converted) continue;
-        Text(conversion.calculation, field) = converted->written;
+        if (!converted) return;
+        *Text(conversion.calculation, field) = converted->written;
         conversion.typed[field] = std::move(*converted);
-    }
+    };
+    for (const StressField field : Fields) convert(field);
+    for (const StressField field : SpatialFields) convert(field);
     return conversion;
 }
 
@@ -82,7 +93,7 @@ LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, S
     for (const StressField field : {StressField::AllowableTension, StressField::AllowableCompression}) {
         try {
             if (const std::optional<TypedText> text = ConvertedField(calculation, shown, field, to))
-                Text(converted, field) = text->written;
+                *Text(converted, field) = text->written;
         } catch (const ArithmeticError&) {
             // Kept as it is: no text in `to` holds it.
         }
@@ -93,7 +104,8 @@ LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, S
 TypedTexts StillShown(const TypedTexts& typed, const Calculation& calculation) {
     TypedTexts shown;
     for (const auto& [field, text] : typed) {
-        if (Text(calculation, field) == text.written) shown.emplace(field, text);
+        const std::string* shownText = Text(calculation, field);
+        if (shownText != nullptr && *shownText == text.written) shown.emplace(field, text);
     }
     return shown;
 }

@@ -10,7 +10,22 @@
 namespace tensora {
 
 // The texts of a calculation that hold a stress, or the diagram's scale of one: what a change of unit rewrites.
-enum class StressField { SigmaX, SigmaY, TauYX, ScaleX, ScaleY, AllowableTension, AllowableCompression };
+enum class StressField {
+    SigmaX,
+    SigmaY,
+    TauYX,
+    ScaleX,
+    ScaleY,
+    AllowableTension,
+    AllowableCompression,
+    // The spatial state's, when the calculation has taken it up.
+    SpatialSigmaX,
+    SpatialSigmaY,
+    SpatialSigmaZ,
+    SpatialTauXY,
+    SpatialTauYZ,
+    SpatialTauZX,
+};
 
 // What the user typed into a field before conversions rewrote it, the unit it was typed in, and the text the last
 // conversion wrote there: while the field still shows that text, converting back to `unit` writes `typed` again.
@@ -40,9 +55,14 @@ inline constexpr std::array<StressField, 7> Fields{
     StressField::AllowableCompression,
 };
 
-// The field's text in the calculation.
-const std::string& Text(const Calculation& calculation, StressField field);
-std::string& Text(Calculation& calculation, StressField field);
+inline constexpr std::array<StressField, 6> SpatialFields{
+    StressField::SpatialSigmaX, StressField::SpatialSigmaY, StressField::SpatialTauXY,
+    StressField::SpatialSigmaZ, StressField::SpatialTauYZ,  StressField::SpatialTauZX,
+};
+
+// The field's text in the calculation; none for a spatial field of a calculation without the spatial state.
+const std::string* Text(const Calculation& calculation, StressField field);
+std::string* Text(Calculation& calculation, StressField field);
 
 // The calculation in `to`: every field's value converted from the text typed into it (or, where nothing typed is
 // remembered, from the text it holds) and written with 15 significant digits, or the typed text itself where it

@@ -805,6 +805,16 @@ void TForm1::EditMaterial(const LimitTexts& material) {
     m_document->Refresh();
 }
 
+void TForm1::EditSpatial(const SpatialTexts& spatial) {
+    if (!m_session->Content().spatial) {
+        ProtocolTexts protocol = m_session->Content().protocol;
+        protocol.spatialState = true;
+        m_session->SetProtocol(protocol);
+    }
+    m_session->SetSpatial(spatial);
+    m_document->Refresh();
+}
+
 // The report and the diagram carry no unit: only the file's title and the views that name the unit follow.
 void TForm1::ChooseUnit(StressUnit unit) {
     m_session->SetUnit(unit);

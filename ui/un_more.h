@@ -73,6 +73,7 @@ public:
     QFont ReportFont() const override;
     void TypeAlfa(const QString& text) override;
     void EditMaterial(const LimitTexts& material) override;
+    void EditSpatial(const SpatialTexts& spatial) override;
     void ChooseUnit(StressUnit unit) override;
     void EditStresses(const StressConversion& conversion) override;
     void BeforeEveryBox(std::function<void()> stop) override;

@@ -115,7 +115,7 @@ TEST(SpatialAnalysisTest, aZeroNormalMarksItsThreeFieldsAndOverflowNone) {
 TEST(SpatialReportTest, listsThePublishedStateInTheUnitAndDigits) {
     const SeparatorScope comma(U',');
     const SpatialAnalysis a = *SpatialAnalyses::Read(Published).analysis;
-    const std::vector<std::string> lines = SpatialReport::Lines(a, DisplaySettings{4, 2}, StressUnit::MPa);
+    const std::vector<std::string> lines = SpatialReport::Lines(a, DisplaySettings{4, 2}, "МПа");
     ASSERT_EQ(lines.size(), 10U);
     EXPECT_EQ(lines[0], "Инварианты: I1 = -100 МПа;  I2 = -450 МПа²;  I3 = 1,774E5 МПа³");
     EXPECT_EQ(lines[1], "Кубическое уравнение: σ³ − (-100)σ² + (-450)σ − 1,774E5 = 0");

@@ -8,14 +8,18 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/calculation_file.h"
 #include "core/checked_math.h"
 #include "core/diagram_points.h"
+#include "core/field_reading.h"
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/solution_steps.h"
+#include "core/spatial_analysis.h"
+#include "core/spatial_report.h"
 #include "core/strength_check.h"
 #include "core/strength_report.h"
 #include "core/stress_solver.h"
@@ -99,7 +103,7 @@ Lines ReportTexts(bool otherValues) {
 Lines StrengthTexts(bool otherValues) {
     Lines texts;
     for (const LimitTexts& bad :
-         {LimitTexts{"0", "160", "0,3"}, LimitTexts{"160", "x", "0,3"}, LimitTexts{"160", "160", "0,6"}}) {
+         {LimitTexts{"0", "160", "0,3"}, LimitTexts{"160", "0", "0,3"}, LimitTexts{"160", "160", "0,6"}}) {
         texts.push_back(StrengthReport::ReadLimits(bad).message);
     }
     const SolveOutcome outcome = otherValues ? Solve(-20, 60, 30, "-15") : Solve(300, 80, 120, "30");
@@ -169,6 +173,36 @@ Lines FileProblemTexts(bool otherValues) {
     return texts;
 }
 
+// Every message of a field's reading.
+Lines FieldTexts(bool otherValues) {
+    Lines texts;
+    for (const std::string text : {"x", "1.5", "1E400", "1E-310"}) {
+        const auto reading = FieldReading::Number(text, otherValues ? "σy" : "σx");
+        texts.push_back(std::get<std::string>(reading));
+    }
+    return texts;
+}
+
+// The spatial state's lines, and the directions repeated roots leave free.
+Lines SpatialTexts(bool otherValues) {
+    const tensora::SpatialTexts given = otherValues
+                                            ? tensora::SpatialTexts{"10", "-20", "5", "3", "0", "-4", {"1", "0", "2"}}
+                                            : CalculationFile::DefaultSpatial();
+    Lines texts = SpatialReport::Lines(*SpatialAnalyses::Read(given).analysis, Settings, "MPa");
+    for (const tensora::SpatialTexts& repeated :
+         {tensora::SpatialTexts{"3", "3", "1", "2", "0", "0", {"1", "1", "1"}},
+          tensora::SpatialTexts{"5", "5", "1", "0", "0", "0", {"1", "1", "1"}},
+          tensora::SpatialTexts{"7", "7", "7", "0", "0", "0", {"1", "1", "1"}}}) {
+        const SpatialAnalysis analysis = *SpatialAnalyses::Read(repeated).analysis;
+        for (std::size_t k = 0; k < 3; ++k) texts.push_back(SpatialReport::DirectionText(analysis, k, Settings));
+    }
+    return texts;
+}
+
+Lines SpatialFailureTexts(bool) {
+    return {SpatialAnalyses::Read({"1E308", "1E308", "1", "1E308", "0", "0", {"1", "1", "1"}}).message};
+}
+
 struct UnitCase {
     std::string_view context;
     // The unit's user texts in a representative run; with otherValues, the same texts with other numbers.
@@ -211,6 +245,9 @@ TEST_P(CoreTextsTest, TheTranslatorIsAskedTheSameTextsForOtherNumbers) {
 INSTANTIATE_TEST_SUITE_P(Units, CoreTextsTest, ::testing::Values(
     UnitCase{"ResultsReport", ReportTexts},
     UnitCase{"StrengthReport", StrengthTexts},
+    UnitCase{"FieldReading", FieldTexts},
+    UnitCase{"SpatialReport", SpatialTexts},
+    UnitCase{"SpatialAnalyses", SpatialFailureTexts, false},
     UnitCase{"SolutionSteps", StepsTexts},
     UnitCase{"DiagramPoints", PointTexts},
     UnitCase{"Recalculation", DegenerateTexts, false},

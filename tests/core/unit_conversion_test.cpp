@@ -24,11 +24,12 @@ Calculation Typed() {
     calculation.view.scaleX = "1,0";
     calculation.view.scaleY = "0,25";
     calculation.material = {"160", "2E2", "0,3"};
+    calculation.spatial = SpatialTexts{"-55", "20,5", "-6,5E1", "30", "-25", "-10", {"1", "0,5", "2"}};
     return calculation;
 }
 
 long double Value(const Calculation& calculation, StressField field) {
-    return NumberText::ParseDecimal(UnitConversion::Text(calculation, field));
+    return NumberText::ParseDecimal(*UnitConversion::Text(calculation, field));
 }
 
 void ExpectRelativelyNear(long double actual, long double expected, const std::string& what) {
@@ -59,7 +60,8 @@ TEST_P(UnitConversionTest, ConvertsStressesAndScalesToTheSameMeasure) {
     const long double factor = StressUnits::PascalsPer(StressUnit::MPa) / StressUnits::PascalsPer(GetParam());
     for (const StressField field : {StressField::SigmaX, StressField::SigmaY, StressField::TauYX,
                                     StressField::AllowableTension, StressField::AllowableCompression}) {
-        ExpectRelativelyNear(Value(converted, field), Value(typed, field) * factor, UnitConversion::Text(typed, field));
+        ExpectRelativelyNear(Value(converted, field), Value(typed, field) * factor,
+                             *UnitConversion::Text(typed, field));
     }
     ExpectRelativelyNear(Value(converted, StressField::SigmaX) * Value(converted, StressField::ScaleX),
                          Value(typed, StressField::SigmaX) * Value(typed, StressField::ScaleX), "σx px");
@@ -77,7 +79,7 @@ TEST_P(UnitConversionTest, ChainsAgreeWithTheDirectConversion) {
         const Calculation direct = UnitConversion::Convert(typed, {}, GetParam()).calculation;
         for (const StressField field : UnitConversion::Fields) {
             ExpectRelativelyNear(Value(chained, field), Value(direct, field),
-                                 std::string(StressUnits::Key(via)) + " " + UnitConversion::Text(typed, field));
+                                 std::string(StressUnits::Key(via)) + " " + *UnitConversion::Text(typed, field));
         }
     }
 }
@@ -95,6 +97,25 @@ TEST(UnitConversionTest, WritesFifteenSignificantDigits) {
     EXPECT_EQ(pa.view.scaleY, "2,5E-7");
 }
 
+// The spatial state's six stresses go with the plane state's; its normal is no stress, and a calculation that has
+// not taken the spatial state up does not gain it.
+TEST(UnitConversionTest, ConvertsTheSpatialStressesOnly) {
+    const SeparatorScope comma{U','};
+    const Calculation typed = Typed();
+    const StressConversion kPa = UnitConversion::Convert(typed, {}, StressUnit::kPa);
+    const SpatialTexts& spatial = *kPa.calculation.spatial;
+    EXPECT_EQ(spatial, (SpatialTexts{"-55000", "20500", "-65000", "30000", "-25000", "-10000", {"1", "0,5", "2"}}));
+    EXPECT_EQ(kPa.typed.at(StressField::SpatialSigmaZ).typed, "-6,5E1");
+
+    Calculation plane = typed;
+    plane.spatial.reset();
+    const StressConversion planeOnly = UnitConversion::Convert(plane, {}, StressUnit::kPa);
+    EXPECT_FALSE(planeOnly.calculation.spatial);
+    EXPECT_FALSE(planeOnly.typed.contains(StressField::SpatialSigmaX));
+    // A remembered spatial text whose section is gone is no longer shown.
+    EXPECT_FALSE(UnitConversion::StillShown(kPa.typed, plane).contains(StressField::SpatialSigmaX));
+}
+
 // The angle, Poisson's ratio, the origin (pixels) and the rest are no stresses.
 TEST(UnitConversionTest, LeavesWhatIsNoStress) {
     const SeparatorScope comma{U','};
@@ -104,7 +125,9 @@ TEST(UnitConversionTest, LeavesWhatIsNoStress) {
     typed.protocol.student = "160";
     Calculation expected = UnitConversion::Convert(typed, {}, StressUnit::kPa).calculation;
     for (const StressField field : UnitConversion::Fields)
-        UnitConversion::Text(expected, field) = UnitConversion::Text(typed, field);
+        *UnitConversion::Text(expected, field) = *UnitConversion::Text(typed, field);
+    for (const StressField field : UnitConversion::SpatialFields)
+        *UnitConversion::Text(expected, field) = *UnitConversion::Text(typed, field);
     expected.unit = typed.unit;
     EXPECT_EQ(expected, typed);
 }

@@ -44,7 +44,7 @@ Calculation Changed(const std::string& separator) {
         {20, 0},
         {"200" + s + "5", "150", "0" + s + "25"},
         // Words, not numbers: a name with a comma and a variant with a point survive either separator.
-        {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false},
+        {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false, true},
         StressUnit::KgfPerCm2,
         SpatialTexts{"-5" + s + "5", "2" + s + "0", "-65", "3E1", "-2" + s + "5", "-10", {"1", "0" + s + "5", "2"}}};
 }
@@ -161,6 +161,7 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
     "protocol": {
         "group": "",
         "solution": true,
+        "spatialState": false,
         "strengthCheck": true,
         "student": "",
         "teacher": "",

@@ -57,6 +57,7 @@ public:
         converted.push_back(conversion.calculation);
         m_session.SetConverted(conversion);
     }
+    void EditSpatial(const SpatialTexts& spatial) override { m_session.SetSpatial(spatial); }
     void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
 
     CalculationSession& Calculation() { return m_session; }

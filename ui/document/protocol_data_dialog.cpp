@@ -40,7 +40,8 @@ ProtocolDataDialog::ProtocolDataDialog(const ProtocolTexts& texts, QWidget* pare
       m_variant(Field("edVariant", texts.variant, this)),
       m_teacher(Field("edTeacher", texts.teacher, this)),
       m_strengthCheck(Box("cbStrengthCheck", texts.strengthCheck, this)),
-      m_solution(Box("cbSolution", texts.solution, this)) {
+      m_solution(Box("cbSolution", texts.solution, this)),
+      m_spatialState(Box("cbSpatialState", texts.spatialState, this)) {
     setObjectName(QStringLiteral("ProtocolDataDialog"));
     setFont(DialogFont());
     auto* fields = new QFormLayout;
@@ -55,6 +56,7 @@ ProtocolDataDialog::ProtocolDataDialog(const ProtocolTexts& texts, QWidget* pare
     layout->addLayout(fields);
     layout->addWidget(m_strengthCheck);
     layout->addWidget(m_solution);
+    layout->addWidget(m_spatialState);
     layout->addWidget(buttons);
     RetranslateUi();
 }
@@ -67,6 +69,7 @@ ProtocolTexts ProtocolDataDialog::Texts() const {
     texts.teacher = m_teacher->text().toStdString();
     texts.strengthCheck = m_strengthCheck->isChecked();
     texts.solution = m_solution->isChecked();
+    texts.spatialState = m_spatialState->isChecked();
     return texts;
 }
 
@@ -83,6 +86,7 @@ void ProtocolDataDialog::RetranslateUi() {
     m_teacherLabel->setText(tr("Преподаватель:"));
     m_strengthCheck->setText(tr("Проверка прочности"));
     m_solution->setText(tr("Решение по шагам"));
+    m_spatialState->setText(tr("Объёмное напряжённое состояние"));
 }
 
 }  // namespace tensora

@@ -11,7 +11,7 @@ class QLineEdit;
 namespace tensora {
 
 // "Данные протокола": the header a student fills in for the hand-in (student, group, variant, teacher) and which
-// parts the protocol prints (the strength check, the solution step by step).
+// parts the protocol prints (the strength check, the solution step by step, the spatial state's page).
 class ProtocolDataDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ private:
     QLineEdit* m_teacher;
     QCheckBox* m_strengthCheck;
     QCheckBox* m_solution;
+    QCheckBox* m_spatialState;
 };
 
 }  // namespace tensora

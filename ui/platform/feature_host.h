@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/calculation_file.h"
 #include "core/strength_report.h"
 #include "core/stress_units.h"
 #include "core/unit_conversion.h"
@@ -49,6 +50,9 @@ public:
     // stresses and the unit take the conversion's, with its typed texts, as one edit (one recalculation, the file
     // marked as changed).
     virtual void EditStresses(const StressConversion& conversion) = 0;
+    // The user changed the spatial state's texts, or took it up by opening its window: the calculation (and its
+    // file) takes them; taken up, the protocol gains its page.
+    virtual void EditSpatial(const SpatialTexts& spatial) = 0;
     // Runs before every box of the window, to stop what must not run under a box.
     virtual void BeforeEveryBox(std::function<void()> stop) = 0;
 

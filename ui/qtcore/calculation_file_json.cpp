@@ -66,6 +66,7 @@ constexpr std::array<TextKey<ProtocolTexts>, 4> ProtocolKeys{{
 // Absent in files of before: both parts printed.
 constexpr QLatin1StringView StrengthCheckKey("strengthCheck");
 constexpr QLatin1StringView SolutionKey("solution");
+constexpr QLatin1StringView SpatialStateKey("spatialState");
 
 template <typename Number>
 struct NumberKey {
@@ -268,6 +269,7 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     for (const auto& key : ProtocolKeys) protocol.insert(key.name, Text(calculation.protocol.*key.member));
     protocol.insert(StrengthCheckKey, calculation.protocol.strengthCheck);
     protocol.insert(SolutionKey, calculation.protocol.solution);
+    protocol.insert(SpatialStateKey, calculation.protocol.spatialState);
 
     QJsonObject root;
     root.insert(QLatin1StringView("format"), QLatin1StringView("tensora"));
@@ -357,6 +359,7 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     reader.ReadTexts(QLatin1StringView("protocol"), ProtocolKeys, calculation.protocol);
     reader.ReadFlag(QLatin1StringView("protocol"), StrengthCheckKey, calculation.protocol.strengthCheck);
     reader.ReadFlag(QLatin1StringView("protocol"), SolutionKey, calculation.protocol.solution);
+    reader.ReadFlag(QLatin1StringView("protocol"), SpatialStateKey, calculation.protocol.spatialState);
     reader.ReadSpatial(calculation.spatial);
     if (reader.Problem()) return *reader.Problem();
 

@@ -62,11 +62,20 @@ CalculationSession::CalculationSession(QObject* parent)
 void CalculationSession::SetContent(const Calculation& content) {
     const bool materialChanged = content.material != m_content.material;
     const bool unitChanged = content.unit != m_content.unit;
+    const bool spatialChanged = content.spatial != m_content.spatial;
     m_content = content;
     m_typed.clear();
     m_state.settings = content.display;
     if (materialChanged) emit MaterialChanged(m_content.material);
     if (unitChanged) emit UnitChanged(m_content.unit);
+    if (spatialChanged) emit SpatialChanged(m_content.spatial);
+}
+
+void CalculationSession::SetSpatial(const std::optional<SpatialTexts>& spatial) {
+    if (spatial == m_content.spatial) return;
+    m_content.spatial = spatial;
+    m_typed = UnitConversion::StillShown(m_typed, m_content);
+    emit SpatialChanged(spatial);
 }
 
 void CalculationSession::SetInput(const InputTexts& input) {
@@ -98,12 +107,15 @@ void CalculationSession::SetConverted(const StressConversion& conversion) {
     const Calculation& converted = conversion.calculation;
     const bool unitChanged = converted.unit != m_content.unit;
     const LimitTexts material = m_content.material;
+    const bool spatialChanged = converted.spatial != m_content.spatial;
     m_content.unit = converted.unit;
     for (const StressField field : UnitConversion::Fields)
-        UnitConversion::Text(m_content, field) = UnitConversion::Text(converted, field);
+        *UnitConversion::Text(m_content, field) = *UnitConversion::Text(converted, field);
+    m_content.spatial = converted.spatial;
     m_typed = conversion.typed;
     if (unitChanged) emit UnitChanged(m_content.unit);
     if (m_content.material != material) emit MaterialChanged(m_content.material);
+    if (spatialChanged) emit SpatialChanged(m_content.spatial);
 }
 
 void CalculationSession::SetDisplay(const DisplaySettings& display) {

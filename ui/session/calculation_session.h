@@ -61,7 +61,8 @@ public:
     // The unit the texts are in, the texts as they are: what was typed before a conversion no longer stands. Emits
     // UnitChanged when it differs from the one held.
     void SetUnit(StressUnit unit);
-    // The stress texts, the material's allowable stresses and the unit of a conversion, with its typed texts.
+    // The stress texts (the spatial state's too), the material's allowable stresses and the unit of a conversion,
+    // with its typed texts.
     void SetConverted(const StressConversion& conversion);
     // What the user typed into the fields a conversion rewrote, while they show what it wrote.
     const TypedTexts& Typed() const { return m_typed; }
@@ -70,7 +71,8 @@ public:
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
-    void SetSpatial(const std::optional<SpatialTexts>& spatial) { m_content.spatial = spatial; }
+    // Emits SpatialChanged when the spatial state differs from the one held.
+    void SetSpatial(const std::optional<SpatialTexts>& spatial);
     void SetPaintSize(std::int32_t width, std::int32_t height);
     // The paint area's font, by which the labels of the three circles are placed clear of the others; without
     // it they stand where the in-plane drawing's labels would.
@@ -94,6 +96,8 @@ signals:
     void MaterialChanged(const LimitTexts& material);
     // The calculation's unit changed: chosen, converted to, or taken from a file.
     void UnitChanged(StressUnit unit);
+    // The spatial state's texts changed: edited, converted, or taken from a file.
+    void SpatialChanged(const std::optional<SpatialTexts>& spatial);
 
 private:
     Calculation m_content;
