@@ -149,6 +149,25 @@
     </message>
 </context>
 <context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1: число слишком велико</source>
+        <translation>%1: the number is too large</translation>
+    </message>
+    <message>
+        <source>%1: число слишком мало</source>
+        <translation>%1: the number is too small</translation>
+    </message>
+    <message>
+        <source>%1: десятичный разделитель здесь «%2», а не «%3»</source>
+        <translation>%1: the decimal separator here is “%2”, not “%3”</translation>
+    </message>
+    <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Сохранить изменения в файле «%1»?</source>
@@ -515,6 +534,44 @@
     </message>
 </context>
 <context>
+    <name>SpatialAnalyses</name>
+    <message>
+        <source>Напряжённое состояние не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The stress state cannot be computed: the numbers exceed the representable range</translation>
+    </message>
+</context>
+<context>
+    <name>SpatialReport</name>
+    <message>
+        <source>любое направление</source>
+        <translation>any direction</translation>
+    </message>
+    <message>
+        <source>любое направление, перпендикулярное направлению σ1</source>
+        <translation>any direction perpendicular to the direction of σ1</translation>
+    </message>
+    <message>
+        <source>любое направление, перпендикулярное направлению σ3</source>
+        <translation>any direction perpendicular to the direction of σ3</translation>
+    </message>
+    <message>
+        <source>Инварианты: I1 = %1;  I2 = %2;  I3 = %3</source>
+        <translation>Invariants: I1 = %1;  I2 = %2;  I3 = %3</translation>
+    </message>
+    <message>
+        <source>Кубическое уравнение: %1</source>
+        <translation>Cubic equation: %1</translation>
+    </message>
+    <message>
+        <source>σокт = %1;  τокт = %2;  σi = %3</source>
+        <translation>σoct = %1;  τoct = %2;  σi = %3</translation>
+    </message>
+    <message>
+        <source>Площадка с нормалью %1:</source>
+        <translation>Plane with the normal %1:</translation>
+    </message>
+</context>
+<context>
     <name>SpatialStress</name>
     <message>
         <source>Нормаль площадки не может быть нулевой</source>
@@ -570,22 +627,6 @@
     <message>
         <source>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax абс = %4</source>
         <translation>σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax abs = %4</translation>
-    </message>
-    <message>
-        <source>%1: число слишком мало</source>
-        <translation>%1: the number is too small</translation>
-    </message>
-    <message>
-        <source>%1: число слишком велико</source>
-        <translation>%1: the number is too large</translation>
-    </message>
-    <message>
-        <source>%1: десятичный разделитель здесь «%2», а не «%3»</source>
-        <translation>%1: the decimal separator here is “%2”, not “%3”</translation>
-    </message>
-    <message>
-        <source>%1: не число</source>
-        <translation>%1: not a number</translation>
     </message>
     <message>
         <source>[σр]</source>
@@ -918,6 +959,10 @@
         <source>Решение по шагам</source>
         <translation>Solution step by step</translation>
     </message>
+    <message>
+        <source>Объёмное напряжённое состояние</source>
+        <translation>Spatial stress state</translation>
+    </message>
 </context>
 <context>
     <name>tensora::SolutionWindow</name>
@@ -936,22 +981,6 @@
 <context>
     <name>tensora::StrengthWindow</name>
     <message>
-        <source>Теория</source>
-        <translation>Theory</translation>
-    </message>
-    <message>
-        <source>Формула</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Использование, %</source>
-        <translation>Utilisation, %</translation>
-    </message>
-    <message>
-        <source>Условие прочности</source>
-        <translation>Strength condition</translation>
-    </message>
-    <message>
         <source>Проверка прочности</source>
         <translation>Strength check</translation>
     </message>
@@ -966,14 +995,6 @@
     <message>
         <source>Проверка не вычисляется: числа выходят за пределы представимых</source>
         <translation>The check cannot be computed: the numbers go beyond the range that can be held</translation>
-    </message>
-    <message>
-        <source>σэкв, %1</source>
-        <translation>σeq, %1</translation>
-    </message>
-    <message>
-        <source>[σ], %1</source>
-        <translation>[σ], %1</translation>
     </message>
     <message>
         <source>[σр], допускаемое напряжение при растяжении, %1:</source>
@@ -1224,6 +1245,33 @@ construction of the elastic line.</translation>
     <message>
         <source>English</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::TheoriesTable</name>
+    <message>
+        <source>Теория</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>σэкв, %1</source>
+        <translation>σeq, %1</translation>
+    </message>
+    <message>
+        <source>[σ], %1</source>
+        <translation>[σ], %1</translation>
+    </message>
+    <message>
+        <source>Использование, %</source>
+        <translation>Utilisation, %</translation>
+    </message>
+    <message>
+        <source>Условие прочности</source>
+        <translation>Strength condition</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPalette>
 #include <QWidget>
 
 #include "core/number_text.h"
@@ -10,9 +9,10 @@
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace tensora {
+
+class TheoriesTable;
 
 // The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
 // principal stresses of the plane state with the largest shear, and the verdict of the five strength theories, in
@@ -47,15 +47,10 @@ private:
     void ShowOutcome(const RecalcOutcome& outcome);
     void Refresh();
     void ShowProblem(const QString& message);
-    // False when the cell already shows the text.
-    bool SetCell(int row, int column, const QString& text);
-    static void SetLabelText(QLabel& label, const QString& text);
-    void MarkField(QLineEdit* field, bool bad);
 
     const CalculationSession& m_session;
     std::optional<StressResult> m_result;
     DisplaySettings m_settings = DefaultDisplaySettings;
-    QPalette m_fieldPalette;
 
     QLineEdit* m_tensionField;
     QLineEdit* m_compressionField;
@@ -65,7 +60,7 @@ private:
     QLabel* m_poissonLabel = nullptr;
     QLabel* m_principalLabel;
     QLabel* m_messageLabel;
-    QTableWidget* m_table;
+    TheoriesTable* m_table;
 };
 
 }  // namespace tensora
