@@ -61,6 +61,12 @@ std::string FieldName(SpatialField field) {
     return {};
 }
 
+SpatialTexts FromPlaneState(const InputTexts& plane, const std::array<std::string, 3>& normal) {
+    const std::string& tau = plane.tauYX;
+    const std::string tauXY = tau.starts_with('-') ? tau.substr(1) : "-" + tau;
+    return {plane.sigmaX, plane.sigmaY, "0", tauXY, "0", "0", normal};
+}
+
 bool PrincipalEqual(const StressTensor& tensor, double a, double b) {
     return std::fabs((Number(a) - b).Value()) <= (FrobeniusNorm(tensor) * kEqualRootsTolerance).Value();
 }

@@ -42,6 +42,9 @@ namespace SpatialAnalyses {
 std::string FieldName(SpatialField field);
 // The fields read with the program's number rules, in their order; the first that does not read is named.
 SpatialReading Read(const SpatialTexts& texts);
+// The plane state's texts as a spatial state, the normal kept: σx and σy copied, τxy the τyx text with its leading
+// "-" added or removed (τxy = −τyx, which puts σ1's direction at the plane state's αSM), σz, τyz and τzx "0".
+SpatialTexts FromPlaneState(const InputTexts& plane, const std::array<std::string, 3>& normal);
 // The two principal stresses count as equal within 1e−11 × the tensor's Frobenius norm.
 bool PrincipalEqual(const StressTensor& tensor, double a, double b);
 

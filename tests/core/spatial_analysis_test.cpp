@@ -112,6 +112,26 @@ TEST(SpatialAnalysisTest, aZeroNormalMarksItsThreeFieldsAndOverflowNone) {
     EXPECT_EQ(huge.message, "Напряжённое состояние не вычисляется: числа выходят за пределы представимых");
 }
 
+// τxy = −τyx: the plane state's σmax lies at its αSM, and so does σ1 of the spatial state made from it.
+TEST(SpatialAnalysisTest, thePlaneStateComesInWithItsShearTurnedToTheTensorConvention) {
+    const std::array<std::string, 3> normal{"0", "0,5", "2"};
+    const struct { std::string tauYX, tauXY; } cases[] = {{"120", "-120"}, {"-1,5E2", "1,5E2"}, {"0", "-0"}, {"", "-"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpatialAnalyses::FromPlaneState({"300", "-80", c.tauYX, "30"}, normal),
+                  (SpatialTexts{"300", "-80", "0", c.tauXY, "0", "0", normal}));
+    }
+    const SeparatorScope point(U'.');
+    // σx = 300, σy = 80, τyx = 120: σmax = 352.8 at αSM = −23.74°.
+    const SpatialAnalysis a =
+        *SpatialAnalyses::Read(SpatialAnalyses::FromPlaneState({"300", "80", "120", "30"}, {"1", "1", "1"})).analysis;
+    const double alfa = -23.7447764609995779 * std::acos(-1.0) / 180;
+    EXPECT_NEAR(a.result.principal[0], 352.788205960997, 1e-9);
+    EXPECT_NEAR(a.result.directions[0][0], std::cos(alfa), 1e-12);
+    EXPECT_NEAR(a.result.directions[0][1], std::sin(alfa), 1e-12);
+    EXPECT_NEAR(a.result.principal[1], 27.211794039003, 1e-9);
+    EXPECT_EQ(a.result.principal[2], 0);
+}
+
 TEST(SpatialReportTest, listsThePublishedStateInTheUnitAndDigits) {
     const SeparatorScope comma(U',');
     const SpatialAnalysis a = *SpatialAnalyses::Read(Published).analysis;

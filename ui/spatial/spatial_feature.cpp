@@ -1,0 +1,57 @@
+#include "ui/spatial/spatial_feature.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+#include "ui/platform/feature_host.h"
+#include "ui/platform/screen_fit.h"
+#include "ui/session/calculation_session.h"
+#include "ui/spatial/spatial_window.h"
+
+namespace tensora {
+
+SpatialFeature::SpatialFeature(FeatureHost& host)
+    : QObject(&host.Window()), m_host(host), m_action(new QAction(&host.Window())) {
+    m_action->setObjectName(QStringLiteral("miSpatialState"));
+    host.AddAnalysisAction(*m_action);
+    connect(m_action, &QAction::triggered, this, &SpatialFeature::Open);
+    connect(&host.Session(), &CalculationSession::SpatialChanged, this, &SpatialFeature::ShowSpatial);
+    host.Window().installEventFilter(this);
+    RetranslateUi();
+}
+
+void SpatialFeature::Open() {
+    const std::optional<SpatialTexts>& spatial = m_host.Session().Content().spatial;
+    if (!m_window) {
+        QWidget& mainWindow = m_host.Window();
+        m_window =
+            new SpatialWindow(&mainWindow, m_host.Session(), spatial.value_or(CalculationFile::DefaultSpatial()));
+        connect(m_window, &SpatialWindow::TextsEdited, this, [this] { m_host.EditSpatial(m_window->Texts()); });
+        ScreenFit::ShowBeside(*m_window, mainWindow, m_window->sizeHint(), 0);
+    }
+    // The window opened for a calculation that has not taken the spatial state up takes it up with what it shows.
+    if (!spatial) m_host.EditSpatial(m_window->Texts());
+    m_window->show();
+    m_window->FitTable();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+// A calculation without the spatial state (a new one, a file without it) shows the first assignment's, which it
+// takes up when the user edits them or opens the window again. The fields the user is typing in already hold what
+// they gave the calculation, and keep their cursor.
+void SpatialFeature::ShowSpatial(const std::optional<SpatialTexts>& spatial) {
+    if (!m_window) return;
+    const SpatialTexts shown = spatial.value_or(CalculationFile::DefaultSpatial());
+    if (m_window->Texts() != shown) m_window->SetTexts(shown);
+}
+
+void SpatialFeature::RetranslateUi() { m_action->setText(tr("Объёмное напряжённое состояние…")); }
+
+bool SpatialFeature::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tensora

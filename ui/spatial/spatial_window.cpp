@@ -1,0 +1,234 @@
+#include "ui/spatial/spatial_window.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/colours.h"
+#include "core/errors.h"
+#include "core/spatial_report.h"
+#include "core/strength_report.h"
+#include "ui/output/default_look.h"
+#include "ui/platform/qt_colours.h"
+#include "ui/widgets/field_marks.h"
+#include "ui/widgets/lines_view.h"
+#include "ui/widgets/theories_table.h"
+
+namespace tensora {
+namespace {
+
+constexpr std::array<const char*, 9> FieldNames{"edSigmaX", "edSigmaY",  "edSigmaZ",  "edTauXY",  "edTauYZ",
+                                                "edTauZX",  "edNormalL", "edNormalM", "edNormalN"};
+// The fields stand in three rows of three: the normal stresses, the shears, the normal.
+constexpr int FieldsPerRow = 3;
+constexpr std::size_t StressFields = 6;
+// Room for the results and the steps before the text scrolls: characters across and lines down.
+constexpr int TextColumns = 70;
+constexpr int TextRows = 16;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The results' scripts need no shaping: skipping it makes new results cheaper to lay out.
+QFont UnshapedFont(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+std::array<std::string*, 9> Members(SpatialTexts& t) {
+    return {&t.sigmaX, &t.sigmaY, &t.sigmaZ, &t.tauXY, &t.tauYZ, &t.tauZX, &t.normal[0], &t.normal[1], &t.normal[2]};
+}
+
+}  // namespace
+
+SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts)
+    : QWidget(mainWindow, Qt::Tool),
+      m_session(session),
+      m_normalLabel(new QLabel(this)),
+      m_fromPlaneButton(new QPushButton(this)),
+      m_fromPlaneNote(new QLabel(this)),
+      m_messageLabel(new QLabel(this)),
+      m_scroll(new QScrollArea(this)),
+      m_lines(new LinesView),
+      m_principalLabel(new QLabel(this)),
+      m_strengthMessage(new QLabel(this)),
+      m_table(new TheoriesTable(this)) {
+    setObjectName(QStringLiteral("SpatialWindow"));
+    setFont(DialogFont());
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i] = new QLineEdit(this);
+        m_fields[i]->setObjectName(QLatin1String(FieldNames[i]));
+        m_fieldLabels[i] = new QLabel(this);
+        m_fieldLabels[i]->setBuddy(m_fields[i]);
+    }
+    BuildLayout();
+    m_settings = session.State().settings;
+    RetranslateUi();
+    for (QLineEdit* field : m_fields) {
+        connect(field, &QLineEdit::textChanged, this, &SpatialWindow::Refresh);
+        connect(field, &QLineEdit::textEdited, this, &SpatialWindow::TextsEdited);
+    }
+    m_lines->setFont(UnshapedFont(font()));
+    SetTexts(texts);
+    connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
+    connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);
+    connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::Refresh);
+    // The digits are the display settings', which a recalculation takes up.
+    connect(&session, &CalculationSession::Recalculated, this, [this] {
+        if (m_settings == m_session.State().settings) return;
+        m_settings = m_session.State().settings;
+        Refresh();
+    });
+    Refresh();
+}
+
+void SpatialWindow::BuildLayout() {
+    m_fromPlaneButton->setObjectName(QStringLiteral("btFromPlaneState"));
+    m_fromPlaneNote->setObjectName(QStringLiteral("lbFromPlaneState"));
+    m_fromPlaneNote->setWordWrap(true);
+    m_messageLabel->setObjectName(QStringLiteral("lbMessage"));
+    SetPaletteColour(*m_messageLabel, QPalette::WindowText, ToQColor(Colours::Red));
+    m_strengthMessage->setObjectName(QStringLiteral("lbStrengthMessage"));
+    SetPaletteColour(*m_strengthMessage, QPalette::WindowText, ToQColor(Colours::Red));
+    m_principalLabel->setObjectName(QStringLiteral("lbPrincipal"));
+    m_table->setObjectName(QStringLiteral("twTheories"));
+    m_lines->setObjectName(QStringLiteral("teSpatialResults"));
+    SetPaletteColour(*m_lines, QPalette::Base, MenuBackground());
+    m_scroll->setWidget(m_lines);
+    m_scroll->setWidgetResizable(true);
+    SetPaletteColour(*m_scroll->viewport(), QPalette::Window, MenuBackground());
+
+    auto* fields = new QGridLayout;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const int row = static_cast<int>(i) / FieldsPerRow, column = 2 * (static_cast<int>(i) % FieldsPerRow);
+        // The normal's row starts with its own title.
+        const int shift = i >= StressFields ? 1 : 0;
+        fields->addWidget(m_fieldLabels[i], row + shift, column, Qt::AlignRight);
+        fields->addWidget(m_fields[i], row + shift, column + 1);
+    }
+    fields->addWidget(m_normalLabel, 2, 0, 1, 6);
+    auto* fromPlane = new QHBoxLayout;
+    fromPlane->addWidget(m_fromPlaneButton);
+    fromPlane->addWidget(m_fromPlaneNote, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(fromPlane);
+    layout->addWidget(m_messageLabel);
+    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_strengthMessage);
+    layout->addWidget(m_principalLabel);
+    layout->addWidget(m_table);
+
+    const QFontMetrics metrics(m_lines->font());
+    m_scroll->setMinimumSize(std::min(TextColumns * metrics.averageCharWidth(), 640), TextRows * metrics.lineSpacing());
+}
+
+void SpatialWindow::RetranslateUi() {
+    const QString unit = Text(StressUnits::Symbol(m_session.Content().unit));
+    setWindowTitle(tr("Объёмное напряжённое состояние — Tensora"));
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QString name = Text(SpatialAnalyses::FieldName(static_cast<SpatialField>(i)));
+        m_fieldLabels[i]->setText(i < StressFields ? tr("%1, %2:").arg(name, unit) : tr("%1:").arg(name));
+    }
+    m_normalLabel->setText(tr("Нормаль площадки (направляющие косинусы, не обязательно единичная):"));
+    m_fromPlaneButton->setText(tr("Из плоского состояния"));
+    m_fromPlaneNote->setText(
+        tr("σx и σy главного окна; τxy = −τyx, так что σ1 направлено под углом αSM; "
+           "σz = τyz = τzx = 0"));
+    m_table->RetranslateUi(m_session.Content().unit);
+}
+
+void SpatialWindow::ShowTexts() {
+    RetranslateUi();
+    Refresh();
+    m_table->Remeasure();
+}
+
+void SpatialWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
+}
+
+SpatialTexts SpatialWindow::Texts() const {
+    SpatialTexts texts;
+    const std::array<std::string*, 9> members = Members(texts);
+    for (std::size_t i = 0; i < members.size(); ++i) *members[i] = m_fields[i]->text().toStdString();
+    return texts;
+}
+
+// One refresh for the new texts, not one for each field.
+void SpatialWindow::SetTexts(const SpatialTexts& texts) {
+    SpatialTexts given = texts;
+    const std::array<std::string*, 9> members = Members(given);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const QSignalBlocker quiet(m_fields[i]);
+        m_fields[i]->setText(Text(*members[i]));
+    }
+    Refresh();
+}
+
+void SpatialWindow::FillFromPlaneState() {
+    SetTexts(SpatialAnalyses::FromPlaneState(m_session.Content().input, Texts().normal));
+    emit TextsEdited();
+}
+
+void SpatialWindow::FitTable() { m_table->FitWindow(); }
+
+// The fields first: a bad one is marked and named, and the results stay empty.
+void SpatialWindow::Refresh() {
+    const SpatialReading reading = SpatialAnalyses::Read(Texts());
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const bool bad = std::ranges::find(reading.badFields, static_cast<SpatialField>(i)) != reading.badFields.end();
+        FieldMarks::Mark(*m_fields[i], bad);
+    }
+    if (!reading.analysis) return ShowProblem(Text(reading.message));
+    try {
+        ShowAnalysis(*reading.analysis);
+    } catch (const ArithmeticError&) {
+        // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
+        ShowProblem(tr("Напряжённое состояние не вычисляется: числа выходят за пределы представимых"));
+    }
+}
+
+void SpatialWindow::ShowProblem(const QString& message) {
+    FieldMarks::SetText(*m_messageLabel, message);
+    m_lines->SetLines({});
+    FieldMarks::SetText(*m_principalLabel, QString());
+    FieldMarks::SetText(*m_strengthMessage, QString());
+    m_table->Clear();
+}
+
+void SpatialWindow::ShowAnalysis(const SpatialAnalysis& analysis) {
+    const std::string unit = StressUnits::Symbol(m_session.Content().unit);
+    QStringList lines;
+    for (const std::string& line : SpatialReport::Lines(analysis, m_settings, unit)) lines << Text(line);
+    FieldMarks::SetText(*m_messageLabel, QString());
+    m_lines->SetLines(lines);
+    ShowStrength(analysis);
+}
+
+// The material is the calculation's, edited in the strength window; a bad one is said here and leaves the table
+// empty.
+void SpatialWindow::ShowStrength(const SpatialAnalysis& analysis) {
+    const LimitsReading material = StrengthReport::ReadLimits(m_session.Content().material);
+    if (!material.limits) {
+        FieldMarks::SetText(*m_strengthMessage,
+                            tr("Материал (окно «Проверка прочности»): %1").arg(Text(material.message)));
+        FieldMarks::SetText(*m_principalLabel, QString());
+        m_table->Clear();
+        return;
+    }
+    const StrengthTable table =
+        SpatialReport::Strength(analysis, *material.limits, m_settings, m_session.Content().unit);
+    FieldMarks::SetText(*m_strengthMessage, QString());
+    FieldMarks::SetText(*m_principalLabel, Text(table.principalStresses));
+    m_table->ShowRows(table.rows);
+}
+
+}  // namespace tensora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "core/calculation_file.h"
+#include "core/spatial_analysis.h"
+#include "ui/session/calculation_session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace tensora {
+
+class LinesView;
+class TheoriesTable;
+
+// The spatial stress state at a point beside the main window: the tensor's six components and a plane's normal
+// typed in, the invariants, the principal stresses with their directions, the extreme shears, the octahedral
+// stresses and the stress on the plane, the solution step by step as text to select and copy, and the strength
+// check of the calculation's material, in the calculation's unit and digits.
+// A tool window of the main window, not modal; it follows the calculation's unit, digits and material.
+// Bad input is said in the window itself, never in a box.
+class SpatialWindow : public QWidget {
+    Q_OBJECT
+public:
+    SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts);
+
+    // The fields as typed, and set from outside (a calculation file opened, a conversion of unit).
+    SpatialTexts Texts() const;
+    void SetTexts(const SpatialTexts& texts);
+    // Once shown: as wide as the table's texts, within the screen's available area.
+    void FitTable();
+
+signals:
+    // The user changed one of the fields, or filled them from the plane state.
+    void TextsEdited();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLayout();
+    // The title, the labels and the columns' titles in the current language and unit.
+    void RetranslateUi();
+    // Every text anew, after a change of language, of unit or of digits.
+    void ShowTexts();
+    void FillFromPlaneState();
+    void Refresh();
+    void ShowAnalysis(const SpatialAnalysis& analysis);
+    void ShowProblem(const QString& message);
+    void ShowStrength(const SpatialAnalysis& analysis);
+
+    const CalculationSession& m_session;
+    DisplaySettings m_settings = DefaultDisplaySettings;
+    // In the order of SpatialField.
+    std::array<QLineEdit*, 9> m_fields{};
+    std::array<QLabel*, 9> m_fieldLabels{};
+    QLabel* m_normalLabel;
+    QPushButton* m_fromPlaneButton;
+    QLabel* m_fromPlaneNote;
+    QLabel* m_messageLabel;
+    QScrollArea* m_scroll;
+    LinesView* m_lines;
+    QLabel* m_principalLabel;
+    QLabel* m_strengthMessage;
+    TheoriesTable* m_table;
+};
+
+}  // namespace tensora
