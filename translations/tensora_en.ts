@@ -972,6 +972,48 @@
     </message>
 </context>
 <context>
+    <name>tensora::SpatialFeature</name>
+    <message>
+        <source>Объёмное напряжённое состояние…</source>
+        <translation>Spatial Stress State…</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::SpatialWindow</name>
+    <message>
+        <source>Объёмное напряжённое состояние — Tensora</source>
+        <translation>Spatial Stress State — Tensora</translation>
+    </message>
+    <message>
+        <source>%1, %2:</source>
+        <translation>%1, %2:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Нормаль площадки (направляющие косинусы, не обязательно единичная):</source>
+        <translation>Normal of the plane (direction cosines, need not be unit):</translation>
+    </message>
+    <message>
+        <source>Из плоского состояния</source>
+        <translation>From the Plane State</translation>
+    </message>
+    <message>
+        <source>σx и σy главного окна; τxy = −τyx, так что σ1 направлено под углом αSM; σz = τyz = τzx = 0</source>
+        <translation>σx and σy of the main window; τxy = −τyx, so that σ1 points at the angle αSM; σz = τyz = τzx = 0</translation>
+    </message>
+    <message>
+        <source>Напряжённое состояние не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The stress state cannot be computed: the numbers exceed the representable range</translation>
+    </message>
+    <message>
+        <source>Материал (окно «Проверка прочности»): %1</source>
+        <translation>Material (the “Strength Check” window): %1</translation>
+    </message>
+</context>
+<context>
     <name>tensora::StrengthFeature</name>
     <message>
         <source>Проверка прочности…</source>
