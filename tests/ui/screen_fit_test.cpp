@@ -11,6 +11,7 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/spatial/spatial_window.h"
 #include "ui/strength/strength_window.h"
 #include "ui/teaching/solution_window.h"
 #include "ui/un_more.h"
@@ -66,8 +67,8 @@ private slots:
         if (FitsTheScreen()) QCOMPARE(m_window->size(), QSize(1014, 720 + m_window->menuBar()->height()));
     }
 
-    // The strength check and the solution open inside the available area, beside the main window where there is
-    // room; the strength table shows every column without a scroll bar, in any unit.
+    // The strength check, the spatial state and the solution open inside the available area, beside the main window
+    // where there is room; the strength table shows every column without a scroll bar, in any unit.
     void theToolWindowsOpenOnTheScreen() {
         Find<QAction>("miStrengthCheck")->trigger();
         auto* strength = Find<StrengthWindow>("StrengthWindow");
@@ -75,18 +76,24 @@ private slots:
         Find<QAction>("miSolutionSteps")->trigger();
         auto* solution = Find<SolutionWindow>("SolutionWindow");
         QVERIFY(QTest::qWaitForWindowExposed(solution));
-        for (const QWidget* tool : {static_cast<QWidget*>(strength), static_cast<QWidget*>(solution)}) {
+        Find<QAction>("miSpatialState")->trigger();
+        auto* spatial = Find<SpatialWindow>("SpatialWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(spatial));
+        for (const QWidget* tool :
+             {static_cast<QWidget*>(strength), static_cast<QWidget*>(solution), static_cast<QWidget*>(spatial)}) {
             QVERIFY2(Available().contains(Framed(*tool)), qPrintable(tool->objectName()));
             if (Available().width() >= Framed(*m_window).width() + 8 + tool->width()) {
                 QVERIFY2(!Framed(*tool).intersects(Framed(*m_window)), qPrintable(tool->objectName()));
             }
         }
-        auto* table = FindChild<QTableWidget>(*strength, "twTheories");
-        for (const char* unit : {"actionUnitMPa", "actionUnitKgfPerCm2", "actionUnitPsi"}) {
-            Find<QAction>(unit)->trigger();
-            QCoreApplication::processEvents();
-            QVERIFY2(!table->horizontalScrollBar()->isVisible(), unit);
-            QVERIFY2(Available().contains(Framed(*strength)), unit);
+        for (QWidget* window : {static_cast<QWidget*>(strength), static_cast<QWidget*>(spatial)}) {
+            auto* table = FindChild<QTableWidget>(*window, "twTheories");
+            for (const char* unit : {"actionUnitMPa", "actionUnitKgfPerCm2", "actionUnitPsi"}) {
+                Find<QAction>(unit)->trigger();
+                QCoreApplication::processEvents();
+                QVERIFY2(!table->horizontalScrollBar()->isVisible(), unit);
+                QVERIFY2(Available().contains(Framed(*window)), unit);
+            }
         }
     }
 };
