@@ -22,8 +22,8 @@
 #include "ui/output/gui_colours.h"
 #include "ui/output/page_diagram_painting.h"
 #include "ui/output/protocol_layout.h"
+#include "ui/output/protocol_sections.h"
 #include "ui/output/protocol_table.h"
-#include "ui/output/strength_table_layout.h"
 #include "ui/qtcore/whole_file.h"
 
 namespace tensora {
@@ -35,40 +35,13 @@ using ProtocolLayout::Page;
 using ProtocolLayout::Paragraph;
 using ProtocolLayout::Placed;
 using ProtocolLayout::SansFont;
+using namespace ProtocolSections;
 
 constexpr qreal kMarginMm = 15;
-constexpr qreal kTitlePt = 14, kSectionPt = 11, kBodyPt = 10, kTablePt = 9, kSmallPt = 8.5;
-constexpr qreal kSectionSpacePt = 12, kUnderSectionTitlePt = 3, kRulePt = 0.75, kColumnGapPt = 10;
-// The diagram's share of the page's width, and its height against its width.
-constexpr qreal kDiagramShare = 0.52, kDiagramAspect = 0.8;
-// The names and the element's labels in pixels of the windows' screen.
-constexpr int kDiagramFontPx = 12, kElementFontPx = 9;
-
-const QColor kInk = Qt::black;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QPageLayout A4Layout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-}
-
-QFont ScreenFont(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// "300 МПа".
-QString WithUnit(const std::string& value, const std::string& unit) {
-    return unit.empty() ? Text(value) : Text(value) + QLatin1Char(' ') + Text(unit);
-}
-
-Block SectionTitle(const Page& page, const QString& title) {
-    BlockBuilder builder(page);
-    builder.Line(title, SansFont(kSectionPt, true));
-    builder.Space(kUnderSectionTitlePt);
-    return builder.Take(kSectionSpacePt, true);
 }
 
 // The heading with the date and time of the calculation at the right (under it when the page is too narrow for
@@ -163,31 +136,6 @@ void AddResults(std::vector<Block>& blocks, const Page& page, const ProtocolCont
     blocks.push_back(builder.Take());
 }
 
-// The points' names across, their σ and τ under them in the stress unit.
-ProtocolTable CoordinatesTable(const Page& page, const ProtocolContent& content) {
-    const QString unit = content.unit.empty() ? QString() : QStringLiteral(", ") + Text(content.unit);
-    std::vector<ProtocolTable::Column> columns{{QCoreApplication::translate("Protocol", "Точка"), Qt::AlignLeft, true}};
-    ProtocolTable::Row sigma{{QStringLiteral("σ") + unit}, false, {}}, tau{{QStringLiteral("τ") + unit}, false, {}};
-    for (const PagePoint& point : content.diagram->points) {
-        columns.push_back({Text(point.name), Qt::AlignRight});
-        sigma.cells.push_back(Text(point.sigmaText));
-        tau.cells.push_back(Text(point.tauText));
-    }
-    return ProtocolTable(page, std::move(columns), {std::move(sigma), std::move(tau)}, page.width, kSmallPt);
-}
-
-// Draws in pixels of the windows' screen inside a page's rectangle, so that their fonts and sizes keep their
-// proportions on paper.
-template <typename DrawInPixels>
-void InScreenPixels(QPainter& painter, const Page& page, const QRectF& onPage, DrawInPixels draw) {
-    const qreal px = page.ScreenPx();
-    painter.save();
-    painter.translate(onPage.topLeft());
-    painter.scale(px, px);
-    draw(QRectF(0, 0, onPage.width() / px, onPage.height() / px));
-    painter.restore();
-}
-
 // The circle at the left, fitted to the page, the element at α at its right, and the coordinates of the circle's
 // points under both.
 void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolContent& content) {
@@ -213,66 +161,10 @@ void AddDiagram(std::vector<Block>& blocks, const Page& page, const ProtocolCont
         });
     });
     builder.Space(kUnderSectionTitlePt * 2);
-    const ProtocolTable coordinates = CoordinatesTable(page, content);
+    const ProtocolTable coordinates = CoordinatesTable(page, *content.diagram, content.unit);
     builder.Add(coordinates.Height(),
                 [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
     blocks.push_back(builder.Take());
-}
-
-// Its title starts a page of its own.
-void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStrength& strength,
-                 const std::string& unit) {
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Проверка прочности"));
-    title.startsPage = true;
-    BlockBuilder builder(page);
-    builder.Line(Text(strength.principalStresses), SansFont(kBodyPt));
-    const LimitTexts& material = strength.material;
-    builder.Line(QCoreApplication::translate("Protocol", "[σр] = %1;  [σс] = %2;  μ = %3")
-                     .arg(WithUnit(material.allowableTension, unit), WithUnit(material.allowableCompression, unit),
-                          Text(material.poissonRatio)),
-                 SansFont(kBodyPt));
-    builder.Space(kUnderSectionTitlePt);
-    blocks.push_back(std::move(title));
-    blocks.push_back(builder.Take(0, true));
-    StrengthTableLayout::AddTo(blocks, page, strength.rows, Text(unit));
-}
-
-// The steps as the solution window writes them: the headings of their groups in bold and kept with what follows,
-// a step that goes on over lines indented after its number, the answer in bold under a rule.
-void AddSolution(std::vector<Block>& blocks, const Page& page, const std::vector<SolutionLine>& solution,
-                 bool startsPage) {
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Решение по шагам"));
-    title.startsPage = startsPage;
-    blocks.push_back(std::move(title));
-    const QFont body = SansFont(kBodyPt), bold = SansFont(kBodyPt, true);
-    QFont convention = SansFont(kSmallPt);
-    convention.setItalic(true);
-    const qreal indent = page.Metrics(body).horizontalAdvance(QStringLiteral("00. "));
-    for (const SolutionLine& line : solution) {
-        BlockBuilder builder(page);
-        switch (line.kind) {
-        case SolutionLine::Kind::Heading:
-            builder.Line(Text(line.text), bold);
-            blocks.push_back(builder.Take(6, true));
-            continue;
-        case SolutionLine::Kind::Answer: {
-            const qreal rule = page.Pt(kRulePt), width = page.width;
-            builder.Add(rule, [rule, width](QPainter& painter, qreal top) {
-                painter.fillRect(QRectF(0, top, width, rule), kInk);
-            });
-            builder.Space(3);
-            builder.Line(Text(line.text), bold, kInk, indent);
-            blocks.push_back(builder.Take(8));
-            continue;
-        }
-        case SolutionLine::Kind::Convention: builder.Line(Text(line.text), convention); break;
-        case SolutionLine::Kind::Step: builder.Line(Text(line.text), body, kInk, indent); break;
-        case SolutionLine::Kind::Data:
-        case SolutionLine::Kind::Note: builder.Line(Text(line.text), body); break;
-        }
-        builder.Space(2);
-        blocks.push_back(builder.Take());
-    }
 }
 
 // Page 1 holds the calculation; the strength check and the solution follow from page 2.
@@ -283,8 +175,14 @@ std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
     AddInput(blocks, page, content.input, content.unit);
     AddResults(blocks, page, content);
     AddDiagram(blocks, page, content);
-    if (content.strength) AddStrength(blocks, page, *content.strength, content.unit);
-    if (!content.solution.empty()) AddSolution(blocks, page, content.solution, !content.strength);
+    if (content.strength) {
+        AddStrength(blocks, page, *content.strength, content.unit,
+                    QCoreApplication::translate("Protocol", "Проверка прочности"), true);
+    }
+    if (!content.solution.empty()) {
+        AddSolution(blocks, page, content.solution, QCoreApplication::translate("Protocol", "Решение по шагам"),
+                    !content.strength);
+    }
     return blocks;
 }
 

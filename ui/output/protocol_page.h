@@ -15,17 +15,11 @@
 #include "core/strength_report.h"
 #include "core/stress_element.h"
 #include "core/stress_solver.h"
+#include "ui/output/protocol_sections.h"
 
 class QPagedPaintDevice;
 
 namespace tensora {
-
-// The strength check as the protocol shows it.
-struct ProtocolStrength {
-    std::string principalStresses;  // "σ1 = …;  σ2 = …;  σ3 = …;  τmax абс = …"
-    LimitTexts material;
-    std::vector<StrengthRow> rows;
-};
 
 // Everything the protocol of a calculation shows.
 struct ProtocolContent {
