@@ -312,6 +312,26 @@
         <source>Точка</source>
         <translation>Point</translation>
     </message>
+    <message>
+        <source>;  нормаль площадки: l = %1, m = %2, n = %3</source>
+        <translation>;  normal of the plane: l = %1, m = %2, n = %3</translation>
+    </message>
+    <message>
+        <source>Круги Мора</source>
+        <translation>Mohr circles</translation>
+    </message>
+    <message>
+        <source>Объёмное напряжённое состояние</source>
+        <translation>Spatial stress state</translation>
+    </message>
+    <message>
+        <source>Проверка прочности в объёмном напряжённом состоянии</source>
+        <translation>Strength check of the spatial stress state</translation>
+    </message>
+    <message>
+        <source>Решение по шагам: объёмное напряжённое состояние</source>
+        <translation>Solution step by step: spatial stress state</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>

@@ -96,6 +96,9 @@ ProtocolOrProblem Protocol(const CalculationSession& session) {
             content.solution.clear();
         }
     }
+    if (header.spatialState && calculation.spatial) {
+        content.spatial = SpatialProtocol::Of(*calculation.spatial, calculation, settings);
+    }
     return content;
 }
 

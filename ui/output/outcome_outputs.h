@@ -27,7 +27,8 @@ PictureOrProblem Picture(const RecalcOutcome& outcome, const OutputLook& look);
 
 // The protocol under the calculation's header, in its unit: a solved state with its results and the diagram and the
 // element drawn for the page, whatever the window shows; or the degenerate state's given stresses and message;
-// then the strength check of its principal stresses and the solution, each when the header asks for it. Otherwise
+// then the strength check of its principal stresses and the solution, each when the header asks for it, and the
+// spatial state's page when the calculation has taken it up and the header asks for it. Otherwise
 // «Протокол не сохранён: <the failure's message>».
 ProtocolOrProblem Protocol(const CalculationSession& session);
 

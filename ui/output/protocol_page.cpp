@@ -183,6 +183,7 @@ std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
         AddSolution(blocks, page, content.solution, QCoreApplication::translate("Protocol", "Решение по шагам"),
                     !content.strength);
     }
+    if (content.spatial) SpatialProtocol::AddTo(blocks, page, *content.spatial, content.unit);
     return blocks;
 }
 

@@ -16,6 +16,7 @@
 #include "core/stress_element.h"
 #include "core/stress_solver.h"
 #include "ui/output/protocol_sections.h"
+#include "ui/output/spatial_protocol.h"
 
 class QPagedPaintDevice;
 
@@ -38,6 +39,8 @@ struct ProtocolContent {
     std::optional<ProtocolStrength> strength;
     // The solution step by step; empty when there is none.
     std::vector<SolutionLine> solution;
+    // The spatial state's page, when the calculation has taken the state up and the header asks for it.
+    std::optional<ProtocolSpatial> spatial;
 };
 
 // The protocol of a calculation, or the message that says why there is none.

@@ -1,0 +1,110 @@
+#include "ui/output/spatial_protocol.h"
+
+#include <QCoreApplication>
+
+#include "core/calculation_solution.h"
+#include "core/errors.h"
+#include "core/spatial_analysis.h"
+#include "core/spatial_report.h"
+#include "core/strength_report.h"
+#include "ui/output/page_diagram_painting.h"
+
+namespace tensora::SpatialProtocol {
+namespace {
+
+using namespace ProtocolSections;
+using ProtocolLayout::Block;
+using ProtocolLayout::BlockBuilder;
+using ProtocolLayout::Page;
+using ProtocolLayout::SansFont;
+
+std::optional<ProtocolStrength> StrengthOf(const SpatialAnalysis& analysis, const LimitTexts& material,
+                                           const DisplaySettings& settings, StressUnit unit) {
+    const LimitsReading reading = StrengthReport::ReadLimits(material);
+    if (!reading.limits) return std::nullopt;
+    StrengthTable table = SpatialReport::Strength(analysis, *reading.limits, settings, unit);
+    return ProtocolStrength{std::move(table.principalStresses), material, std::move(table.rows)};
+}
+
+QString DataLine(const SpatialTexts& given, const std::string& unit) {
+    return QStringLiteral("σx = %1;  σy = %2;  σz = %3;  τxy = %4;  τyz = %5;  τzx = %6")
+               .arg(WithUnit(given.sigmaX, unit), WithUnit(given.sigmaY, unit), WithUnit(given.sigmaZ, unit),
+                    WithUnit(given.tauXY, unit), WithUnit(given.tauYZ, unit), WithUnit(given.tauZX, unit)) +
+           QCoreApplication::translate("Protocol", ";  нормаль площадки: l = %1, m = %2, n = %3")
+               .arg(Text(given.normal[0]), Text(given.normal[1]), Text(given.normal[2]));
+}
+
+void AddCircles(std::vector<Block>& blocks, const Page& page, const PageDiagram& circles, const std::string& unit) {
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Круги Мора")));
+    const QRectF area(0, 0, page.width * kDiagramShare, page.width * kDiagramShare * kDiagramAspect);
+    BlockBuilder builder(page);
+    builder.Add(area.height(), [&circles, &page, area](QPainter& painter, qreal top) {
+        InScreenPixels(painter, page, area.translated(0, top), [&](const QRectF& inPixels) {
+            PageDiagramPainting::Paint(painter, inPixels, circles, ScreenFont(kDiagramFontPx));
+        });
+    });
+    builder.Space(kUnderSectionTitlePt * 2);
+    const ProtocolTable coordinates = CoordinatesTable(page, circles, unit);
+    builder.Add(coordinates.Height(),
+                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
+    blocks.push_back(builder.Take());
+}
+
+}  // namespace
+
+ProtocolSpatial Of(const SpatialTexts& spatial, const Calculation& calculation, const DisplaySettings& settings) {
+    ProtocolSpatial page;
+    page.given = spatial;
+    const SpatialReading reading = SpatialAnalyses::Read(spatial);
+    if (!reading.analysis) {
+        page.problem = reading.message;
+        return page;
+    }
+    const SpatialAnalysis& analysis = *reading.analysis;
+    // What a value that does not fit leaves out is said by the window; the page keeps what it can write.
+    try {
+        page.results = SpatialReport::Lines(analysis, settings, StressUnits::Symbol(calculation.unit));
+    } catch (const ArithmeticError& error) {
+        page.results.clear();
+        page.problem = error.what();
+        return page;
+    }
+    const ProtocolTexts& header = calculation.protocol;
+    try {
+        if (header.strengthCheck)
+            page.strength = StrengthOf(analysis, calculation.material, settings, calculation.unit);
+    } catch (const ArithmeticError&) {
+        page.strength.reset();
+    }
+    return page;
+}
+
+void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolSpatial& spatial, const std::string& unit) {
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Объёмное напряжённое состояние"));
+    title.startsPage = true;
+    blocks.push_back(std::move(title));
+    BlockBuilder data(page);
+    data.Line(DataLine(spatial.given, unit), SansFont(kBodyPt));
+    blocks.push_back(data.Take());
+
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
+    BlockBuilder results(page);
+    if (!spatial.problem.empty()) results.Line(Text(spatial.problem), SansFont(kBodyPt));
+    for (const std::string& line : spatial.results) {
+        results.Line(Text(line), SansFont(kBodyPt));
+        results.Space(2);
+    }
+    blocks.push_back(results.Take());
+    if (spatial.circles) AddCircles(blocks, page, *spatial.circles, unit);
+    if (spatial.strength) {
+        AddStrength(blocks, page, *spatial.strength, unit,
+                    QCoreApplication::translate("Protocol", "Проверка прочности в объёмном напряжённом состоянии"),
+                    false);
+    }
+    if (!spatial.solution.empty()) {
+        AddSolution(blocks, page, spatial.solution,
+                    QCoreApplication::translate("Protocol", "Решение по шагам: объёмное напряжённое состояние"), false);
+    }
+}
+
+}  // namespace tensora::SpatialProtocol
