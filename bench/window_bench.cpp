@@ -194,6 +194,36 @@ void BM_KeystrokeWithEveryView(benchmark::State& bench) {
 }
 BENCHMARK(BM_KeystrokeWithEveryView);
 
+// A digit typed after "-65" in the spatial window's σz and then deleted, one keystroke an iteration: the window
+// reads its fields, solves, writes its results and steps, checks the strength and repaints, every iteration.
+void BM_KeystrokeInSpatialWindow(benchmark::State& bench) {
+    ShownWindow shown;
+    Trigger(shown, {"miSpatialState"});
+    QWidget* spatial = shown.window->findChild<QWidget*>(QStringLiteral("SpatialWindow"));
+    auto* sigmaZ = spatial->findChild<QLineEdit*>(QStringLiteral("edSigmaZ"));
+    PaintCounter results(*spatial->findChild<QWidget*>(QStringLiteral("teSpatialResults")));
+    spatial->activateWindow();
+    sigmaZ->setFocus();
+    sigmaZ->end(false);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : bench) {
+        typed = !typed;
+        if (typed) {
+            QTest::sendKeyEvent(QTest::Click, sigmaZ, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, sigmaZ, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+    bench.counters["resultsPaints"] = benchmark::Counter(results.paints, benchmark::Counter::kAvgIterations);
+    if (sigmaZ->text() != (typed ? QStringLiteral("-655") : QStringLiteral("-65")))
+        bench.SkipWithError("the keys did not reach the field");
+    if (results.paints < bench.iterations()) bench.SkipWithError("an iteration did not repaint the results");
+    if (shown.boxes.shown != 0) bench.SkipWithError("a message box appeared");
+}
+BENCHMARK(BM_KeystrokeInSpatialWindow);
+
 // One frame of the animation of α with the element shown: the angle field written as the animation writes it,
 // and the recalculation's paints flushed. The frame's budget is 16 ms.
 void BM_AnimationFrame(benchmark::State& bench) {

@@ -34,7 +34,8 @@ constexpr int TextRows = 16;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The results' scripts need no shaping: skipping it makes new results cheaper to lay out.
+// The window's scripts need no shaping: skipping it makes every new result cheaper to lay out, in the text, the
+// labels and the table alike.
 QFont UnshapedFont(QFont font) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
@@ -59,7 +60,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
       m_strengthMessage(new QLabel(this)),
       m_table(new TheoriesTable(this)) {
     setObjectName(QStringLiteral("SpatialWindow"));
-    setFont(DialogFont());
+    setFont(UnshapedFont(DialogFont()));
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QLatin1String(FieldNames[i]));
@@ -73,7 +74,6 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
         connect(field, &QLineEdit::textChanged, this, &SpatialWindow::Refresh);
         connect(field, &QLineEdit::textEdited, this, &SpatialWindow::TextsEdited);
     }
-    m_lines->setFont(UnshapedFont(font()));
     SetTexts(texts);
     connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
     connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);

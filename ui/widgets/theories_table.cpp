@@ -51,6 +51,10 @@ void TheoriesTable::RetranslateUi(StressUnit unit) {
     }
 }
 
+bool TheoriesTable::NeedsWidth(int row, int column) const {
+    return sizeHintForIndex(model()->index(row, column)).width() > columnWidth(column);
+}
+
 bool TheoriesTable::SetCell(int row, int column, const QString& text) {
     QTableWidgetItem* cell = item(row, column);
     if (cell->text() == text) return false;
@@ -65,7 +69,7 @@ void TheoriesTable::Clear() {
 }
 
 void TheoriesTable::ShowRows(const std::vector<StrengthRow>& rows) {
-    std::set<int> changedColumns;
+    std::set<int> widerColumns;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const StrengthRow& cells = rows[static_cast<std::size_t>(row)];
         const QStringList texts{Text(cells.theory),
@@ -75,16 +79,17 @@ void TheoriesTable::ShowRows(const std::vector<StrengthRow>& rows) {
                                 Text(cells.utilisationPercent),
                                 Text(cells.verdict)};
         for (int column = 0; column < texts.size(); ++column) {
-            if (SetCell(row, column, texts[column])) changedColumns.insert(column);
+            if (SetCell(row, column, texts[column]) && NeedsWidth(row, column)) widerColumns.insert(column);
         }
         const QColor verdictColour = ToQColor(cells.holds ? Colours::Green : Colours::Red);
         if (item(row, VerdictColumn)->foreground().color() != verdictColour) {
             item(row, VerdictColumn)->setForeground(verdictColour);
         }
     }
-    // Only the columns whose texts changed are measured again, once a refresh rather than at every cell.
-    for (const int column : changedColumns) resizeColumnToContents(column);
-    if (!changedColumns.empty()) FitWindow();
+    // Only the columns a new text is too wide for are measured again, once a refresh rather than at every cell:
+    // while the user types, a column widens for longer numbers and does not narrow for shorter ones.
+    for (const int column : widerColumns) resizeColumnToContents(column);
+    if (!widerColumns.empty()) FitWindow();
 }
 
 void TheoriesTable::Remeasure() {

@@ -10,7 +10,7 @@ namespace tensora {
 
 // The five strength theories' check as a table: theory, formula, σэкв, [σ], utilisation and the verdict in green
 // or red, the stress columns titled in the calculation's unit. Its cells are made once; a refresh sets only the
-// texts that differ and measures again only the columns whose texts changed, so that a keystroke costs little.
+// texts that differ and measures again only the columns they are too wide for, so that a keystroke costs little.
 class TheoriesTable : public QTableWidget {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
 private:
     // False when the cell already shows the text.
     bool SetCell(int row, int column, const QString& text);
+    // Whether the cell's text is wider than its column.
+    bool NeedsWidth(int row, int column) const;
 };
 
 }  // namespace tensora
