@@ -1,6 +1,7 @@
 #include "ui/output/page_diagram_painting.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,28 @@
 #include "ui/output/gui_colours.h"
 
 namespace tensora::PageDiagramPainting {
+
+Mapping::Mapping(const PageDiagram& d, const QRectF& area) {
+    const double width = std::max(d.sigmaHigh - d.sigmaLow, 1e-300);
+    const double height = std::max(d.tauHigh - d.tauLow, 1e-300);
+    m_scale = std::min(area.width() / width, area.height() / height);
+    m_sigmaMiddle = d.sigmaLow / 2 + d.sigmaHigh / 2;
+    m_tauMiddle = d.tauLow / 2 + d.tauHigh / 2;
+    m_centre = area.center();
+}
+
+void Mapping::ZoomAbout(QPointF fixed, double factor) {
+    const auto [sigma, tau] = StressAt(fixed);
+    m_scale *= factor;
+    m_sigmaMiddle = sigma - (fixed.x() - m_centre.x()) / m_scale;
+    m_tauMiddle = tau + (fixed.y() - m_centre.y()) / m_scale;
+}
+
+void Mapping::Pan(QPointF by) {
+    m_sigmaMiddle -= by.x() / m_scale;
+    m_tauMiddle += by.y() / m_scale;
+}
+
 namespace {
 
 constexpr qreal kCirclePen = 1.6, kLinePen = 1.1, kAxisPen = 1, kFramePen = 0.7;
@@ -18,27 +41,6 @@ constexpr qreal kMarkerRadius = 2.8, kArrowLength = 8, kArrowHalfWidth = 3, kLab
 constexpr qreal kLabelStep = 3;
 constexpr int kMaxLabelSteps = 30;
 const QColor kAxisColour = ToQColor(Colours::Navy);
-
-// Stress coordinates to the area's: one scale for both, the diagram's box centred.
-class Mapping {
-public:
-    Mapping(const PageDiagram& d, const QRectF& area) {
-        const double width = std::max(d.sigmaHigh - d.sigmaLow, 1e-300);
-        const double height = std::max(d.tauHigh - d.tauLow, 1e-300);
-        m_scale = std::min(area.width() / width, area.height() / height);
-        m_sigmaMiddle = d.sigmaLow / 2 + d.sigmaHigh / 2;
-        m_tauMiddle = d.tauLow / 2 + d.tauHigh / 2;
-        m_centre = area.center();
-    }
-    QPointF operator()(double sigma, double tau) const {
-        return m_centre + QPointF((sigma - m_sigmaMiddle) * m_scale, -(tau - m_tauMiddle) * m_scale);
-    }
-    qreal Length(double stress) const { return stress * m_scale; }
-
-private:
-    double m_scale = 1, m_sigmaMiddle = 0, m_tauMiddle = 0;
-    QPointF m_centre;
-};
 
 QPen PenOf(Colour colour, PageLineStyle style, qreal width) {
     QPen pen(ToQColor(colour), width);
@@ -128,13 +130,32 @@ QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<Q
     return place;
 }
 
+// Inside the outer circle and outside the inner ones: the inner circles lie within the outer and apart from each
+// other, so that the odd-even rule leaves them out.
+void ShadeRegion(QPainter& painter, const PageShadedRegion& region, const Mapping& map) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const qreal outer = map.Length(region.outerRadius);
+    path.addEllipse(map(region.outerCentre, 0), outer, outer);
+    for (const auto& [centre, radius] : region.holes) {
+        const qreal inner = map.Length(radius);
+        path.addEllipse(map(centre, 0), inner, inner);
+    }
+    painter.fillPath(path, ToQColor(region.fill));
+}
+
 }  // namespace
 
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagram& d, const QFont& font) {
+    return Paint(painter, area, d, font, Mapping(d, area));
+}
+
+std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagram& d, const QFont& font,
+                          const Mapping& map) {
     painter.save();
     painter.fillRect(area, Qt::white);
     painter.setClipRect(area);
-    const Mapping map(d, area);
+    if (d.shadedRegion) ShadeRegion(painter, *d.shadedRegion, map);
     const std::vector<QRectF> axisNames = Axes(painter, area, d, map, font);
     painter.setBrush(Qt::NoBrush);
     for (const PageCircle& circle : d.circles) {
