@@ -59,7 +59,7 @@ PageDiagram Build(const StressResult& r, bool threeCircles, const DisplaySetting
     // Named as the window names them by their symbols, in the order it labels them.
     for (const DiagramPoint& point : DiagramPoints::List(r, settings, {threeCircles, PointLabels::Symbols})) {
         diagram.points.push_back({point.name, point.sigma, point.tau, NumberText::WriteGeneral(point.sigma, settings),
-                                  NumberText::WriteGeneral(point.tau, settings), point.colour});
+                                  NumberText::WriteGeneral(point.tau, settings), point.colour, std::nullopt});
     }
     return diagram;
 }

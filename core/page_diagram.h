@@ -42,6 +42,9 @@ struct PagePoint {
     double sigma = 0, tau = 0;
     std::string sigmaText, tauText;
     Colour colour;
+    // The way its name goes first, σ and τ as on the diagram (σ to the right, τ up); none: away from the first
+    // circle's centre.
+    std::optional<std::pair<double, double>> nameWay;
 };
 
 struct PageDiagram {
@@ -53,6 +56,8 @@ struct PageDiagram {
     // not to shrink the circles much, and then the τ axis is drawn.
     double sigmaLow = 0, sigmaHigh = 0, tauLow = 0, tauHigh = 0;
     bool showsTauAxis = false;
+    // The names keep clear of every point's marker too, where small circles crowd their points together.
+    bool namesClearOfMarkers = false;
 };
 
 namespace PageDiagrams {

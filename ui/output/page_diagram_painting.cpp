@@ -110,11 +110,10 @@ std::optional<QRectF> NameToward(QPointF point, QPointF way, QSizeF size, const 
     return place;
 }
 
-// Beyond the point, away from the circle's centre (below and to the right at the centre itself); where that way
-// leads out of the area or onto other names, the ways turned from it by 45° at a time in turn; in the end the first
-// way's place, kept within the area.
-QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<QRectF>& placed, const QRectF& area) {
-    QPointF away = point - centre;
+// Beyond the point `away` (below and to the right when that is no way); where that way leads out of the area or onto
+// other names, the ways turned from it by 45° at a time in turn; in the end the first way's place, kept within the
+// area.
+QRectF PlaceName(QPointF point, QPointF away, QSizeF size, const std::vector<QRectF>& placed, const QRectF& area) {
     const qreal length = std::hypot(away.x(), away.y());
     away = length > 0.5 ? away / length : QPointF(0.6, 0.8);
     const qreal angle = std::atan2(away.y(), away.x());
@@ -179,12 +178,21 @@ std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagr
     const QFontMetricsF metrics(font);
     const QPointF centre = d.circles.empty() ? area.center() : map(d.circles.front().centre, 0);
     std::vector<QRectF> placed = axisNames;
+    if (d.namesClearOfMarkers) {
+        for (const PagePoint& point : d.points) {
+            const QPointF at = map(point.sigma, point.tau);
+            placed.emplace_back(at - QPointF(kMarkerRadius, kMarkerRadius),
+                                QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius));
+        }
+    }
     std::vector<QRectF> names;
     for (const PagePoint& point : d.points) {
         const QString name = QString::fromStdString(point.name);
         const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
-        placed.push_back(PlaceName(map(point.sigma, point.tau), centre, size, placed, area));
-        names.push_back(placed.back());
+        const QPointF at = map(point.sigma, point.tau);
+        const QPointF away = point.nameWay ? QPointF(point.nameWay->first, -point.nameWay->second) : at - centre;
+        names.push_back(PlaceName(at, away, size, placed, area));
+        placed.push_back(names.back());
         // On white, so that the lines it crosses do not strike it through.
         painter.fillRect(names.back(), Qt::white);
         painter.setPen(Qt::black);
