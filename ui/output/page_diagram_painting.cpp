@@ -130,7 +130,8 @@ QRectF PlaceName(QPointF point, QPointF away, QSizeF size, const std::vector<QRe
 }
 
 // Inside the outer circle and outside the inner ones: the inner circles lie within the outer and apart from each
-// other, so that the odd-even rule leaves them out.
+// other, so that the odd-even rule leaves them out. Filled without antialiasing, which costs more than the rest of
+// the diagram on a screen: the circles' pens cover the fill's edges, within half a pixel of them.
 void ShadeRegion(QPainter& painter, const PageShadedRegion& region, const Mapping& map) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -140,7 +141,10 @@ void ShadeRegion(QPainter& painter, const PageShadedRegion& region, const Mappin
         const qreal inner = map.Length(radius);
         path.addEllipse(map(centre, 0), inner, inner);
     }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(path, ToQColor(region.fill));
+    painter.restore();
 }
 
 }  // namespace

@@ -40,9 +40,15 @@ QSize SpatialDiagramView::sizeHint() const {
     return {line * kPreferredWidthLines, line * kPreferredHeightLines};
 }
 
+// The axes moved onto the middles of pixels, so that their one-pixel lines stay sharp at a whole scale factor.
 void SpatialDiagramView::Fit() {
     m_movedByUser = false;
-    if (m_diagram) m_mapping.emplace(*m_diagram, QRectF(rect()));
+    if (!m_diagram) return;
+    m_mapping.emplace(*m_diagram, QRectF(rect()));
+    const QPointF origin = (*m_mapping)(0, 0);
+    if (std::isfinite(origin.x()) && std::isfinite(origin.y())) {
+        m_mapping->Pan(QPointF(std::floor(origin.x()) + 0.5 - origin.x(), std::floor(origin.y()) + 0.5 - origin.y()));
+    }
 }
 
 void SpatialDiagramView::ReportCursor(QPointF position) {
