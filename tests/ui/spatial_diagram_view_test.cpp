@@ -1,11 +1,13 @@
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/spatial_analysis.h"
@@ -158,6 +160,71 @@ private slots:
         const std::optional<QPointF> original = GreenMarker(*m_view);
         QVERIFY(original.has_value());
         QVERIFY(std::hypot(marker->x() - original->x(), marker->y() - original->y()) < 1);
+    }
+
+    // Pale between the largest circle and the two smaller, white inside the smaller and outside the largest; the
+    // places worked out from the fitted box, at σ = the largest circle's centre and in the middle of σ1 – σ2.
+    void theRegionOfAllPlanesIsShaded() {
+        const PageDiagram diagram = PublishedDiagram();
+        m_view->SetDiagram(diagram);
+        const QImage image = m_view->grab().toImage();
+        const double scale =
+            std::min(600 / (diagram.sigmaHigh - diagram.sigmaLow), 400 / (diagram.tauHigh - diagram.tauLow));
+        const double sigmaMiddle = (diagram.sigmaLow + diagram.sigmaHigh) / 2;
+        const auto pixel = [&](double sigma, double tau) {
+            const QPointF at(300 + (sigma - sigmaMiddle) * scale, 200 - tau * scale);
+            return image.pixelColor((at * image.devicePixelRatio()).toPoint());
+        };
+        const PageCircle &largest = diagram.circles[0], &first = diagram.circles[1];
+        // The smaller circle's height under the largest one's top.
+        const double below =
+            std::sqrt(first.radius * first.radius - (largest.centre - first.centre) * (largest.centre - first.centre));
+        const QColor shaded = pixel(largest.centre, (largest.radius + below) / 2);
+        QVERIFY2(shaded != QColor(Qt::white) && shaded.lightness() > 200, qPrintable(shaded.name()));
+        QCOMPARE(pixel(largest.centre, -(largest.radius + below) / 2), shaded);
+        QCOMPARE(pixel(first.centre, first.radius / 2), QColor(Qt::white));
+        QCOMPARE(pixel(largest.centre, -largest.radius * 1.08), QColor(Qt::white));
+    }
+
+    // The names lie within the area and cover neither one another nor any point's marker, even where small
+    // circles crowd their points together.
+    void theNamesKeepClearOfTheMarkers_data() {
+        QTest::addColumn<QStringList>("tensor");
+        QTest::newRow("published") << QStringList{"-55", "20", "-65", "30", "-25", "-10"};
+        QTest::newRow("σ2 near σ3") << QStringList{"100", "-20", "-21", "0", "0", "0"};
+        QTest::newRow("σ1 near σ2") << QStringList{"100", "99", "-50", "0", "0", "0"};
+        QTest::newRow("σ2 = σ3") << QStringList{"100", "-20", "-20", "0", "0", "0"};
+        QTest::newRow("about zero") << QStringList{"1", "0", "-1", "0", "0", "0"};
+    }
+    void theNamesKeepClearOfTheMarkers() {
+        QFETCH(QStringList, tensor);
+        SpatialTexts texts{"", "", "", "", "", "", {"1", "2", "3"}};
+        std::string* fields[] = {&texts.sigmaX, &texts.sigmaY, &texts.sigmaZ, &texts.tauXY, &texts.tauYZ, &texts.tauZX};
+        for (int i = 0; i < 6; ++i) *fields[i] = tensor[i].toStdString();
+        const SpatialReading reading = SpatialAnalyses::Read(texts);
+        QVERIFY(reading.analysis.has_value());
+        const PageDiagram diagram = SpatialDiagrams::Build(*reading.analysis, DefaultDisplaySettings);
+        const QRectF area(0, 0, 480, 320);
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QFont font;
+        font.setPixelSize(13);
+        std::vector<QRectF> names;
+        {
+            QPainter painter(&image);
+            names = PageDiagramPainting::Paint(painter, area, diagram, font);
+        }
+        QCOMPARE(names.size(), diagram.points.size());
+        const PageDiagramPainting::Mapping map(diagram, area);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = diagram.points[i].name;
+            QVERIFY2(area.contains(names[i]), name.c_str());
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const QPointF marker = map(diagram.points[j].sigma, diagram.points[j].tau);
+                QVERIFY2(!names[i].intersects(QRectF(marker - QPointF(2, 2), QSizeF(4, 4))),
+                         (name + " / marker " + diagram.points[j].name).c_str());
+                if (j < i) QVERIFY2(!names[i].intersects(names[j]), (name + " / " + diagram.points[j].name).c_str());
+            }
+        }
     }
 
     // No diagram: a white view, and the cursor over it reads nothing.
