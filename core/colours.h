@@ -14,6 +14,9 @@ inline constexpr Colour Black{0, 0, 0}, Green{0, 128, 0}, Red{255, 0, 0}, Blue{0
     Navy{0, 0, 128}, Gray{128, 128, 128};
 // The three circles and their points: darker than Gray, so that a thin outline stays legible in grey print.
 inline constexpr Colour DarkGray{96, 96, 96};
+// The region of all planes of a spatial state: pale enough for the circles and names over it to stay legible, and a
+// light grey in grey print.
+inline constexpr Colour PaleBlue{214, 228, 246};
 }  // namespace Colours
 
 }  // namespace tensora

@@ -18,6 +18,8 @@ constexpr double kMargin = 0.12;
 // The origin is taken into the view when it lies within this many diameters of the circles.
 constexpr double kOriginReach = 0.6;
 
+}  // namespace
+
 void Fit(PageDiagram& diagram, double low, double high) {
     const double half = Checked::StoreDouble((Number(high) - low) * 0.5L);
     const double diameter = Checked::StoreDouble(Number(half) * 2);
@@ -29,8 +31,6 @@ void Fit(PageDiagram& diagram, double low, double high) {
     diagram.tauHigh = Checked::StoreDouble(Number(half) + margin);
     diagram.tauLow = -diagram.tauHigh;
 }
-
-}  // namespace
 
 PageDiagram Build(const StressResult& r, bool threeCircles, const DisplaySettings& settings) {
     PageDiagram diagram;
@@ -59,7 +59,7 @@ PageDiagram Build(const StressResult& r, bool threeCircles, const DisplaySetting
     // Named as the window names them by their symbols, in the order it labels them.
     for (const DiagramPoint& point : DiagramPoints::List(r, settings, {threeCircles, PointLabels::Symbols})) {
         diagram.points.push_back({point.name, point.sigma, point.tau, NumberText::WriteGeneral(point.sigma, settings),
-                                  NumberText::WriteGeneral(point.tau, settings), point.colour});
+                                  NumberText::WriteGeneral(point.tau, settings), point.colour, std::nullopt});
     }
     return diagram;
 }

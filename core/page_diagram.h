@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,22 +28,36 @@ struct PagePolyline {
     PageLineStyle style = PageLineStyle::Solid;
 };
 
+// The region of all planes of a spatial state: inside the outer circle and outside the inner ones, filled below the
+// circles and the lines.
+struct PageShadedRegion {
+    double outerCentre = 0, outerRadius = 0;
+    std::vector<std::pair<double, double>> holes;  // centre and radius
+    Colour fill;
+};
+
 // A point named by its meaning, with its coordinates in the program's number format.
 struct PagePoint {
     std::string name;
     double sigma = 0, tau = 0;
     std::string sigmaText, tauText;
     Colour colour;
+    // The way its name goes first, σ and τ as on the diagram (σ to the right, τ up); none: away from the first
+    // circle's centre.
+    std::optional<std::pair<double, double>> nameWay;
 };
 
 struct PageDiagram {
     std::vector<PageCircle> circles;
     std::vector<PagePolyline> lines;
     std::vector<PagePoint> points;
+    std::optional<PageShadedRegion> shadedRegion;
     // The box the view fits, with a margin about the circles; it holds the origin when the origin is near enough
     // not to shrink the circles much, and then the τ axis is drawn.
     double sigmaLow = 0, sigmaHigh = 0, tauLow = 0, tauHigh = 0;
     bool showsTauAxis = false;
+    // The names keep clear of every point's marker too, where small circles crowd their points together.
+    bool namesClearOfMarkers = false;
 };
 
 namespace PageDiagrams {
@@ -53,6 +68,9 @@ namespace PageDiagrams {
 // X and from X1 through the pole to Y1, the points; with `threeCircles` also the circles of σ1 − σ2 and σ2 − σ3
 // and the point of τmax абс on the largest. Throws ArithmeticError where a coordinate overflows.
 PageDiagram Build(const StressResult& result, bool threeCircles, const DisplaySettings& settings);
+// The box about circles that span σ from `low` to `high`, as Build fits it. Throws ArithmeticError where a bound
+// overflows.
+void Fit(PageDiagram& diagram, double low, double high);
 
 }  // namespace PageDiagrams
 }  // namespace tensora

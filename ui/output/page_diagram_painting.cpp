@@ -1,6 +1,7 @@
 #include "ui/output/page_diagram_painting.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,28 @@
 #include "ui/output/gui_colours.h"
 
 namespace tensora::PageDiagramPainting {
+
+Mapping::Mapping(const PageDiagram& d, const QRectF& area) {
+    const double width = std::max(d.sigmaHigh - d.sigmaLow, 1e-300);
+    const double height = std::max(d.tauHigh - d.tauLow, 1e-300);
+    m_scale = std::min(area.width() / width, area.height() / height);
+    m_sigmaMiddle = d.sigmaLow / 2 + d.sigmaHigh / 2;
+    m_tauMiddle = d.tauLow / 2 + d.tauHigh / 2;
+    m_centre = area.center();
+}
+
+void Mapping::ZoomAbout(QPointF fixed, double factor) {
+    const auto [sigma, tau] = StressAt(fixed);
+    m_scale *= factor;
+    m_sigmaMiddle = sigma - (fixed.x() - m_centre.x()) / m_scale;
+    m_tauMiddle = tau + (fixed.y() - m_centre.y()) / m_scale;
+}
+
+void Mapping::Pan(QPointF by) {
+    m_sigmaMiddle -= by.x() / m_scale;
+    m_tauMiddle += by.y() / m_scale;
+}
+
 namespace {
 
 constexpr qreal kCirclePen = 1.6, kLinePen = 1.1, kAxisPen = 1, kFramePen = 0.7;
@@ -18,27 +41,6 @@ constexpr qreal kMarkerRadius = 2.8, kArrowLength = 8, kArrowHalfWidth = 3, kLab
 constexpr qreal kLabelStep = 3;
 constexpr int kMaxLabelSteps = 30;
 const QColor kAxisColour = ToQColor(Colours::Navy);
-
-// Stress coordinates to the area's: one scale for both, the diagram's box centred.
-class Mapping {
-public:
-    Mapping(const PageDiagram& d, const QRectF& area) {
-        const double width = std::max(d.sigmaHigh - d.sigmaLow, 1e-300);
-        const double height = std::max(d.tauHigh - d.tauLow, 1e-300);
-        m_scale = std::min(area.width() / width, area.height() / height);
-        m_sigmaMiddle = d.sigmaLow / 2 + d.sigmaHigh / 2;
-        m_tauMiddle = d.tauLow / 2 + d.tauHigh / 2;
-        m_centre = area.center();
-    }
-    QPointF operator()(double sigma, double tau) const {
-        return m_centre + QPointF((sigma - m_sigmaMiddle) * m_scale, -(tau - m_tauMiddle) * m_scale);
-    }
-    qreal Length(double stress) const { return stress * m_scale; }
-
-private:
-    double m_scale = 1, m_sigmaMiddle = 0, m_tauMiddle = 0;
-    QPointF m_centre;
-};
 
 QPen PenOf(Colour colour, PageLineStyle style, qreal width) {
     QPen pen(ToQColor(colour), width);
@@ -108,11 +110,10 @@ std::optional<QRectF> NameToward(QPointF point, QPointF way, QSizeF size, const 
     return place;
 }
 
-// Beyond the point, away from the circle's centre (below and to the right at the centre itself); where that way
-// leads out of the area or onto other names, the ways turned from it by 45° at a time in turn; in the end the first
-// way's place, kept within the area.
-QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<QRectF>& placed, const QRectF& area) {
-    QPointF away = point - centre;
+// Beyond the point `away` (below and to the right when that is no way); where that way leads out of the area or onto
+// other names, the ways turned from it by 45° at a time in turn; in the end the first way's place, kept within the
+// area.
+QRectF PlaceName(QPointF point, QPointF away, QSizeF size, const std::vector<QRectF>& placed, const QRectF& area) {
     const qreal length = std::hypot(away.x(), away.y());
     away = length > 0.5 ? away / length : QPointF(0.6, 0.8);
     const qreal angle = std::atan2(away.y(), away.x());
@@ -128,13 +129,36 @@ QRectF PlaceName(QPointF point, QPointF centre, QSizeF size, const std::vector<Q
     return place;
 }
 
+// Inside the outer circle and outside the inner ones: the inner circles lie within the outer and apart from each
+// other, so that the odd-even rule leaves them out. Filled without antialiasing, which costs more than the rest of
+// the diagram on a screen: the circles' pens cover the fill's edges, within half a pixel of them.
+void ShadeRegion(QPainter& painter, const PageShadedRegion& region, const Mapping& map) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const qreal outer = map.Length(region.outerRadius);
+    path.addEllipse(map(region.outerCentre, 0), outer, outer);
+    for (const auto& [centre, radius] : region.holes) {
+        const qreal inner = map.Length(radius);
+        path.addEllipse(map(centre, 0), inner, inner);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(path, ToQColor(region.fill));
+    painter.restore();
+}
+
 }  // namespace
 
 std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagram& d, const QFont& font) {
+    return Paint(painter, area, d, font, Mapping(d, area));
+}
+
+std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagram& d, const QFont& font,
+                          const Mapping& map) {
     painter.save();
     painter.fillRect(area, Qt::white);
     painter.setClipRect(area);
-    const Mapping map(d, area);
+    if (d.shadedRegion) ShadeRegion(painter, *d.shadedRegion, map);
     const std::vector<QRectF> axisNames = Axes(painter, area, d, map, font);
     painter.setBrush(Qt::NoBrush);
     for (const PageCircle& circle : d.circles) {
@@ -158,12 +182,21 @@ std::vector<QRectF> Paint(QPainter& painter, const QRectF& area, const PageDiagr
     const QFontMetricsF metrics(font);
     const QPointF centre = d.circles.empty() ? area.center() : map(d.circles.front().centre, 0);
     std::vector<QRectF> placed = axisNames;
+    if (d.namesClearOfMarkers) {
+        for (const PagePoint& point : d.points) {
+            const QPointF at = map(point.sigma, point.tau);
+            placed.emplace_back(at - QPointF(kMarkerRadius, kMarkerRadius),
+                                QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius));
+        }
+    }
     std::vector<QRectF> names;
     for (const PagePoint& point : d.points) {
         const QString name = QString::fromStdString(point.name);
         const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
-        placed.push_back(PlaceName(map(point.sigma, point.tau), centre, size, placed, area));
-        names.push_back(placed.back());
+        const QPointF at = map(point.sigma, point.tau);
+        const QPointF away = point.nameWay ? QPointF(point.nameWay->first, -point.nameWay->second) : at - centre;
+        names.push_back(PlaceName(at, away, size, placed, area));
+        placed.push_back(names.back());
         // On white, so that the lines it crosses do not strike it through.
         painter.fillRect(names.back(), Qt::white);
         painter.setPen(Qt::black);
