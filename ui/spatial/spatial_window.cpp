@@ -12,10 +12,12 @@
 
 #include "core/colours.h"
 #include "core/errors.h"
+#include "core/spatial_diagram.h"
 #include "core/spatial_report.h"
 #include "core/strength_report.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/spatial/spatial_diagram_view.h"
 #include "ui/widgets/field_marks.h"
 #include "ui/widgets/lines_view.h"
 #include "ui/widgets/theories_table.h"
@@ -56,6 +58,8 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
       m_messageLabel(new QLabel(this)),
       m_scroll(new QScrollArea(this)),
       m_lines(new LinesView),
+      m_diagram(new SpatialDiagramView(this)),
+      m_cursorLabel(new QLabel(this)),
       m_principalLabel(new QLabel(this)),
       m_strengthMessage(new QLabel(this)),
       m_table(new TheoriesTable(this)) {
@@ -76,6 +80,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
     }
     SetTexts(texts);
     connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
+    connect(m_diagram, &SpatialDiagramView::CursorAt, this, &SpatialWindow::ShowCursor);
     connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);
     connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::Refresh);
     // The digits are the display settings', which a recalculation takes up.
@@ -98,6 +103,7 @@ void SpatialWindow::BuildLayout() {
     m_principalLabel->setObjectName(QStringLiteral("lbPrincipal"));
     m_table->setObjectName(QStringLiteral("twTheories"));
     m_lines->setObjectName(QStringLiteral("teSpatialResults"));
+    m_cursorLabel->setObjectName(QStringLiteral("lbSpatialCursor"));
     SetPaletteColour(*m_lines, QPalette::Base, MenuBackground());
     m_scroll->setWidget(m_lines);
     m_scroll->setWidgetResizable(true);
@@ -120,7 +126,13 @@ void SpatialWindow::BuildLayout() {
     layout->addLayout(fields);
     layout->addLayout(fromPlane);
     layout->addWidget(m_messageLabel);
-    layout->addWidget(m_scroll, 1);
+    auto* circles = new QVBoxLayout;
+    circles->addWidget(m_diagram, 1);
+    circles->addWidget(m_cursorLabel);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_scroll, 1);
+    middle->addLayout(circles, 1);
+    layout->addLayout(middle, 1);
     layout->addWidget(m_strengthMessage);
     layout->addWidget(m_principalLabel);
     layout->addWidget(m_table);
@@ -199,6 +211,7 @@ void SpatialWindow::Refresh() {
 void SpatialWindow::ShowProblem(const QString& message) {
     FieldMarks::SetText(*m_messageLabel, message);
     m_lines->SetLines({});
+    m_diagram->SetDiagram(std::nullopt);
     FieldMarks::SetText(*m_principalLabel, QString());
     FieldMarks::SetText(*m_strengthMessage, QString());
     m_table->Clear();
@@ -208,6 +221,7 @@ void SpatialWindow::ShowAnalysis(const SpatialAnalysis& analysis) {
     const std::string unit = StressUnits::Symbol(m_session.Content().unit);
     QStringList lines;
     for (const std::string& line : SpatialReport::Lines(analysis, m_settings, unit)) lines << Text(line);
+    m_diagram->SetDiagram(SpatialDiagrams::Build(analysis, m_settings));
     FieldMarks::SetText(*m_messageLabel, QString());
     m_lines->SetLines(lines);
     ShowStrength(analysis);
@@ -229,6 +243,16 @@ void SpatialWindow::ShowStrength(const SpatialAnalysis& analysis) {
     FieldMarks::SetText(*m_strengthMessage, QString());
     FieldMarks::SetText(*m_principalLabel, Text(table.principalStresses));
     m_table->ShowRows(table.rows);
+}
+
+void SpatialWindow::ShowCursor(std::optional<std::pair<double, double>> sigmaTau) {
+    if (!sigmaTau) return FieldMarks::SetText(*m_cursorLabel, QString());
+    const StressUnit unit = m_session.Content().unit;
+    const auto write = [this, unit](double value) {
+        return Text(StressUnits::WithSymbol(NumberText::WriteGeneral(value, m_settings), unit));
+    };
+    FieldMarks::SetText(*m_cursorLabel,
+                        QStringLiteral("σ = %1;  τ = %2").arg(write(sigmaTau->first), write(sigmaTau->second)));
 }
 
 }  // namespace tensora

@@ -16,6 +16,7 @@ class QScrollArea;
 namespace tensora {
 
 class LinesView;
+class SpatialDiagramView;
 class TheoriesTable;
 
 // The spatial stress state at a point beside the main window: the tensor's six components and a plane's normal
@@ -53,6 +54,8 @@ private:
     void ShowAnalysis(const SpatialAnalysis& analysis);
     void ShowProblem(const QString& message);
     void ShowStrength(const SpatialAnalysis& analysis);
+    // σ and τ under the cursor over the circles, in the unit and digits; nothing when it is not over them.
+    void ShowCursor(std::optional<std::pair<double, double>> sigmaTau);
 
     const CalculationSession& m_session;
     DisplaySettings m_settings = DefaultDisplaySettings;
@@ -65,6 +68,8 @@ private:
     QLabel* m_messageLabel;
     QScrollArea* m_scroll;
     LinesView* m_lines;
+    SpatialDiagramView* m_diagram;
+    QLabel* m_cursorLabel;
     QLabel* m_principalLabel;
     QLabel* m_strengthMessage;
     TheoriesTable* m_table;
