@@ -114,11 +114,12 @@ void AddTrigonometricLines(std::vector<SolutionLine>& lines, const SpatialAnalys
     const std::array<Root, 3> roots{{{"σ1 = I1 / 3 + 2r·cos(φ / 3)", 0},
                                      {"σ2 = I1 / 3 + 2r·cos((φ + 720°) / 3)", 720},
                                      {"σ3 = I1 / 3 + 2r·cos((φ + 360°) / 3)", 360}}};
-    const std::string third = t.Value((i1 / 3).Value()) + " + 2·" + t.Value(radius.Value()) + "·";
+    const std::string centreAndRadius = t.Value((i1 / 3).Value()) + " + 2·" + t.Value(radius.Value()) + "·";
     for (std::size_t k = 0; k < roots.size(); ++k) {
         const long double angleDeg = ((phiDeg + roots[k].turnDeg) / 3).Value();
         Add(lines, Kind::Step,
-            std::string(roots[k].formula) + " = " + third + t.Trig("cos", angleDeg) + " = " + t.Stress(r.principal[k]));
+            std::string(roots[k].formula) + " = " + centreAndRadius + t.Trig("cos", angleDeg) + " = " +
+                t.Stress(r.principal[k]));
     }
 }
 
@@ -159,34 +160,36 @@ std::size_t PerpendicularTo(const SpatialAnalysis& a, std::size_t k) {
     return 0;
 }
 
-void AddDirectionLines(std::vector<SolutionLine>& lines, const SpatialAnalysis& a, const FormulaText& t) {
+// σk's system with its number put in, then its cosines, or the words for the directions of equal roots.
+void AddDirection(std::vector<SolutionLine>& lines, const SpatialAnalysis& a, std::size_t k, const FormulaText& t) {
     const StressTensor& s = a.tensor;
     const SpatialStressResult& r = a.result;
-    const bool allEqual = a.firstTwoEqual && a.lastTwoEqual;
+    const std::string i = Index(k), sigma = t.Operand(r.principal[k]);
+    const std::string l = "l" + i, m = "m" + i, n = "n" + i;
+    Add(lines, Kind::Step,
+        "σ" + i + " = " + t.Stress(r.principal[k]) + ":  (" + t.Value(s.sigmaX) + " − " + sigma + ")·" + l + " + " +
+            t.Operand(s.tauXY) + "·" + m + " + " + t.Operand(s.tauZX) + "·" + n + " = 0;  " + t.Value(s.tauXY) + "·" +
+            l + " + (" + t.Value(s.sigmaY) + " − " + sigma + ")·" + m + " + " + t.Operand(s.tauYZ) + "·" + n +
+            " = 0;  " + l + "² + " + m + "² + " + n + "² = 1");
+    const std::string cosines = l + ", " + m + ", " + n + ": ";
+    if (a.firstTwoEqual && a.lastTwoEqual) {
+        Add(lines, Kind::Step, cosines + TENSORA_TR("SpatialSteps", "любое направление"));
+    } else if (const std::size_t other = PerpendicularTo(a, k); other != 0) {
+        Add(lines, Kind::Step,
+            cosines + Texts::Fill(TENSORA_TR("SpatialSteps", "любое направление, перпендикулярное направлению σ%1"),
+                                  {Index(other - 1)}));
+    } else {
+        const Direction& d = r.directions[k];
+        Add(lines, Kind::Step,
+            l + " = " + t.Value(d[0]) + ";  " + m + " = " + t.Value(d[1]) + ";  " + n + " = " + t.Value(d[2]));
+    }
+}
+
+void AddDirectionLines(std::vector<SolutionLine>& lines, const SpatialAnalysis& a, const FormulaText& t) {
     Add(lines, Kind::Heading, TENSORA_TR("SpatialSteps", "Направления главных напряжений"));
     Add(lines, Kind::Note,
         "(σx − σk)·lk + τxy·mk + τzx·nk = 0;  τxy·lk + (σy − σk)·mk + τyz·nk = 0;  lk² + mk² + nk² = 1");
-    for (std::size_t k = 0; k < 3; ++k) {
-        const std::string i = Index(k), sigma = t.Operand(r.principal[k]);
-        const std::string l = "l" + i, m = "m" + i, n = "n" + i;
-        Add(lines, Kind::Step,
-            "σ" + i + " = " + t.Stress(r.principal[k]) + ":  (" + t.Value(s.sigmaX) + " − " + sigma + ")·" + l + " + " +
-                t.Operand(s.tauXY) + "·" + m + " + " + t.Operand(s.tauZX) + "·" + n + " = 0;  " + t.Value(s.tauXY) +
-                "·" + l + " + (" + t.Value(s.sigmaY) + " − " + sigma + ")·" + m + " + " + t.Operand(s.tauYZ) + "·" + n +
-                " = 0;  " + l + "² + " + m + "² + " + n + "² = 1");
-        const std::string cosines = l + ", " + m + ", " + n + ": ";
-        if (allEqual) {
-            Add(lines, Kind::Step, cosines + TENSORA_TR("SpatialSteps", "любое направление"));
-        } else if (const std::size_t other = PerpendicularTo(a, k); other != 0) {
-            Add(lines, Kind::Step,
-                cosines + Texts::Fill(TENSORA_TR("SpatialSteps", "любое направление, перпендикулярное направлению σ%1"),
-                                      {Index(other - 1)}));
-        } else {
-            const Direction& d = r.directions[k];
-            Add(lines, Kind::Step,
-                l + " = " + t.Value(d[0]) + ";  " + m + " = " + t.Value(d[1]) + ";  " + n + " = " + t.Value(d[2]));
-        }
-    }
+    for (std::size_t k = 0; k < 3; ++k) AddDirection(lines, a, k, t);
 }
 
 void AddShearLines(std::vector<SolutionLine>& lines, const SpatialAnalysis& a, const FormulaText& t) {

@@ -11,9 +11,9 @@
 // the answer.
 namespace tensora::SpatialSteps {
 
-// The numbers in the options' format, the unit after stress results (squared after I2, cubed after I3), the steps
-// numbered as the plane state's are. Every result is the analysis's own value; only what a step shows on the way
-// is computed here. Throws ArithmeticError where a written value does.
+// The numbers in the options' format, the unit after stress results (squared after I2 and p, cubed after I3 and
+// q), the steps numbered as the plane state's are. Every result is the analysis's own value; only what a step
+// shows on the way is computed here. Throws ArithmeticError where a written value does.
 std::vector<SolutionLine> Build(const SpatialAnalysis& analysis, const SolutionOptions& options);
 
 }  // namespace tensora::SpatialSteps

@@ -263,6 +263,19 @@ TEST(SpatialStepsEqualRootsTest, TheFirstTwoEqualArePerpendicularToTheThird) {
         << directions[6];
 }
 
+// The doubles of 0,1, 0,2 and 0,3 are themselves the principal stresses; their sum 0,6000000000000000056 is written
+// at 17 digits as 0,60000000000000001, while I1 stored as a double is 0,5999999999999999778.
+TEST(SpatialStepsCheckTest, ASumThatPartsFromI1InTheLastDigitAgreesApproximately) {
+    const SeparatorScope comma{U','};
+    const std::vector<SolutionLine> lines =
+        Steps({"0,1", "0,2", "0,3", "0", "0", "0", {"1", "0", "0"}}, {{17, 2}, "", std::nullopt});
+    const Lines principal = Section(lines, "Главные напряжения");
+    ASSERT_FALSE(principal.empty());
+    EXPECT_EQ(principal.back(),
+              "12. Проверка: σ1 + σ2 + σ3 = 0,29999999999999999 + 0,20000000000000001 + 0,10000000000000001 = "
+              "0,60000000000000001 ≈ I1 = 0,59999999999999998");
+}
+
 struct NearlyEqualCase {
     std::string_view what;
     SpatialTexts texts;
