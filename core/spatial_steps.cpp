@@ -271,8 +271,8 @@ std::vector<SolutionLine> Build(const SpatialAnalysis& analysis, const SolutionO
     AddPlaneLines(lines, analysis, t);
     if (const auto& material = options.material) {
         const auto& s = analysis.result.principal;
-        StrengthSteps::AddTheories(
-            lines, [&] { return CheckPrincipalStrength(s[0], s[1], s[2], *material); }, *material, t);
+        const auto check = [&] { return CheckPrincipalStrength(s[0], s[1], s[2], *material); };
+        StrengthSteps::AddTheories(lines, check, *material, t);
     }
     Add(lines, Kind::Answer, Answer(analysis, t));
     SolutionSteps::NumberTheSteps(lines);

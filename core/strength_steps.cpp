@@ -75,9 +75,9 @@ void AddTheoryLines(std::vector<SolutionLine>& lines, const StrengthCheck& check
 void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std::optional<MaterialLimits>& material,
          const FormulaText& t) {
     AddOrder(lines, OrderPrincipalStresses(result), t);
-    if (material)
-        AddTheories(
-            lines, [&] { return CheckStrength(result, *material); }, *material, t);
+    if (!material) return;
+    const auto check = [&] { return CheckStrength(result, *material); };
+    AddTheories(lines, check, *material, t);
 }
 
 void AddTheories(std::vector<SolutionLine>& lines, const std::function<StrengthCheck()>& makeCheck,

@@ -172,6 +172,17 @@ TEST(SpatialStepsWholeTest, WithoutAMaterialNoStrengthCheck) {
     EXPECT_TRUE(lines[lines.size() - 2].text.starts_with("32. τν = ")) << lines[lines.size() - 2].text;
 }
 
+// σ1 / [σр] = 1E150 / 1E-160 does not fit a double: the check says so and the solution goes on to its answer.
+TEST(SpatialStepsWholeTest, AStrengthCheckBeyondTheNumbersHeldIsSaidToBe) {
+    const SeparatorScope comma{U','};
+    const std::vector<SolutionLine> lines = Steps({"1E150", "0", "0", "0", "0", "0", {"1", "0", "0"}},
+                                                  {DefaultDisplaySettings, "МПа", MaterialLimits{1e-160, 1e-160, 0.3}});
+    EXPECT_EQ(Section(lines, "Проверка прочности"),
+              Lines{"Проверка не вычисляется: числа выходят за пределы представимых"});
+    EXPECT_EQ(lines.back().text,
+              "Ответ: σ1 = 1E150 МПа;  σ2 = 0 МПа;  σ3 = 0 МПа;  τmax = 5E149 МПа;  σν = 1E150 МПа;  τν = 0 МПа");
+}
+
 struct UnitCase {
     std::string_view unit;
     Lines invariants;  // I2, I3, p and q
