@@ -140,13 +140,6 @@ std::string Answer(const SolveOutcome& outcome, const FormulaText& t) {
                         t.Value(r.AlfaTM), t.Stress(r.SigmaX1), t.Stress(r.SigmaY1), t.Stress(r.TauY1X1)});
 }
 
-void NumberTheSteps(std::vector<SolutionLine>& lines) {
-    std::int64_t number = 0;
-    for (SolutionLine& line : lines) {
-        if (line.kind == Kind::Step) line.text = NumberText::WriteInteger(++number) + ". " + line.text;
-    }
-}
-
 }  // namespace
 
 std::vector<SolutionLine> Build(const SolveOutcome& outcome, std::string_view alfaText,
@@ -172,6 +165,13 @@ std::vector<SolutionLine> Build(const SolveOutcome& outcome, std::string_view al
     Add(lines, Kind::Answer, Answer(outcome, t));
     NumberTheSteps(lines);
     return lines;
+}
+
+void NumberTheSteps(std::vector<SolutionLine>& lines) {
+    std::int64_t number = 0;
+    for (SolutionLine& line : lines) {
+        if (line.kind == Kind::Step) line.text = NumberText::WriteInteger(++number) + ". " + line.text;
+    }
 }
 
 std::vector<std::string> LineTexts(const std::vector<SolutionLine>& lines) {

@@ -38,6 +38,9 @@ namespace SolutionSteps {
 // words after the steps that formed its values. Throws ArithmeticError where a written value does.
 std::vector<SolutionLine> Build(const SolveOutcome& outcome, std::string_view alfaText, const SolutionOptions& options);
 
+// Puts the next number, from 1 on, before each step's text; the other kinds stay unnumbered.
+void NumberTheSteps(std::vector<SolutionLine>& lines);
+
 // The lines' texts as the user reads and copies them: a blank line sets off each group's heading and the answer.
 std::vector<std::string> LineTexts(const std::vector<SolutionLine>& lines);
 

@@ -38,8 +38,8 @@ std::string Against(const TheoryVerdict& verdict, std::string_view allowableName
 }
 
 // Each formula with the ordered stresses put in, as the check evaluates it.
-void AddTheories(std::vector<SolutionLine>& lines, const StrengthCheck& check, const MaterialLimits& material,
-                 const FormulaText& t) {
+void AddTheoryLines(std::vector<SolutionLine>& lines, const StrengthCheck& check, const MaterialLimits& material,
+                    const FormulaText& t) {
     const std::string tension = TENSORA_TR("SolutionSteps", "[σр]");
     const std::string compression = TENSORA_TR("SolutionSteps", "[σс]");
     const VerdictWords words;
@@ -76,11 +76,17 @@ void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std
          const FormulaText& t) {
     AddOrder(lines, OrderPrincipalStresses(result), t);
     if (!material) return;
+    const auto check = [&] { return CheckStrength(result, *material); };
+    AddTheories(lines, check, *material, t);
+}
+
+void AddTheories(std::vector<SolutionLine>& lines, const std::function<StrengthCheck()>& makeCheck,
+                 const MaterialLimits& material, const FormulaText& t) {
     // Stresses near the largest a double holds may have no equivalent stress: the check then says so, as its
-    // window does, and the solution goes on to its answer.
+    // window does.
     std::vector<SolutionLine> theories;
     try {
-        AddTheories(theories, CheckStrength(result, *material), *material, t);
+        AddTheoryLines(theories, makeCheck(), material, t);
     } catch (const ArithmeticError&) {
         theories = {{Kind::Heading, TENSORA_TR("SolutionSteps", "Проверка прочности")},
                     {Kind::Note,

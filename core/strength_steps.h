@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,5 +16,11 @@ namespace tensora::StrengthSteps {
 // Throws ArithmeticError where the order's τmax абс does.
 void Add(std::vector<SolutionLine>& lines, const StressResult& result, const std::optional<MaterialLimits>& material,
          const FormulaText& t);
+
+// Each theory's equivalent stress for the check that `makeCheck` makes, with its ordered stresses put in, held
+// against its allowable stress, under the check's heading. A check that overflows is said to be beyond the numbers
+// held, and the solution goes on.
+void AddTheories(std::vector<SolutionLine>& lines, const std::function<StrengthCheck()>& makeCheck,
+                 const MaterialLimits& material, const FormulaText& t);
 
 }  // namespace tensora::StrengthSteps

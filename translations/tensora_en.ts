@@ -592,6 +592,77 @@
     </message>
 </context>
 <context>
+    <name>SpatialSteps</name>
+    <message>
+        <source>Правило знаков: σ &gt; 0 при растяжении; τxy — напряжение на площадке с внешней нормалью +x, направленное вдоль оси +y; τxy = τyx, τyz = τzy, τzx = τxz</source>
+        <translation>Sign convention: σ &gt; 0 in tension; τxy is the stress on the face with the outward normal +x, acting along the +y axis; τxy = τyx, τyz = τzy, τzx = τxz</translation>
+    </message>
+    <message>
+        <source>Исходные данные: σx = %1;  σy = %2;  σz = %3;  τxy = %4;  τyz = %5;  τzx = %6;  нормаль площадки l = %7;  m = %8;  n = %9</source>
+        <translation>Given: σx = %1;  σy = %2;  σz = %3;  τxy = %4;  τyz = %5;  τzx = %6;  normal of the plane l = %7;  m = %8;  n = %9</translation>
+    </message>
+    <message>
+        <source>Инварианты напряжённого состояния</source>
+        <translation>Invariants of the stress state</translation>
+    </message>
+    <message>
+        <source>Подстановка σ = I1 / 3 + y приводит уравнение к виду y³ + p·y + q = 0; его три действительных корня y = 2r·cos((φ + 360°·k) / 3), k = 0, 1, 2</source>
+        <translation>The substitution σ = I1 / 3 + y reduces the equation to y³ + p·y + q = 0; its three real roots are y = 2r·cos((φ + 360°·k) / 3), k = 0, 1, 2</translation>
+    </message>
+    <message>
+        <source>p ≥ 0 в пределах точности вычисления: корни почти равны; главные напряжения — собственные значения тензора</source>
+        <translation>p ≥ 0 within the precision of the calculation: the roots are nearly equal; the principal stresses are the eigenvalues of the tensor</translation>
+    </message>
+    <message>
+        <source>Проверка: σ1 + σ2 + σ3 = %1 + %2 + %3 = %4 %5 I1 = %6</source>
+        <translation>Check: σ1 + σ2 + σ3 = %1 + %2 + %3 = %4 %5 I1 = %6</translation>
+    </message>
+    <message>
+        <source>Главные напряжения</source>
+        <translation>Principal stresses</translation>
+    </message>
+    <message>
+        <source>Все три главных напряжения равны: напряжённое состояние всестороннее (гидростатическое)</source>
+        <translation>All three principal stresses are equal: the stress state is all-round (hydrostatic)</translation>
+    </message>
+    <message>
+        <source>любое направление</source>
+        <translation>any direction</translation>
+    </message>
+    <message>
+        <source>любое направление, перпендикулярное направлению σ%1</source>
+        <translation>any direction perpendicular to the direction of σ%1</translation>
+    </message>
+    <message>
+        <source>Направления главных напряжений</source>
+        <translation>Directions of the principal stresses</translation>
+    </message>
+    <message>
+        <source>Наибольшие касательные напряжения</source>
+        <translation>Extreme shear stresses</translation>
+    </message>
+    <message>
+        <source>σокт</source>
+        <translation>σoct</translation>
+    </message>
+    <message>
+        <source>τокт</source>
+        <translation>τoct</translation>
+    </message>
+    <message>
+        <source>Октаэдрические напряжения</source>
+        <translation>Octahedral stresses</translation>
+    </message>
+    <message>
+        <source>Напряжения на заданной площадке</source>
+        <translation>Stresses on the given plane</translation>
+    </message>
+    <message>
+        <source>Ответ: σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax = %4;  σν = %5;  τν = %6</source>
+        <translation>Answer: σ1 = %1;  σ2 = %2;  σ3 = %3;  τmax = %4;  σν = %5;  τν = %6</translation>
+    </message>
+</context>
+<context>
     <name>SpatialStress</name>
     <message>
         <source>Нормаль площадки не может быть нулевой</source>

@@ -20,6 +20,7 @@
 #include "core/solution_steps.h"
 #include "core/spatial_analysis.h"
 #include "core/spatial_report.h"
+#include "core/spatial_steps.h"
 #include "core/strength_check.h"
 #include "core/strength_report.h"
 #include "core/stress_solver.h"
@@ -136,6 +137,25 @@ Lines StepsTexts(bool otherValues) {
     return texts;
 }
 
+// Every kind of spatial step: distinct roots, the last two equal, the first two equal, all three equal, and roots
+// too close for the cubic's p. The strength check's texts are the plane state's.
+Lines SpatialStepsTexts(bool otherValues) {
+    const std::string allRound = otherValues ? "7" : "-50";
+    const std::vector<SpatialTexts> states{
+        {otherValues ? "-40" : "-55", "20", "-65", "30", "-25", "-10", {"1", "1", "1"}},
+        {otherValues ? "4" : "3", otherValues ? "4" : "3", otherValues ? "2" : "1", "2", "0", "0", {"1", "0", "0"}},
+        {"3", "3", "5", "2", "0", "0", {"0", "0", otherValues ? "2" : "1"}},
+        {allRound, allRound, allRound, "0", "0", "0", {"1", "2", "2"}},
+        {"1", "1", otherValues ? "1,00000000003" : "1,00000000002", "0", "0", "0", {"1", "0", "0"}}};
+    Lines texts;
+    for (const SpatialTexts& state : states) {
+        const Lines steps = SolutionSteps::LineTexts(
+            SpatialSteps::Build(*SpatialAnalyses::Read(state).analysis, {Settings, "MPa", std::nullopt}));
+        texts.insert(texts.end(), steps.begin(), steps.end());
+    }
+    return texts;
+}
+
 Lines PointTexts(bool otherValues) {
     const SolveOutcome outcome = otherValues ? Solve(-20, 60, 30, "-15") : Solve(300, 80, 120, "30");
     Lines texts;
@@ -249,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Units, CoreTextsTest, ::testing::Values(
     UnitCase{"SpatialReport", SpatialTexts},
     UnitCase{"SpatialAnalyses", SpatialFailureTexts, false},
     UnitCase{"SolutionSteps", StepsTexts},
+    UnitCase{"SpatialSteps", SpatialStepsTexts},
     UnitCase{"DiagramPoints", PointTexts},
     UnitCase{"Recalculation", DegenerateTexts, false},
     UnitCase{"CalculationFile", FileProblemTexts}));
