@@ -195,13 +195,15 @@ void BM_KeystrokeWithEveryView(benchmark::State& bench) {
 BENCHMARK(BM_KeystrokeWithEveryView);
 
 // A digit typed after "-65" in the spatial window's σz and then deleted, one keystroke an iteration: the window
-// reads its fields, solves, writes its results and steps, checks the strength and repaints, every iteration.
+// reads its fields, solves, writes its results, draws its circles, checks the strength and repaints, every
+// iteration (the steps' tab, hidden, waits until it is shown).
 void BM_KeystrokeInSpatialWindow(benchmark::State& bench) {
     ShownWindow shown;
     Trigger(shown, {"miSpatialState"});
     QWidget* spatial = shown.window->findChild<QWidget*>(QStringLiteral("SpatialWindow"));
     auto* sigmaZ = spatial->findChild<QLineEdit*>(QStringLiteral("edSigmaZ"));
     PaintCounter results(*spatial->findChild<QWidget*>(QStringLiteral("teSpatialResults")));
+    PaintCounter circles(*spatial->findChild<QWidget*>(QStringLiteral("pbSpatialCircles")));
     spatial->activateWindow();
     sigmaZ->setFocus();
     sigmaZ->end(false);
@@ -217,9 +219,11 @@ void BM_KeystrokeInSpatialWindow(benchmark::State& bench) {
         QCoreApplication::processEvents();
     }
     bench.counters["resultsPaints"] = benchmark::Counter(results.paints, benchmark::Counter::kAvgIterations);
+    bench.counters["circlesPaints"] = benchmark::Counter(circles.paints, benchmark::Counter::kAvgIterations);
     if (sigmaZ->text() != (typed ? QStringLiteral("-655") : QStringLiteral("-65")))
         bench.SkipWithError("the keys did not reach the field");
-    if (results.paints < bench.iterations()) bench.SkipWithError("an iteration did not repaint the results");
+    if (results.paints < bench.iterations() || circles.paints < bench.iterations())
+        bench.SkipWithError("an iteration did not repaint the results and the circles");
     if (shown.boxes.shown != 0) bench.SkipWithError("a message box appeared");
 }
 BENCHMARK(BM_KeystrokeInSpatialWindow);

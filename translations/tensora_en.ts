@@ -1103,6 +1103,14 @@
         <source>Материал (окно «Проверка прочности»): %1</source>
         <translation>Material (the “Strength Check” window): %1</translation>
     </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution Step by Step</translation>
+    </message>
 </context>
 <context>
     <name>tensora::StrengthFeature</name>

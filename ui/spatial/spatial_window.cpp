@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/calculation_solution.h"
 #include "core/colours.h"
 #include "core/errors.h"
 #include "core/spatial_diagram.h"
 #include "core/spatial_report.h"
+#include "core/spatial_steps.h"
 #include "core/strength_report.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
@@ -56,8 +59,11 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
       m_fromPlaneButton(new QPushButton(this)),
       m_fromPlaneNote(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
-      m_scroll(new QScrollArea(this)),
+      m_tabs(new QTabWidget(this)),
+      m_scroll(new QScrollArea),
       m_lines(new LinesView),
+      m_stepsScroll(new QScrollArea),
+      m_steps(new LinesView),
       m_diagram(new SpatialDiagramView(this)),
       m_cursorLabel(new QLabel(this)),
       m_principalLabel(new QLabel(this)),
@@ -81,6 +87,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
     SetTexts(texts);
     connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
     connect(m_diagram, &SpatialDiagramView::CursorAt, this, &SpatialWindow::ShowCursor);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SpatialWindow::ShowSteps);
     connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);
     connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::Refresh);
     // The digits are the display settings', which a recalculation takes up.
@@ -104,10 +111,16 @@ void SpatialWindow::BuildLayout() {
     m_table->setObjectName(QStringLiteral("twTheories"));
     m_lines->setObjectName(QStringLiteral("teSpatialResults"));
     m_cursorLabel->setObjectName(QStringLiteral("lbSpatialCursor"));
-    SetPaletteColour(*m_lines, QPalette::Base, MenuBackground());
-    m_scroll->setWidget(m_lines);
-    m_scroll->setWidgetResizable(true);
-    SetPaletteColour(*m_scroll->viewport(), QPalette::Window, MenuBackground());
+    m_steps->setObjectName(QStringLiteral("teSpatialSteps"));
+    m_tabs->setObjectName(QStringLiteral("tabSpatial"));
+    for (const auto& [scroll, text] : {std::pair{m_scroll, m_lines}, {m_stepsScroll, m_steps}}) {
+        SetPaletteColour(*text, QPalette::Base, MenuBackground());
+        scroll->setWidget(text);
+        scroll->setWidgetResizable(true);
+        SetPaletteColour(*scroll->viewport(), QPalette::Window, MenuBackground());
+    }
+    m_tabs->addTab(m_scroll, QString());
+    m_tabs->addTab(m_stepsScroll, QString());
 
     auto* fields = new QGridLayout;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
@@ -130,8 +143,8 @@ void SpatialWindow::BuildLayout() {
     circles->addWidget(m_diagram, 1);
     circles->addWidget(m_cursorLabel);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_scroll, 1);
-    middle->addLayout(circles, 1);
+    middle->addWidget(m_tabs, 3);
+    middle->addLayout(circles, 2);
     layout->addLayout(middle, 1);
     layout->addWidget(m_strengthMessage);
     layout->addWidget(m_principalLabel);
@@ -150,6 +163,8 @@ void SpatialWindow::RetranslateUi() {
     }
     m_normalLabel->setText(tr("Нормаль площадки (направляющие косинусы, не обязательно единичная):"));
     m_fromPlaneButton->setText(tr("Из плоского состояния"));
+    m_tabs->setTabText(0, tr("Результаты"));
+    m_tabs->setTabText(1, tr("Решение по шагам"));
     m_fromPlaneNote->setText(
         tr("σx и σy главного окна; τxy = −τyx, так что σ1 направлено под углом αSM; "
            "σz = τyz = τzx = 0"));
@@ -195,6 +210,7 @@ void SpatialWindow::FitTable() { m_table->FitWindow(); }
 // The fields first: a bad one is marked and named, and the results stay empty.
 void SpatialWindow::Refresh() {
     const SpatialReading reading = SpatialAnalyses::Read(Texts());
+    m_analysis = reading.analysis;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const bool bad = std::ranges::find(reading.badFields, static_cast<SpatialField>(i)) != reading.badFields.end();
         FieldMarks::Mark(*m_fields[i], bad);
@@ -203,14 +219,22 @@ void SpatialWindow::Refresh() {
     try {
         ShowAnalysis(*reading.analysis);
     } catch (const ArithmeticError&) {
-        // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
-        ShowProblem(tr("Напряжённое состояние не вычисляется: числа выходят за пределы представимых"));
+        m_analysis.reset();
+        ShowProblem(BeyondTheNumbers());
+        return;
     }
+    ShowSteps();
+}
+
+// The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
+QString SpatialWindow::BeyondTheNumbers() {
+    return tr("Напряжённое состояние не вычисляется: числа выходят за пределы представимых");
 }
 
 void SpatialWindow::ShowProblem(const QString& message) {
     FieldMarks::SetText(*m_messageLabel, message);
     m_lines->SetLines({});
+    m_steps->SetLines({});
     m_diagram->SetDiagram(std::nullopt);
     FieldMarks::SetText(*m_principalLabel, QString());
     FieldMarks::SetText(*m_strengthMessage, QString());
@@ -243,6 +267,19 @@ void SpatialWindow::ShowStrength(const SpatialAnalysis& analysis) {
     FieldMarks::SetText(*m_strengthMessage, QString());
     FieldMarks::SetText(*m_principalLabel, Text(table.principalStresses));
     m_table->ShowRows(table.rows);
+}
+
+void SpatialWindow::ShowSteps() {
+    if (!m_analysis || m_tabs->currentWidget() != m_stepsScroll) return;
+    QStringList lines;
+    try {
+        const SolutionOptions options = SolutionOptionsFor(m_session.Content(), m_settings);
+        for (const std::string& line : SolutionSteps::LineTexts(SpatialSteps::Build(*m_analysis, options)))
+            lines << Text(line);
+    } catch (const ArithmeticError&) {
+        lines = QStringList{BeyondTheNumbers()};
+    }
+    m_steps->SetLines(lines);
 }
 
 void SpatialWindow::ShowCursor(std::optional<std::pair<double, double>> sigmaTau) {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTabWidget;
 
 namespace tensora {
 
@@ -21,8 +22,9 @@ class TheoriesTable;
 
 // The spatial stress state at a point beside the main window: the tensor's six components and a plane's normal
 // typed in, the invariants, the principal stresses with their directions, the extreme shears, the octahedral
-// stresses and the stress on the plane, the solution step by step as text to select and copy, and the strength
-// check of the calculation's material, in the calculation's unit and digits.
+// stresses and the stress on the plane, and, in a tab beside them, the solution step by step, as text to select and
+// copy; the three Mohr circles with σ and τ under the cursor; the strength check of the calculation's material; all
+// in the calculation's unit and digits.
 // A tool window of the main window, not modal; it follows the calculation's unit, digits and material.
 // Bad input is said in the window itself, never in a box.
 class SpatialWindow : public QWidget {
@@ -53,12 +55,16 @@ private:
     void Refresh();
     void ShowAnalysis(const SpatialAnalysis& analysis);
     void ShowProblem(const QString& message);
+    static QString BeyondTheNumbers();
     void ShowStrength(const SpatialAnalysis& analysis);
+    // The steps of the last analysis, written only while their tab is shown: a keystroke costs the other tab nothing.
+    void ShowSteps();
     // σ and τ under the cursor over the circles, in the unit and digits; nothing when it is not over them.
     void ShowCursor(std::optional<std::pair<double, double>> sigmaTau);
 
     const CalculationSession& m_session;
     DisplaySettings m_settings = DefaultDisplaySettings;
+    std::optional<SpatialAnalysis> m_analysis;
     // In the order of SpatialField.
     std::array<QLineEdit*, 9> m_fields{};
     std::array<QLabel*, 9> m_fieldLabels{};
@@ -66,8 +72,11 @@ private:
     QPushButton* m_fromPlaneButton;
     QLabel* m_fromPlaneNote;
     QLabel* m_messageLabel;
+    QTabWidget* m_tabs;
     QScrollArea* m_scroll;
     LinesView* m_lines;
+    QScrollArea* m_stepsScroll;
+    LinesView* m_steps;
     SpatialDiagramView* m_diagram;
     QLabel* m_cursorLabel;
     QLabel* m_principalLabel;

@@ -86,13 +86,16 @@ void TheoriesTable::ShowRows(const std::vector<StrengthRow>& rows) {
             item(row, VerdictColumn)->setForeground(verdictColour);
         }
     }
-    // Only the columns a new text is too wide for are measured again, once a refresh rather than at every cell:
-    // while the user types, a column widens for longer numbers and does not narrow for shorter ones.
+    // The first texts are measured with the titles; then only the columns a new text is too wide for, once a
+    // refresh rather than at every cell: while the user types, a column widens for longer numbers and does not
+    // narrow for shorter ones.
+    if (!m_measured) return Remeasure();
     for (const int column : widerColumns) resizeColumnToContents(column);
     if (!widerColumns.empty()) FitWindow();
 }
 
 void TheoriesTable::Remeasure() {
+    m_measured = true;
     resizeColumnsToContents();
     resizeRowsToContents();
     FitWindow();

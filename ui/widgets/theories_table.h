@@ -33,6 +33,8 @@ private:
     bool SetCell(int row, int column, const QString& text);
     // Whether the cell's text is wider than its column.
     bool NeedsWidth(int row, int column) const;
+
+    bool m_measured = false;
 };
 
 }  // namespace tensora
