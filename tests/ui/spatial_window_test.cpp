@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -165,6 +166,37 @@ private slots:
         Type(Field(window, "edTauZX"), QStringLiteral("0"));
         QCOMPARE(m_window->Session().Content().spatial->tauZX, std::string("0"));
         QVERIFY(m_window->isWindowModified());
+    }
+
+    // The steps wait in their tab until it is shown, then follow every edit; the answer closes them.
+    void theStepsFollowWhileTheirTabIsShown() {
+        SpatialWindow* window = Open();
+        auto* steps = FindChild<LinesView>(*window, "teSpatialSteps");
+        QCOMPARE(steps->Lines(), QStringList{});
+        FindChild<QTabWidget>(*window, "tabSpatial")->setCurrentIndex(1);
+        QStringList lines = steps->Lines();
+        QVERIFY(lines.value(0).startsWith(QStringLiteral("Правило знаков")));
+        QVERIFY(lines.contains(QStringLiteral("1. I1 = σx + σy + σz = -55 + 20 + (-65) = -100 МПа")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Ответ: σ1 = 37,58 МПа")));
+        Type(Field(window, "edSigmaZ"), QStringLiteral("-60"));
+        QVERIFY(steps->Lines().contains(QStringLiteral("1. I1 = σx + σy + σz = -55 + 20 + (-60) = -95 МПа")));
+        Type(Field(window, "edSigmaZ"), QStringLiteral("x"));
+        QCOMPARE(steps->Lines(), QStringList{});
+    }
+
+    // Over the circles the window says σ and τ under the cursor in the unit; away from them, nothing.
+    void theCirclesTellTheStressUnderTheCursor() {
+        SpatialWindow* window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* circles = FindChild<QWidget>(*window, "pbSpatialCircles");
+        QTest::mouseMove(circles, circles->rect().center());
+        const QString readout = Label(window, "lbSpatialCursor");
+        QVERIFY2(readout.startsWith(QStringLiteral("σ = ")) && readout.contains(QStringLiteral(" МПа;  τ = ")) &&
+                     readout.endsWith(QStringLiteral(" МПа")),
+                 qPrintable(readout));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(circles, &leave);
+        QCOMPARE(Label(window, "lbSpatialCursor"), QString());
     }
 
     // σx = 300, σy = 80, τyx = 120 of the main window: τxy = −120, and σ1 = σmax along αSM = −23,74° (cos αSM =
