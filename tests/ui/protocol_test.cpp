@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/calculation_file.h"
 #include "core/diagram_script.h"
 #include "core/number_text.h"
 #include "core/page_diagram.h"
@@ -418,6 +419,50 @@ private slots:
         QCOMPARE(Normalised(text).contains(Normalised(Text(solutionLine))), withSolution);
         // Without either the protocol is one A4 page.
         QCOMPARE(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size(), withStrength || withSolution ? 2 : 1);
+    }
+
+    // The spatial state's page follows the plane state's from a page of its own: its data, its results, its three
+    // circles with their points' coordinates, the strength check of its principal stresses and its steps.
+    void theSpatialStatesPageFollows() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.protocol.spatialState = true;
+        ProtocolContent content = DefaultContent();
+        content.spatial = SpatialProtocol::Of(CalculationFile::DefaultSpatial(), calculation, DefaultDisplaySettings);
+        const QString text = PdfText(WriteInTemp(QStringLiteral("spatial.pdf"), content));
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 3, qPrintable(text));
+        const qsizetype first = pages.indexOf(pages.filter(QStringLiteral("Объёмное напряжённое состояние")).value(0));
+        QVERIFY2(first >= 2, qPrintable(text));
+        const QString spatial = QStringList(pages.mid(first)).join(QLatin1Char('\f'));
+        std::vector<std::string> expected{"Объёмное напряжённое состояние",
+                                          "σx = -55 МПа;  σy = 20 МПа;  σz = -65 МПа;  τxy = 30 МПа;  τyz = -25 МПа;  "
+                                          "τzx = -10 МПа;  нормаль площадки: l = 1, m = 1, n = 1"};
+        expected.insert(expected.end(), content.spatial->results.begin(), content.spatial->results.end());
+        expected.insert(expected.end(), {"Круги Мора", "Точка σ1 σ2 σ3 τ12 τ23 τmax ν",
+                                         "σ, МПа 37,58 -65,34 -72,24 -13,88 -68,79 -17,33 -36,67",
+                                         "Проверка прочности в объёмном напряжённом состоянии",
+                                         "σ1 = 37,58 МПа;  σ2 = -65,34 МПа;  σ3 = -72,24 МПа;  τmax абс = 54,91 МПа",
+                                         "III (наибольших касательных напряжений) σ1 − σ3 109,8 160 68,64 выполняется",
+                                         "Решение по шагам: объёмное напряжённое состояние"});
+        const std::vector<std::string> steps = SolutionSteps::LineTexts(content.spatial->solution);
+        expected.insert(expected.end(), steps.begin(), steps.end());
+        QCOMPARE(MissingInOrder(spatial, expected), QStringList());
+        QVERIFY(Normalised(steps.back().c_str()).startsWith(QStringLiteral("Ответ: σ1 = 37,58 МПа")));
+    }
+
+    // Texts that give no state print their data and what is wrong; the plane state's pages stay as they are.
+    void aSpatialStateThatDoesNotReadSaysWhy() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        SpatialTexts texts = CalculationFile::DefaultSpatial();
+        texts.tauYZ = "abc";
+        ProtocolContent content = DefaultContent();
+        content.spatial = SpatialProtocol::Of(texts, calculation, DefaultDisplaySettings);
+        QVERIFY(!content.spatial->circles);
+        const QString text = Normalised(PdfText(WriteInTemp(QStringLiteral("unread.pdf"), content)));
+        QVERIFY(text.contains(QStringLiteral("τyz = abc МПа")));
+        QVERIFY(text.contains(QStringLiteral("τyz: не число")));
+        QVERIFY(!text.contains(QStringLiteral("Круги Мора")));
+        QCOMPARE(MissingInOrder(text, ResultTexts(content)), QStringList());
     }
 
     // The report stays on the first page; the steps follow in order over as many pages as they need, each page

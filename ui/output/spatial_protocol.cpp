@@ -5,7 +5,9 @@
 #include "core/calculation_solution.h"
 #include "core/errors.h"
 #include "core/spatial_analysis.h"
+#include "core/spatial_diagram.h"
 #include "core/spatial_report.h"
+#include "core/spatial_steps.h"
 #include "core/strength_report.h"
 #include "ui/output/page_diagram_painting.h"
 
@@ -69,12 +71,27 @@ ProtocolSpatial Of(const SpatialTexts& spatial, const Calculation& calculation, 
         page.problem = error.what();
         return page;
     }
+    try {
+        page.circles = SpatialDiagrams::Build(analysis, settings);
+    } catch (const ArithmeticError&) {
+        page.circles.reset();
+    }
     const ProtocolTexts& header = calculation.protocol;
     try {
         if (header.strengthCheck)
             page.strength = StrengthOf(analysis, calculation.material, settings, calculation.unit);
     } catch (const ArithmeticError&) {
         page.strength.reset();
+    }
+    if (header.solution) {
+        // As its window writes them, with the strength check's steps when the check is printed.
+        SolutionOptions options = SolutionOptionsFor(calculation, settings);
+        if (!header.strengthCheck) options.material.reset();
+        try {
+            page.solution = SpatialSteps::Build(analysis, options);
+        } catch (const ArithmeticError&) {
+            page.solution.clear();
+        }
     }
     return page;
 }
