@@ -229,6 +229,25 @@ private slots:
         QVERIFY(!pages.contains(QStringLiteral("МПа")));
     }
 
+    // The spatial state's page goes with the file's section when its header asks for it, and only then.
+    void theSpatialStatesPageIsExportedAsTheHeaderAsks() {
+        for (const bool page : {true, false}) {
+            Calculation calculation = CalculationFile::Defaults(U',');
+            calculation.spatial = CalculationFile::DefaultSpatial();
+            calculation.protocol.spatialState = page;
+            const QString file = Path(QStringLiteral("spatial.tensora"));
+            QVERIFY(!CalculationJson::Save(file, calculation, U','));
+            const QString pdf = Path(QStringLiteral("spatial.pdf"));
+            QCOMPARE(Tensora({QStringLiteral("--export"), pdf, file}).exitCode, 0);
+            QProcess text;
+            text.start(QStringLiteral(TENSORA_PDFTOTEXT), {pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(60000));
+            const QString pages = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+            QCOMPARE(pages.contains(QStringLiteral("σ1 = 37.58 МПа: l = 0.3229, m = 0.9118, n = -0.2537")), page);
+            QCOMPARE(pages.contains(QStringLiteral("Объёмное напряжённое состояние")), page);
+        }
+    }
+
     // Answered before any window system is asked for: the environment has no display.
     void anOptionItDoesNotKnowIsOneLine_data() {
         QTest::addColumn<QStringList>("arguments");
