@@ -10,23 +10,11 @@
 #include "core/number_text.h"
 #include "core/spatial_analysis.h"
 #include "core/spatial_diagram.h"
+#include "paint_counter.h"
 #include "ui/spatial/spatial_diagram_view.h"
 
 namespace tensora {
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // The published example and the same with σx typed as −550: two analyses a keystroke turns between.
 std::array<SpatialAnalysis, 2> Analyses() {

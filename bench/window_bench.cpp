@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
+#include "paint_counter.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/qtcore/core_translation.h"
 #include "ui/un_more.h"
@@ -32,19 +33,6 @@ public:
     void ShowError(QWidget*, const QString&) override { ++shown; }
     void ShowInformation(QWidget*, const QString&) override { ++shown; }
     int shown = 0;
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
 };
 
 // The main window as the program shows it, with the default input, drawn once.

@@ -6,22 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/named_points.h"
 #include "tests/core/separator_scope.h"
 
 namespace tensora {
 namespace {
-
-struct NamedPoint {
-    std::string name, sigma, tau;
-    friend bool operator==(const NamedPoint&, const NamedPoint&) = default;
-};
-void PrintTo(const NamedPoint& p, std::ostream* os) { *os << p.name << " (" << p.sigma << "; " << p.tau << ")"; }
-
-std::vector<NamedPoint> Named(const PageDiagram& diagram) {
-    std::vector<NamedPoint> points;
-    for (const PagePoint& p : diagram.points) points.push_back({p.name, p.sigmaText, p.tauText});
-    return points;
-}
 
 // The points of the default state named by their meaning as the window's symbols, in the window's order, at the
 // drawing's coordinates: X on the X plane, Y on the Y

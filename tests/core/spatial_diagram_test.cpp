@@ -11,22 +11,11 @@
 
 #include "core/errors.h"
 #include "core/spatial_stress.h"
+#include "tests/core/named_points.h"
 #include "tests/core/separator_scope.h"
 
 namespace tensora {
 namespace {
-
-struct NamedPoint {
-    std::string name, sigma, tau;
-    friend bool operator==(const NamedPoint&, const NamedPoint&) = default;
-};
-void PrintTo(const NamedPoint& p, std::ostream* os) { *os << p.name << " (" << p.sigma << "; " << p.tau << ")"; }
-
-std::vector<NamedPoint> Named(const PageDiagram& diagram) {
-    std::vector<NamedPoint> points;
-    for (const PagePoint& p : diagram.points) points.push_back({p.name, p.sigmaText, p.tauText});
-    return points;
-}
 
 const PagePoint& PointNamed(const PageDiagram& diagram, const std::string& name) {
     const auto found =
