@@ -132,11 +132,12 @@ private:
         }
         QCoreApplication::processEvents();
     }
-    // The element at α, the solution window and the strength check, all open.
+    // The element at α, the solution window, the strength check and the spatial state, all open.
     void OpenEveryView() {
         Find<QAction>("miElementView")->setChecked(true);
         Find<QAction>("miSolutionSteps")->trigger();
         Find<QAction>("miStrengthCheck")->trigger();
+        Find<QAction>("miSpatialState")->trigger();
     }
 
     EchoTranslator m_translator;
@@ -182,6 +183,9 @@ private slots:
             {"actionPointLabelsSymbols", "text", QStringLiteral("Обозначения")},
             {"StrengthWindow", "windowTitle", QStringLiteral("Проверка прочности")},
             {"SolutionWindow", "windowTitle", QStringLiteral("Решение по шагам")},
+            {"miSpatialState", "text", QStringLiteral("Объёмное напряжённое состояние…")},
+            {"SpatialWindow", "windowTitle", QStringLiteral("Объёмное напряжённое состояние — Tensora")},
+            {"btFromPlaneState", "text", QStringLiteral("Из плоского состояния")},
         };
         const auto namedTexts = [&] {
             QStringList read;
