@@ -48,6 +48,11 @@ long double Sqrt(long double x) {
 long double Sin(long double x) { return std::fabs(x) >= TwoTo63 ? 0.0L : std::sin(x); }
 long double Cos(long double x) { return std::fabs(x) >= TwoTo63 ? 0.0L : std::cos(x); }
 long double ArcTan(long double x) { return std::atan(x); }
+long double ArcTan2(long double y, long double x) {
+    if (std::isnan(x) || std::isnan(y)) RaiseInvalidOperation();
+    // −0 would give −π for a point on the negative x axis: the angle is π there.
+    return std::atan2(y == 0 ? 0.0L : y, x);
+}
 long double Degrees(long double radians) { return Divide(Multiply(radians, 180), Pi); }
 
 double StoreDouble(long double x) {

@@ -29,6 +29,8 @@ long double Sqrt(long double x);
 long double Sin(long double x);
 long double Cos(long double x);
 long double ArcTan(long double x);
+// The angle of the point (x, y) in (−π, π]; a NaN is an invalid operation, (0, 0) gives 0.
+long double ArcTan2(long double y, long double x);
 
 // radians × 180 / π, in that order.
 long double Degrees(long double radians);

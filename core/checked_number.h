@@ -29,6 +29,7 @@ inline Number Sqrt(Number x) { return Sqrt(x.Value()); }
 inline Number Sin(Number x) { return Sin(x.Value()); }
 inline Number Cos(Number x) { return Cos(x.Value()); }
 inline Number ArcTan(Number x) { return ArcTan(x.Value()); }
+inline Number ArcTan2(Number y, Number x) { return ArcTan2(y.Value(), x.Value()); }
 inline Number Degrees(Number radians) { return Degrees(radians.Value()); }
 inline double StoreDouble(Number x) { return StoreDouble(x.Value()); }
 

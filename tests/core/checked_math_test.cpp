@@ -176,5 +176,20 @@ TEST(CheckedAngleTest, OrdinaryAngles) {
     EXPECT_LT(std::fabs(Checked::ArcTan(-1e4000L) + Checked::Pi / 2), Tolerance);
 }
 
+// The four quadrants, the axes and the origin; a negative zero on the negative x axis gives π, not −π.
+TEST(CheckedAngleTest, ArcTan2CoversTheWholeTurn) {
+    constexpr long double Tolerance = 1e-18L;
+    const struct {
+        long double y, x, angle;
+    } cases[] = {{1, 1, Checked::Pi / 4},   {1, -1, 3 * Checked::Pi / 4}, {-1, -1, -3 * Checked::Pi / 4},
+                 {-1, 1, -Checked::Pi / 4}, {0, -1, Checked::Pi},         {-0.0L, -1, Checked::Pi},
+                 {1, 0, Checked::Pi / 2},   {-1, 0, -Checked::Pi / 2},    {0, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_LT(std::fabs(Checked::ArcTan2(c.y, c.x) - c.angle), Tolerance)
+            << static_cast<double>(c.y) << ", " << static_cast<double>(c.x);
+    }
+    EXPECT_THROW(Checked::ArcTan2(std::numeric_limits<long double>::quiet_NaN(), 1), ArithmeticError);
+}
+
 }  // namespace
 }  // namespace tensora
