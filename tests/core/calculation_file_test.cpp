@@ -19,7 +19,8 @@ void PrintTo(const Calculation& c, std::ostream* os) {
         << "} display {" << c.display.precision << " | " << c.display.exponentDigits << "} material {"
         << c.material.allowableTension << " | " << c.material.allowableCompression << " | " << c.material.poissonRatio
         << "} protocol {" << c.protocol.student << " | " << c.protocol.group << " | " << c.protocol.variant << " | "
-        << c.protocol.teacher << " | " << c.protocol.strengthCheck << " | " << c.protocol.solution << " | " << c.protocol.spatialState << "}}";
+        << c.protocol.teacher << " | " << c.protocol.strengthCheck << " | " << c.protocol.solution << " | "
+        << c.protocol.spatialState << "}}";
 }
 
 namespace {
