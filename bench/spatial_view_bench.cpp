@@ -11,7 +11,7 @@
 #include "core/spatial_analysis.h"
 #include "core/spatial_diagram.h"
 #include "paint_counter.h"
-#include "ui/spatial/spatial_diagram_view.h"
+#include "ui/widgets/page_diagram_view.h"
 
 namespace tensora {
 namespace {
@@ -29,7 +29,7 @@ void Repaints(benchmark::State& bench, bool buildsTheDiagram) {
     const std::array<SpatialAnalysis, 2> analyses = Analyses();
     const std::array<PageDiagram, 2> diagrams = {SpatialDiagrams::Build(analyses[0], DefaultDisplaySettings),
                                                  SpatialDiagrams::Build(analyses[1], DefaultDisplaySettings)};
-    SpatialDiagramView view;
+    PageDiagramView view;
     view.resize(720, 480);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) bench.SkipWithError("the view was never shown");

@@ -24,6 +24,7 @@ auto Texts(C& calculation) {
         {"material.allowableTension", &calculation.material.allowableTension},
         {"material.allowableCompression", &calculation.material.allowableCompression},
         {"material.poissonRatio", &calculation.material.poissonRatio},
+        {"material.youngModulus", &calculation.material.youngModulus},
     };
     if (calculation.spatial) {
         auto& spatial = *calculation.spatial;
@@ -36,6 +37,24 @@ auto Texts(C& calculation) {
                                    {"spatial.normal[0]", &spatial.normal[0]},
                                    {"spatial.normal[1]", &spatial.normal[1]},
                                    {"spatial.normal[2]", &spatial.normal[2]}});
+    }
+    if (calculation.strain) {
+        auto& strain = *calculation.strain;
+        texts.insert(texts.end(), {{"strain.epsX", &strain.epsX},
+                                   {"strain.epsY", &strain.epsY},
+                                   {"strain.epsZ", &strain.epsZ},
+                                   {"strain.gammaXY", &strain.gammaXY},
+                                   {"strain.gammaYZ", &strain.gammaYZ},
+                                   {"strain.gammaZX", &strain.gammaZX}});
+    }
+    if (calculation.rosette) {
+        auto& rosette = *calculation.rosette;
+        texts.insert(texts.end(), {{"rosette.angles[0]", &rosette.angles[0]},
+                                   {"rosette.angles[1]", &rosette.angles[1]},
+                                   {"rosette.angles[2]", &rosette.angles[2]},
+                                   {"rosette.readings[0]", &rosette.readings[0]},
+                                   {"rosette.readings[1]", &rosette.readings[1]},
+                                   {"rosette.readings[2]", &rosette.readings[2]}});
     }
     return texts;
 }
@@ -101,12 +120,27 @@ Calculation Defaults(char32_t separator) {
         .input = {"300", "80", "120", "30"},
         .view = {.scaleX = one, .scaleY = one, .centerX = 20, .centerY = 0},
         .display = DefaultDisplaySettings,
-        .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3"},
+        .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3", "200000"},
         .protocol = {},
     };
 }
 
 SpatialTexts DefaultSpatial() { return {"-55", "20", "-65", "30", "-25", "-10", {"1", "1", "1"}}; }
+
+StrainTexts DefaultStrain() { return {StrainGiven::Stresses, "0", "0", "0", "0", "0", "0"}; }
+
+RosetteTexts DefaultRosette() {
+    return {RosetteType::Rectangular, *RosetteAngles(RosetteType::Rectangular), {"770", "1180", "-350"}};
+}
+
+std::optional<std::array<std::string, 3>> RosetteAngles(RosetteType type) {
+    switch (type) {
+    case RosetteType::Rectangular: return std::array<std::string, 3>{"0", "45", "90"};
+    case RosetteType::Delta: return std::array<std::string, 3>{"0", "60", "120"};
+    case RosetteType::Custom: return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to) {
     if (from == to) return;

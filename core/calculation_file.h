@@ -47,6 +47,27 @@ struct SpatialTexts {
     friend bool operator==(const SpatialTexts&, const SpatialTexts&) = default;
 };
 
+// Which of the two the spatial window is given: the stresses (the strains follow by Hooke's law) or the strains.
+enum class StrainGiven { Stresses, Strains };
+
+// The spatial window's strains as typed, in µε (γ the engineering shear strains), and which of the two it is given.
+struct StrainTexts {
+    StrainGiven given = StrainGiven::Stresses;
+    std::string epsX, epsY, epsZ, gammaXY, gammaYZ, gammaZX;
+    friend bool operator==(const StrainTexts&, const StrainTexts&) = default;
+};
+
+// The gauges' angles of a rosette: 0°/45°/90°, 0°/60°/120°, or any three the user types.
+enum class RosetteType { Rectangular, Delta, Custom };
+
+// A strain-gauge rosette as typed: its type, the three gauges' angles in degrees from x counterclockwise, and their
+// readings in µε.
+struct RosetteTexts {
+    RosetteType type = RosetteType::Rectangular;
+    std::array<std::string, 3> angles, readings;
+    friend bool operator==(const RosetteTexts&, const RosetteTexts&) = default;
+};
+
 // Everything a calculation file holds: the whole calculation as the user set it up.
 struct Calculation {
     InputTexts input;
@@ -58,6 +79,9 @@ struct Calculation {
     StressUnit unit = StressUnit::MPa;
     // The spatial state, once it was taken up for this calculation; a file without it has none.
     std::optional<SpatialTexts> spatial = std::nullopt;
+    // The spatial state's strains and the rosette, once their windows were opened for this calculation.
+    std::optional<StrainTexts> strain = std::nullopt;
+    std::optional<RosetteTexts> rosette = std::nullopt;
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };
 
@@ -77,6 +101,13 @@ Calculation Defaults(char32_t separator);
 // The spatial state a calculation takes up first: σx = −55, σy = 20, σz = −65, τxy = 30, τyz = −25, τzx = −10 and
 // the octahedral plane's normal 1, 1, 1 (no text holds a separator).
 SpatialTexts DefaultSpatial();
+
+// The strains a calculation takes up first: given by the stresses, every strain 0.
+StrainTexts DefaultStrain();
+// The rosette a calculation takes up first: 0°/45°/90° reading 770, 1180 and −350 µε.
+RosetteTexts DefaultRosette();
+// The gauges' angles of a rosette type as texts ("0", "45", "90"); none for Custom.
+std::optional<std::array<std::string, 3>> RosetteAngles(RosetteType type);
 
 // Every occurrence of `from` in every number's text replaced by `to`; the protocol's texts are left alone.
 void ReplaceSeparator(Calculation& calculation, char32_t from, char32_t to);

@@ -12,9 +12,10 @@ namespace tensora {
 
 enum class LimitField { AllowableTension, AllowableCompression, PoissonRatio };
 
-// The material's three fields as the user typed them.
+// The material's fields as the user typed them: the strength check's three, and E, which the strains take.
 struct LimitTexts {
     std::string allowableTension, allowableCompression, poissonRatio;
+    std::string youngModulus = "200000";
     friend bool operator==(const LimitTexts&, const LimitTexts&) = default;
 };
 
@@ -38,7 +39,7 @@ struct StrengthTable {
 };
 
 namespace StrengthReport {
-// 160, 160 and 0.3, written with the current decimal separator.
+// 160, 160, 0.3 and E = 200 000 (МПа), written with the current decimal separator.
 LimitTexts DefaultLimitTexts();
 // The fields read with the program's number rules; [σр] and [σс] must be above 0 and μ within 0 … 0.5.
 LimitsReading ReadLimits(const LimitTexts& texts);

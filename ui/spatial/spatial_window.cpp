@@ -20,9 +20,9 @@
 #include "core/strength_report.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
-#include "ui/spatial/spatial_diagram_view.h"
 #include "ui/widgets/field_marks.h"
 #include "ui/widgets/lines_view.h"
+#include "ui/widgets/page_diagram_view.h"
 #include "ui/widgets/theories_table.h"
 
 namespace tensora {
@@ -64,7 +64,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
       m_lines(new LinesView),
       m_stepsScroll(new QScrollArea),
       m_steps(new LinesView),
-      m_diagram(new SpatialDiagramView(this)),
+      m_diagram(new PageDiagramView(this)),
       m_cursorLabel(new QLabel(this)),
       m_principalLabel(new QLabel(this)),
       m_strengthMessage(new QLabel(this)),
@@ -86,7 +86,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
     }
     SetTexts(texts);
     connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
-    connect(m_diagram, &SpatialDiagramView::CursorAt, this, &SpatialWindow::ShowCursor);
+    connect(m_diagram, &PageDiagramView::CursorAt, this, &SpatialWindow::ShowCursor);
     connect(m_tabs, &QTabWidget::currentChanged, this, &SpatialWindow::ShowSteps);
     connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);
     connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::Refresh);

@@ -17,7 +17,7 @@ class QTabWidget;
 namespace tensora {
 
 class LinesView;
-class SpatialDiagramView;
+class PageDiagramView;
 class TheoriesTable;
 
 // The spatial stress state at a point beside the main window: the tensor's six components and a plane's normal
@@ -77,7 +77,7 @@ private:
     LinesView* m_lines;
     QScrollArea* m_stepsScroll;
     LinesView* m_steps;
-    SpatialDiagramView* m_diagram;
+    PageDiagramView* m_diagram;
     QLabel* m_cursorLabel;
     QLabel* m_principalLabel;
     QLabel* m_strengthMessage;

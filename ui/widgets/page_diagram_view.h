@@ -10,14 +10,15 @@
 
 namespace tensora {
 
-// The three Mohr circles of a spatial state as the printed page draws them, in a view the user zooms with the wheel
-// (about the cursor), pans by dragging with the left button and fits again by a double click. A new diagram is
-// fitted while the user has not moved the view, so that typing keeps the circles in sight without undoing a zoom.
-class SpatialDiagramView : public QWidget {
+// A diagram as the printed page draws it (the spatial state's three Mohr circles, the strain circle of a rosette),
+// in a view the user zooms with the wheel (about the cursor), pans by dragging with the left button and fits again
+// by a double click. A new diagram is fitted while the user has not moved the view, so that typing keeps the
+// circles in sight without undoing a zoom.
+class PageDiagramView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SpatialDiagramView(QWidget* parent = nullptr);
+    explicit PageDiagramView(QWidget* parent = nullptr);
 
     // None: an empty white area.
     void SetDiagram(std::optional<PageDiagram> diagram);

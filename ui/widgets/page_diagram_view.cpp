@@ -1,4 +1,4 @@
-#include "ui/spatial/spatial_diagram_view.h"
+#include "ui/widgets/page_diagram_view.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -18,13 +18,13 @@ constexpr int kPreferredWidthLines = 36, kPreferredHeightLines = 24;
 
 }  // namespace
 
-SpatialDiagramView::SpatialDiagramView(QWidget* parent) : QWidget(parent) {
+PageDiagramView::PageDiagramView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pbSpatialCircles"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SpatialDiagramView::SetDiagram(std::optional<PageDiagram> diagram) {
+void PageDiagramView::SetDiagram(std::optional<PageDiagram> diagram) {
     m_diagram = std::move(diagram);
     if (!m_diagram) {
         m_mapping.reset();
@@ -35,13 +35,13 @@ void SpatialDiagramView::SetDiagram(std::optional<PageDiagram> diagram) {
     update();
 }
 
-QSize SpatialDiagramView::sizeHint() const {
+QSize PageDiagramView::sizeHint() const {
     const int line = QFontMetrics(font()).height();
     return {line * kPreferredWidthLines, line * kPreferredHeightLines};
 }
 
 // The axes moved onto the middles of pixels, so that their one-pixel lines stay sharp at a whole scale factor.
-void SpatialDiagramView::Fit() {
+void PageDiagramView::Fit() {
     m_movedByUser = false;
     if (!m_diagram) return;
     m_mapping.emplace(*m_diagram, QRectF(rect()));
@@ -51,7 +51,7 @@ void SpatialDiagramView::Fit() {
     }
 }
 
-void SpatialDiagramView::ReportCursor(QPointF position) {
+void PageDiagramView::ReportCursor(QPointF position) {
     if (m_mapping && m_mapping->Scale() > 0) {
         emit CursorAt(m_mapping->StressAt(position));
     } else {
@@ -59,7 +59,7 @@ void SpatialDiagramView::ReportCursor(QPointF position) {
     }
 }
 
-void SpatialDiagramView::paintEvent(QPaintEvent*) {
+void PageDiagramView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_diagram || !m_mapping) {
         painter.fillRect(rect(), Qt::white);
@@ -69,11 +69,11 @@ void SpatialDiagramView::paintEvent(QPaintEvent*) {
     PageDiagramPainting::Paint(painter, QRectF(rect()), *m_diagram, font(), *m_mapping);
 }
 
-void SpatialDiagramView::resizeEvent(QResizeEvent*) {
+void PageDiagramView::resizeEvent(QResizeEvent*) {
     if (!m_movedByUser) Fit();
 }
 
-void SpatialDiagramView::wheelEvent(QWheelEvent* event) {
+void PageDiagramView::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (!m_diagram || !m_mapping) return;
     const double factor = std::pow(kZoomPerNotch, event->angleDelta().y() / 120.0);
@@ -86,11 +86,11 @@ void SpatialDiagramView::wheelEvent(QWheelEvent* event) {
     update();
 }
 
-void SpatialDiagramView::mousePressEvent(QMouseEvent* event) {
+void PageDiagramView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_dragFrom = event->position();
 }
 
-void SpatialDiagramView::mouseMoveEvent(QMouseEvent* event) {
+void PageDiagramView::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragFrom && m_mapping && (event->buttons() & Qt::LeftButton)) {
         m_mapping->Pan(event->position() - *m_dragFrom);
         m_dragFrom = event->position();
@@ -100,11 +100,11 @@ void SpatialDiagramView::mouseMoveEvent(QMouseEvent* event) {
     ReportCursor(event->position());
 }
 
-void SpatialDiagramView::mouseReleaseEvent(QMouseEvent* event) {
+void PageDiagramView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_dragFrom.reset();
 }
 
-void SpatialDiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
+void PageDiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     m_dragFrom.reset();
     Fit();
@@ -112,7 +112,7 @@ void SpatialDiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
     update();
 }
 
-void SpatialDiagramView::leaveEvent(QEvent*) {
+void PageDiagramView::leaveEvent(QEvent*) {
     m_dragFrom.reset();
     emit CursorAt(std::nullopt);
 }

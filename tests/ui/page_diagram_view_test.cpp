@@ -12,7 +12,7 @@
 #include "core/number_text.h"
 #include "core/spatial_analysis.h"
 #include "core/spatial_diagram.h"
-#include "ui/spatial/spatial_diagram_view.h"
+#include "ui/widgets/page_diagram_view.h"
 
 using namespace tensora;
 
@@ -56,11 +56,11 @@ void Wheel(QWidget& view, QPointF at, int angle) {
 }  // namespace
 
 // The three circles in their view: the readout under the cursor, the wheel's zoom, the drag, the fit again.
-class SpatialDiagramViewTest : public QObject {
+class PageDiagramViewTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SpatialDiagramView> m_view;
+    std::unique_ptr<PageDiagramView> m_view;
     std::optional<SigmaTau> m_readout;
     int m_readouts = 0;
 
@@ -85,10 +85,10 @@ private:
 private slots:
     void init() {
         NumberText::SetDecimalSeparator(U',');
-        m_view = std::make_unique<SpatialDiagramView>();
+        m_view = std::make_unique<PageDiagramView>();
         m_readout.reset();
         m_readouts = 0;
-        connect(m_view.get(), &SpatialDiagramView::CursorAt, this, [this](std::optional<SigmaTau> sigmaTau) {
+        connect(m_view.get(), &PageDiagramView::CursorAt, this, [this](std::optional<SigmaTau> sigmaTau) {
             m_readout = sigmaTau;
             ++m_readouts;
         });
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpatialDiagramViewTest)
-#include "spatial_diagram_view_test.moc"
+QTEST_MAIN(PageDiagramViewTest)
+#include "page_diagram_view_test.moc"
