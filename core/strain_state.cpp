@@ -5,6 +5,7 @@
 #include "core/checked_math.h"
 #include "core/checked_number.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "core/texts.h"
 
 namespace tensora {
@@ -34,11 +35,15 @@ void RequireElastic(const ElasticConstants& m, bool incompressibleAllowed) {
     RequireFinite(m.youngModulus);
     RequireFinite(m.poissonRatio);
     if (!(m.youngModulus > 0)) throw InputError(TENSORA_TR("StrainState", "Модуль упругости E должен быть больше 0"));
-    if (!(m.poissonRatio > -1 && m.poissonRatio <= kLargestPoissonRatio))
-        throw InputError(TENSORA_TR("StrainState", "Коэффициент Пуассона μ должен быть больше −1 и не больше 0,5"));
+    const std::string largest = NumberText::WriteGeneral(kLargestPoissonRatio, DefaultDisplaySettings);
+    if (!(m.poissonRatio > -1 && m.poissonRatio <= kLargestPoissonRatio)) {
+        throw InputError(Texts::Fill(
+            TENSORA_TR("StrainState", "Коэффициент Пуассона μ должен быть больше −1 и не больше %1"), {largest}));
+    }
     if (!incompressibleAllowed && m.poissonRatio == kLargestPoissonRatio) {
-        throw InputError(
-            TENSORA_TR("StrainState", "При μ = 0,5 материал несжимаем: напряжения по деформациям не определяются"));
+        throw InputError(Texts::Fill(
+            TENSORA_TR("StrainState", "При μ = %1 материал несжимаем: напряжения по деформациям не определяются"),
+            {largest}));
     }
 }
 

@@ -673,19 +673,19 @@
     <name>StrainState</name>
     <message>
         <source>Модуль упругости E должен быть больше 0</source>
-        <translation>Young's modulus E must be above 0</translation>
-    </message>
-    <message>
-        <source>Коэффициент Пуассона μ должен быть больше −1 и не больше 0,5</source>
-        <translation>Poisson's ratio μ must be above −1 and at most 0.5</translation>
-    </message>
-    <message>
-        <source>При μ = 0,5 материал несжимаем: напряжения по деформациям не определяются</source>
-        <translation>At μ = 0.5 the material is incompressible: the strains do not determine the stresses</translation>
+        <translation>Young&apos;s modulus E must be above 0</translation>
     </message>
     <message>
         <source>Направления двух тензодатчиков различаются меньше чем на 1°</source>
         <translation>The directions of two gauges differ by less than 1°</translation>
+    </message>
+    <message>
+        <source>Коэффициент Пуассона μ должен быть больше −1 и не больше %1</source>
+        <translation>Poisson's ratio μ must be above −1 and at most %1</translation>
+    </message>
+    <message>
+        <source>При μ = %1 материал несжимаем: напряжения по деформациям не определяются</source>
+        <translation>At μ = %1 the material is incompressible: the strains do not determine the stresses</translation>
     </message>
 </context>
 <context>
