@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/checked_math.h"
 #include "core/texts.h"
 
 namespace tensora::CalculationFile {
@@ -24,8 +25,8 @@ auto Texts(C& calculation) {
         {"material.allowableTension", &calculation.material.allowableTension},
         {"material.allowableCompression", &calculation.material.allowableCompression},
         {"material.poissonRatio", &calculation.material.poissonRatio},
-        {"material.youngModulus", &calculation.material.youngModulus},
     };
+    if (calculation.material.youngModulus) texts.push_back({"material.youngModulus", &*calculation.material.youngModulus});
     if (calculation.spatial) {
         auto& spatial = *calculation.spatial;
         texts.insert(texts.end(), {{"spatial.sigmaX", &spatial.sigmaX},
@@ -120,12 +121,20 @@ Calculation Defaults(char32_t separator) {
         .input = {"300", "80", "120", "30"},
         .view = {.scaleX = one, .scaleY = one, .centerX = 20, .centerY = 0},
         .display = DefaultDisplaySettings,
-        .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3", "200000"},
+        .material = {"160", "160", "0" + NumberText::SeparatorText(separator) + "3"},
         .protocol = {},
     };
 }
 
 SpatialTexts DefaultSpatial() { return {"-55", "20", "-65", "30", "-25", "-10", {"1", "1", "1"}}; }
+
+std::string YoungModulusText(const LimitTexts& material, StressUnit unit) {
+    if (material.youngModulus) return *material.youngModulus;
+    // The digits a conversion of unit writes: 200 000 МПа is 29 007 547,4460418 psi.
+    constexpr DisplaySettings ConvertedDigits{15, DefaultDisplaySettings.exponentDigits};
+    return NumberText::WriteGeneral(
+        Checked::StoreDouble(StressUnits::Convert(DefaultYoungModulusMPa, StressUnit::MPa, unit)), ConvertedDigits);
+}
 
 StrainTexts DefaultStrain() { return {StrainGiven::Stresses, "0", "0", "0", "0", "0", "0"}; }
 

@@ -35,8 +35,8 @@ struct ViewTexts {
 struct ProtocolTexts {
     std::string student, group, variant, teacher;
     bool strengthCheck = true, solution = true;
-    // The spatial state's page; on once the calculation takes the spatial state up.
-    bool spatialState = false;
+    // The spatial state's page, the strains' and the rosette's; each on once the calculation takes it up.
+    bool spatialState = false, strain = false, rosette = false;
     friend bool operator==(const ProtocolTexts&, const ProtocolTexts&) = default;
 };
 
@@ -101,6 +101,12 @@ Calculation Defaults(char32_t separator);
 // The spatial state a calculation takes up first: σx = −55, σy = 20, σz = −65, τxy = 30, τyz = −25, τzx = −10 and
 // the octahedral plane's normal 1, 1, 1 (no text holds a separator).
 SpatialTexts DefaultSpatial();
+
+// E of a material that has not taken it up, in МПа: a steel's.
+inline constexpr long double DefaultYoungModulusMPa = 200000;
+// The material's E as typed, or, not taken up yet, 200 000 МПа written in the unit (with the digits of a
+// conversion, in the current decimal separator).
+std::string YoungModulusText(const LimitTexts& material, StressUnit unit);
 
 // The strains a calculation takes up first: given by the stresses, every strain 0.
 StrainTexts DefaultStrain();

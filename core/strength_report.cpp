@@ -16,7 +16,7 @@ constexpr long double kLargestPoissonRatio = 0.5L;
 
 }  // namespace
 
-LimitTexts DefaultLimitTexts() { return {"160", "160", "0" + NumberText::DecimalSeparatorText() + "3", "200000"}; }
+LimitTexts DefaultLimitTexts() { return {"160", "160", "0" + NumberText::DecimalSeparatorText() + "3"}; }
 
 LimitsReading ReadLimits(const LimitTexts& texts) {
     LimitsReading reading;

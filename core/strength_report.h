@@ -12,10 +12,11 @@ namespace tensora {
 
 enum class LimitField { AllowableTension, AllowableCompression, PoissonRatio };
 
-// The material's fields as the user typed them: the strength check's three, and E, which the strains take.
+// The material's fields as the user typed them: the strength check's three, and E, which the strains take once a
+// window of strains was opened for the calculation (none before: those windows start with 200 000 МПа).
 struct LimitTexts {
     std::string allowableTension, allowableCompression, poissonRatio;
-    std::string youngModulus = "200000";
+    std::optional<std::string> youngModulus = std::nullopt;
     friend bool operator==(const LimitTexts&, const LimitTexts&) = default;
 };
 
@@ -39,7 +40,7 @@ struct StrengthTable {
 };
 
 namespace StrengthReport {
-// 160, 160, 0.3 and E = 200 000 (МПа), written with the current decimal separator.
+// 160, 160 and 0.3, written with the current decimal separator; E not taken up.
 LimitTexts DefaultLimitTexts();
 // The fields read with the program's number rules; [σр] and [σс] must be above 0 and μ within 0 … 0.5.
 LimitsReading ReadLimits(const LimitTexts& texts);

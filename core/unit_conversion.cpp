@@ -27,6 +27,10 @@ auto* TextOf(C& calculation, StressField field) {
     case StressField::ScaleY: return &calculation.view.scaleY;
     case StressField::AllowableTension: return &calculation.material.allowableTension;
     case StressField::AllowableCompression: return &calculation.material.allowableCompression;
+    case StressField::YoungModulus: {
+        auto& modulus = calculation.material.youngModulus;
+        return modulus ? &*modulus : nullptr;
+    }
     case StressField::SpatialSigmaX: return inSpatial(&SpatialTexts::sigmaX);
     case StressField::SpatialSigmaY: return inSpatial(&SpatialTexts::sigmaY);
     case StressField::SpatialSigmaZ: return inSpatial(&SpatialTexts::sigmaZ);
@@ -83,14 +87,15 @@ StressConversion Convert(const Calculation& calculation, const TypedTexts& typed
         conversion.typed[field] = std::move(*converted);
     };
     for (const StressField field : Fields) convert(field);
-    for (const StressField field : SpatialFields) convert(field);
+    for (const StressField field : OptionalFields) convert(field);
     return conversion;
 }
 
 LimitTexts MaterialIn(const Calculation& calculation, const TypedTexts& typed, StressUnit to) {
     Calculation converted = calculation;
     const TypedTexts shown = StillShown(typed, calculation);
-    for (const StressField field : {StressField::AllowableTension, StressField::AllowableCompression}) {
+    for (const StressField field :
+         {StressField::AllowableTension, StressField::AllowableCompression, StressField::YoungModulus}) {
         try {
             if (const std::optional<TypedText> text = ConvertedField(calculation, shown, field, to))
                 *Text(converted, field) = text->written;

@@ -18,6 +18,8 @@ enum class StressField {
     ScaleY,
     AllowableTension,
     AllowableCompression,
+    // The material's E, when the calculation has taken it up.
+    YoungModulus,
     // The spatial state's, when the calculation has taken it up.
     SpatialSigmaX,
     SpatialSigmaY,
@@ -55,12 +57,13 @@ inline constexpr std::array<StressField, 7> Fields{
     StressField::AllowableCompression,
 };
 
-inline constexpr std::array<StressField, 6> SpatialFields{
-    StressField::SpatialSigmaX, StressField::SpatialSigmaY, StressField::SpatialTauXY,
+// The fields a calculation has once it took up what holds them.
+inline constexpr std::array<StressField, 7> OptionalFields{
+    StressField::YoungModulus,  StressField::SpatialSigmaX, StressField::SpatialSigmaY, StressField::SpatialTauXY,
     StressField::SpatialSigmaZ, StressField::SpatialTauYZ,  StressField::SpatialTauZX,
 };
 
-// The field's text in the calculation; none for a spatial field of a calculation without the spatial state.
+// The field's text in the calculation; none for an optional field of a calculation that has not taken it up.
 const std::string* Text(const Calculation& calculation, StressField field);
 std::string* Text(Calculation& calculation, StressField field);
 

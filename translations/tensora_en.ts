@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Коэффициент Пуассона μ должен быть больше −1 и не больше %1</source>
-        <translation>Poisson's ratio μ must be above −1 and at most %1</translation>
+        <translation>Poisson&apos;s ratio μ must be above −1 and at most %1</translation>
     </message>
     <message>
         <source>При μ = %1 материал несжимаем: напряжения по деформациям не определяются</source>
@@ -1072,6 +1072,14 @@
     <message>
         <source>Объёмное напряжённое состояние</source>
         <translation>Spatial stress state</translation>
+    </message>
+    <message>
+        <source>Деформации</source>
+        <translation>Strains</translation>
+    </message>
+    <message>
+        <source>Тензорозетка</source>
+        <translation>Strain-gauge rosette</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,8 @@ void TForm1::ApplyCalculation(const Calculation& calculation) {
     m_session->SetMaterial(calculation.material);
     m_session->SetProtocol(calculation.protocol);
     m_session->SetSpatial(calculation.spatial);
+    m_session->SetStrain(calculation.strain);
+    m_session->SetRosette(calculation.rosette);
     BitBtn1Click();
 }
 
@@ -807,13 +809,37 @@ void TForm1::EditMaterial(const LimitTexts& material) {
     m_document->Refresh();
 }
 
+// Taken up, the part adds its page to the protocol.
+void TForm1::TakeUp(bool ProtocolTexts::*page) {
+    ProtocolTexts protocol = m_session->Content().protocol;
+    protocol.*page = true;
+    m_session->SetProtocol(protocol);
+}
+
 void TForm1::EditSpatial(const SpatialTexts& spatial) {
-    if (!m_session->Content().spatial) {
-        ProtocolTexts protocol = m_session->Content().protocol;
-        protocol.spatialState = true;
-        m_session->SetProtocol(protocol);
-    }
+    if (!m_session->Content().spatial) TakeUp(&ProtocolTexts::spatialState);
     m_session->SetSpatial(spatial);
+    m_document->Refresh();
+}
+
+void TForm1::EditStrain(const StrainTexts& strain) {
+    if (!m_session->Content().strain) TakeUp(&ProtocolTexts::strain);
+    m_session->SetStrain(strain);
+    m_document->Refresh();
+}
+
+void TForm1::EditRosette(const RosetteTexts& rosette) {
+    if (!m_session->Content().rosette) TakeUp(&ProtocolTexts::rosette);
+    m_session->SetRosette(rosette);
+    m_document->Refresh();
+}
+
+// The fields quietly, then one redraw, which marks the file.
+void TForm1::EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) {
+    SetQuietly(edSigmaX, sigmaX);
+    SetQuietly(edSigmaY, sigmaY);
+    SetQuietly(edTauYX, tauYX);
+    BitBtn1Click();
     m_document->Refresh();
 }
 

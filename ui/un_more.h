@@ -74,6 +74,9 @@ public:
     void TypeAlfa(const QString& text) override;
     void EditMaterial(const LimitTexts& material) override;
     void EditSpatial(const SpatialTexts& spatial) override;
+    void EditStrain(const StrainTexts& strain) override;
+    void EditRosette(const RosetteTexts& rosette) override;
+    void EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) override;
     void ChooseUnit(StressUnit unit) override;
     void EditStresses(const StressConversion& conversion) override;
     void BeforeEveryBox(std::function<void()> stop) override;
@@ -121,6 +124,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void TakeUp(bool ProtocolTexts::*page);
     void RestoreGeometry(const QByteArray& geometry);
     void ShowThreeCircles(bool on);
     void ShowPointLabels(PointLabels labels);

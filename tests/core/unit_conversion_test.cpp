@@ -126,7 +126,7 @@ TEST(UnitConversionTest, LeavesWhatIsNoStress) {
     Calculation expected = UnitConversion::Convert(typed, {}, StressUnit::kPa).calculation;
     for (const StressField field : UnitConversion::Fields)
         *UnitConversion::Text(expected, field) = *UnitConversion::Text(typed, field);
-    for (const StressField field : UnitConversion::SpatialFields)
+    for (const StressField field : UnitConversion::OptionalFields)
         *UnitConversion::Text(expected, field) = *UnitConversion::Text(typed, field);
     expected.unit = typed.unit;
     EXPECT_EQ(expected, typed);

@@ -58,6 +58,16 @@ public:
         m_session.SetConverted(conversion);
     }
     void EditSpatial(const SpatialTexts& spatial) override { m_session.SetSpatial(spatial); }
+    void EditStrain(const StrainTexts& strain) override { m_session.SetStrain(strain); }
+    void EditRosette(const RosetteTexts& rosette) override { m_session.SetRosette(rosette); }
+    void EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) override {
+        InputTexts input = m_session.Content().input;
+        input.sigmaX = sigmaX;
+        input.sigmaY = sigmaY;
+        input.tauYX = tauYX;
+        m_session.SetInput(input);
+        m_session.Recalculate();
+    }
     void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
 
     CalculationSession& Calculation() { return m_session; }

@@ -123,8 +123,10 @@ void CalculationDocument::New() {
     Calculation calculation = m_host.CurrentCalculation();
     const Calculation defaults = CalculationFile::Defaults(NumberText::DecimalSeparator());
     calculation.input = defaults.input;
-    // A new calculation has not taken up the spatial state.
+    // A new calculation has not taken up the spatial state, its strains or a rosette.
     calculation.spatial.reset();
+    calculation.strain.reset();
+    calculation.rosette.reset();
     // The material stays, in the unit the new calculation is in.
     calculation.material = UnitConversion::MaterialIn(calculation, m_host.Session().Typed(), defaults.unit);
     calculation.unit = defaults.unit;

@@ -41,7 +41,9 @@ ProtocolDataDialog::ProtocolDataDialog(const ProtocolTexts& texts, QWidget* pare
       m_teacher(Field("edTeacher", texts.teacher, this)),
       m_strengthCheck(Box("cbStrengthCheck", texts.strengthCheck, this)),
       m_solution(Box("cbSolution", texts.solution, this)),
-      m_spatialState(Box("cbSpatialState", texts.spatialState, this)) {
+      m_spatialState(Box("cbSpatialState", texts.spatialState, this)),
+      m_strain(Box("cbStrain", texts.strain, this)),
+      m_rosette(Box("cbRosette", texts.rosette, this)) {
     setObjectName(QStringLiteral("ProtocolDataDialog"));
     setFont(DialogFont());
     auto* fields = new QFormLayout;
@@ -57,6 +59,8 @@ ProtocolDataDialog::ProtocolDataDialog(const ProtocolTexts& texts, QWidget* pare
     layout->addWidget(m_strengthCheck);
     layout->addWidget(m_solution);
     layout->addWidget(m_spatialState);
+    layout->addWidget(m_strain);
+    layout->addWidget(m_rosette);
     layout->addWidget(buttons);
     RetranslateUi();
 }
@@ -70,6 +74,8 @@ ProtocolTexts ProtocolDataDialog::Texts() const {
     texts.strengthCheck = m_strengthCheck->isChecked();
     texts.solution = m_solution->isChecked();
     texts.spatialState = m_spatialState->isChecked();
+    texts.strain = m_strain->isChecked();
+    texts.rosette = m_rosette->isChecked();
     return texts;
 }
 
@@ -87,6 +93,8 @@ void ProtocolDataDialog::RetranslateUi() {
     m_strengthCheck->setText(tr("Проверка прочности"));
     m_solution->setText(tr("Решение по шагам"));
     m_spatialState->setText(tr("Объёмное напряжённое состояние"));
+    m_strain->setText(tr("Деформации"));
+    m_rosette->setText(tr("Тензорозетка"));
 }
 
 }  // namespace tensora

@@ -11,7 +11,8 @@ class QLineEdit;
 namespace tensora {
 
 // "Данные протокола": the header a student fills in for the hand-in (student, group, variant, teacher) and which
-// parts the protocol prints (the strength check, the solution step by step, the spatial state's page).
+// parts the protocol prints (the strength check, the solution step by step, the pages of the spatial state, its strains
+// and the rosette).
 class ProtocolDataDialog : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ private:
     QCheckBox* m_strengthCheck;
     QCheckBox* m_solution;
     QCheckBox* m_spatialState;
+    QCheckBox* m_strain;
+    QCheckBox* m_rosette;
 };
 
 }  // namespace tensora

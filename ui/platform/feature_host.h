@@ -53,6 +53,12 @@ public:
     // The user changed the spatial state's texts, or took it up by opening its window: the calculation (and its
     // file) takes them; taken up, the protocol gains its page.
     virtual void EditSpatial(const SpatialTexts& spatial) = 0;
+    // The same of the spatial window's strains and of the rosette; taken up, each adds its page to the protocol.
+    virtual void EditStrain(const StrainTexts& strain) = 0;
+    virtual void EditRosette(const RosetteTexts& rosette) = 0;
+    // Writes σx, σy and τyx into the main window's fields as if the user typed them, α as it is, and recalculates
+    // once as the draw button does.
+    virtual void EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) = 0;
     // Runs before every box of the window, to stop what must not run under a box.
     virtual void BeforeEveryBox(std::function<void()> stop) = 0;
 

@@ -63,12 +63,28 @@ void CalculationSession::SetContent(const Calculation& content) {
     const bool materialChanged = content.material != m_content.material;
     const bool unitChanged = content.unit != m_content.unit;
     const bool spatialChanged = content.spatial != m_content.spatial;
+    const bool strainChanged = content.strain != m_content.strain;
+    const bool rosetteChanged = content.rosette != m_content.rosette;
     m_content = content;
     m_typed.clear();
     m_state.settings = content.display;
     if (materialChanged) emit MaterialChanged(m_content.material);
     if (unitChanged) emit UnitChanged(m_content.unit);
     if (spatialChanged) emit SpatialChanged(m_content.spatial);
+    if (strainChanged) emit StrainChanged(m_content.strain);
+    if (rosetteChanged) emit RosetteChanged(m_content.rosette);
+}
+
+void CalculationSession::SetStrain(const std::optional<StrainTexts>& strain) {
+    if (strain == m_content.strain) return;
+    m_content.strain = strain;
+    emit StrainChanged(strain);
+}
+
+void CalculationSession::SetRosette(const std::optional<RosetteTexts>& rosette) {
+    if (rosette == m_content.rosette) return;
+    m_content.rosette = rosette;
+    emit RosetteChanged(rosette);
 }
 
 void CalculationSession::SetSpatial(const std::optional<SpatialTexts>& spatial) {
@@ -111,6 +127,7 @@ void CalculationSession::SetConverted(const StressConversion& conversion) {
     m_content.unit = converted.unit;
     for (const StressField field : UnitConversion::Fields)
         *UnitConversion::Text(m_content, field) = *UnitConversion::Text(converted, field);
+    m_content.material.youngModulus = converted.material.youngModulus;
     m_content.spatial = converted.spatial;
     m_typed = conversion.typed;
     if (unitChanged) emit UnitChanged(m_content.unit);

@@ -71,8 +71,10 @@ public:
     void SetThreeCircles(bool on) { m_content.view.threeCircles = on; }
     void SetPointLabels(PointLabels labels) { m_content.view.pointLabels = labels; }
     void SetProtocol(const ProtocolTexts& protocol) { m_content.protocol = protocol; }
-    // Emits SpatialChanged when the spatial state differs from the one held.
+    // Emit SpatialChanged, StrainChanged and RosetteChanged when they differ from the ones held.
     void SetSpatial(const std::optional<SpatialTexts>& spatial);
+    void SetStrain(const std::optional<StrainTexts>& strain);
+    void SetRosette(const std::optional<RosetteTexts>& rosette);
     void SetPaintSize(std::int32_t width, std::int32_t height);
     // The paint area's font, by which the labels of the three circles are placed clear of the others; without
     // it they stand where the in-plane drawing's labels would.
@@ -98,6 +100,9 @@ signals:
     void UnitChanged(StressUnit unit);
     // The spatial state's texts changed: edited, converted, or taken from a file.
     void SpatialChanged(const std::optional<SpatialTexts>& spatial);
+    // The spatial window's strains or the rosette changed: edited, or taken from a file.
+    void StrainChanged(const std::optional<StrainTexts>& strain);
+    void RosetteChanged(const std::optional<RosetteTexts>& rosette);
 
 private:
     Calculation m_content;
