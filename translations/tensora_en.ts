@@ -90,6 +90,14 @@
         <source>ожидается массив из трёх строк</source>
         <translation>an array of three strings is expected</translation>
     </message>
+    <message>
+        <source>ожидается «stresses» или «strains»</source>
+        <translation>“stresses” or “strains” is expected</translation>
+    </message>
+    <message>
+        <source>ожидается «0/45/90», «0/60/120» или «custom»</source>
+        <translation>“0/45/90”, “0/60/120” or “custom” is expected</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

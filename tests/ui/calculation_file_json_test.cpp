@@ -37,16 +37,17 @@ const QString FileName = QStringLiteral("x.tensora");
 // bytes.
 Calculation Changed(const std::string& separator) {
     const std::string& s = separator;
-    return {
-        {"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
-        {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
-         std::numeric_limits<std::int32_t>::max(), true, PointLabels::Symbols},
-        {20, 0},
-        {"200" + s + "5", "150", "0" + s + "25"},
-        // Words, not numbers: a name with a comma and a variant with a point survive either separator.
-        {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false, true},
-        StressUnit::KgfPerCm2,
-        SpatialTexts{"-5" + s + "5", "2" + s + "0", "-65", "3E1", "-2" + s + "5", "-10", {"1", "0" + s + "5", "2"}}};
+    return {{"-1" + s + "5E2", "2" + s + "25 \"\\/ я😀\t", "-0" + s + "5", "45" + s + "5"},
+            {"2" + s + "5", "0" + s + "75", std::numeric_limits<std::int32_t>::min(),
+             std::numeric_limits<std::int32_t>::max(), true, PointLabels::Symbols},
+            {20, 0},
+            {"200" + s + "5", "150", "0" + s + "25", "7" + s + "1E4"},
+            // Words, not numbers: a name with a comma and a variant with a point survive either separator.
+            {"Иванов, И. И.", "МТ-21", "7.3", "доц. Петров", false, false, true, true, true},
+            StressUnit::KgfPerCm2,
+            SpatialTexts{"-5" + s + "5", "2" + s + "0", "-65", "3E1", "-2" + s + "5", "-10", {"1", "0" + s + "5", "2"}},
+            StrainTexts{StrainGiven::Strains, "770" + s + "5", "-350", "0", "1" + s + "9E3", "0", "-2"},
+            RosetteTexts{RosetteType::Custom, {"0", "22" + s + "5", "-30"}, {"770", "1180" + s + "5", "-350"}}};
 }
 
 // A file of this version and format with the given members after them.
@@ -160,8 +161,10 @@ void CalculationFileJsonTest::writesTheProgramsShape() {
     },
     "protocol": {
         "group": "",
+        "rosette": false,
         "solution": true,
         "spatialState": false,
+        "strain": false,
         "strengthCheck": true,
         "student": "",
         "teacher": "",
@@ -238,6 +241,21 @@ void CalculationFileJsonTest::missingValuesTakeDefaultsAndUnknownKeysAreIgnored_
     QTest::newRow("a spatial state with its normal")
         << File(R"("decimalSeparator": ".", "spatial": {"sigmaZ": "-6.5", "normal": ["0", "0.5", "1"]})") << QChar(u',')
         << spatial;
+    // The strains and the rosette alike; a rosette of a fixed type takes its own angles, E is kept as written.
+    Calculation strains = CalculationFile::Defaults(U',');
+    strains.strain = CalculationFile::DefaultStrain();
+    strains.strain->given = StrainGiven::Strains;
+    strains.strain->epsZ = "1,5";
+    strains.rosette = CalculationFile::DefaultRosette();
+    strains.rosette->type = RosetteType::Delta;
+    strains.rosette->angles = {"0", "60", "120"};
+    strains.rosette->readings[1] = "2,5";
+    strains.material.youngModulus = "7E4";
+    QTest::newRow("strains, a rosette and E")
+        << File(R"("decimalSeparator": ".", "strain": {"given": "strains", "epsZ": "1.5"}, "material": )"
+                R"({"youngModulus": "7E4"}, "rosette": {"type": "0/60/120", "angles": ["1", "2", "3"], )"
+                R"("readings": ["770", "2.5", "-350"]})")
+        << QChar(u',') << strains;
 
     Calculation unnamed = CalculationFile::Defaults(U'.');
     unnamed.input.sigmaX = "5,5";
@@ -369,6 +387,18 @@ void CalculationFileJsonTest::refusesWhatItCannotRead_data() {
             << File(R"("spatial": {"normal": )" + QByteArray(value) + "}")
             << BadValue(QStringLiteral("spatial.normal"), QStringLiteral("ожидается массив из трёх строк"));
     }
+    QTest::newRow("strains given by neither")
+        << File(R"("strain": {"given": "stress"})")
+        << BadValue(QStringLiteral("strain.given"), QStringLiteral("ожидается «stresses» или «strains»"));
+    QTest::newRow("a rosette of an unknown type")
+        << File(R"("rosette": {"type": "0/45/135"})")
+        << BadValue(QStringLiteral("rosette.type"), QStringLiteral("ожидается «0/45/90», «0/60/120» или «custom»"));
+    QTest::newRow("a rosette of two readings")
+        << File(R"("rosette": {"readings": ["1", "2"]})")
+        << BadValue(QStringLiteral("rosette.readings"), QStringLiteral("ожидается массив из трёх строк"));
+    QTest::newRow("an E that is no text")
+        << File(R"("material": {"youngModulus": 200000})")
+        << BadValue(QStringLiteral("material.youngModulus"), QStringLiteral("ожидается строка"));
     QTest::newRow("a spatial section that is no object")
         << File(R"("spatial": [1])") << BadValue(QStringLiteral("spatial"), QStringLiteral("ожидается объект"));
     QTest::newRow("a spatial component that is no text")

@@ -56,6 +56,33 @@ constexpr std::array<TextKey<SpatialTexts>, 6> SpatialKeys{{
 }};
 constexpr QLatin1StringView SpatialSection("spatial");
 constexpr QLatin1StringView NormalKey("normal");
+// Absent in files of before and until a window of strains takes it up.
+constexpr QLatin1StringView YoungModulusKey("youngModulus");
+
+constexpr std::array<TextKey<StrainTexts>, 6> StrainKeys{{
+    {QLatin1StringView("epsX"), &StrainTexts::epsX},
+    {QLatin1StringView("epsY"), &StrainTexts::epsY},
+    {QLatin1StringView("epsZ"), &StrainTexts::epsZ},
+    {QLatin1StringView("gammaXY"), &StrainTexts::gammaXY},
+    {QLatin1StringView("gammaYZ"), &StrainTexts::gammaYZ},
+    {QLatin1StringView("gammaZX"), &StrainTexts::gammaZX},
+}};
+constexpr QLatin1StringView StrainSection("strain");
+constexpr QLatin1StringView GivenKey("given");
+constexpr std::array<std::pair<StrainGiven, QLatin1StringView>, 2> GivenValues{{
+    {StrainGiven::Stresses, QLatin1StringView("stresses")},
+    {StrainGiven::Strains, QLatin1StringView("strains")},
+}};
+
+constexpr QLatin1StringView RosetteSection("rosette");
+constexpr QLatin1StringView RosetteTypeKey("type");
+constexpr QLatin1StringView AnglesKey("angles");
+constexpr QLatin1StringView ReadingsKey("readings");
+constexpr std::array<std::pair<RosetteType, QLatin1StringView>, 3> RosetteTypeValues{{
+    {RosetteType::Rectangular, QLatin1StringView("0/45/90")},
+    {RosetteType::Delta, QLatin1StringView("0/60/120")},
+    {RosetteType::Custom, QLatin1StringView("custom")},
+}};
 
 constexpr std::array<TextKey<ProtocolTexts>, 4> ProtocolKeys{{
     {QLatin1StringView("student"), &ProtocolTexts::student},
@@ -67,6 +94,8 @@ constexpr std::array<TextKey<ProtocolTexts>, 4> ProtocolKeys{{
 constexpr QLatin1StringView StrengthCheckKey("strengthCheck");
 constexpr QLatin1StringView SolutionKey("solution");
 constexpr QLatin1StringView SpatialStateKey("spatialState");
+constexpr QLatin1StringView StrainPageKey("strain");
+constexpr QLatin1StringView RosettePageKey("rosette");
 
 template <typename Number>
 struct NumberKey {
@@ -207,26 +236,78 @@ public:
         if (m_problem || m_root.value(SpatialSection).isUndefined()) return;
         SpatialTexts spatial = CalculationFile::DefaultSpatial();
         ReadTexts(SpatialSection, SpatialKeys, spatial);
-        const std::optional<QJsonObject> object = Object(SpatialSection);
-        if (!object || m_problem) return;
-        const QJsonValue normal = object->value(NormalKey);
-        if (!normal.isUndefined()) {
-            const QJsonArray cosines = normal.toArray();
-            const bool threeTexts =
-                normal.isArray() && cosines.size() == 3 &&
-                std::all_of(cosines.begin(), cosines.end(), [](const QJsonValue& cosine) { return cosine.isString(); });
-            if (!threeTexts) {
-                return Fail(SpatialSection, NormalKey,
-                            QCoreApplication::translate("CalculationFile", "ожидается массив из трёх строк"));
-            }
-            for (qsizetype i = 0; i < 3; ++i) {
-                spatial.normal[static_cast<std::size_t>(i)] = cosines.at(i).toString().toStdString();
-            }
-        }
-        into = std::move(spatial);
+        ReadThreeTexts(SpatialSection, NormalKey, spatial.normal);
+        if (!m_problem) into = std::move(spatial);
+    }
+
+    // The spatial window's strains, when the file has them: over the defaults, given by the stresses or the strains.
+    void ReadStrain(std::optional<StrainTexts>& into) {
+        if (m_problem || m_root.value(StrainSection).isUndefined()) return;
+        StrainTexts strain = CalculationFile::DefaultStrain();
+        ReadTexts(StrainSection, StrainKeys, strain);
+        ReadNamed(StrainSection, GivenKey, GivenValues, strain.given,
+                  QCoreApplication::translate("CalculationFile", "ожидается «stresses» или «strains»"));
+        if (!m_problem) into = std::move(strain);
+    }
+
+    // The rosette, when the file has one: a type of fixed angles takes its own, whatever the file says.
+    void ReadRosette(std::optional<RosetteTexts>& into) {
+        if (m_problem || m_root.value(RosetteSection).isUndefined()) return;
+        RosetteTexts rosette = CalculationFile::DefaultRosette();
+        ReadNamed(RosetteSection, RosetteTypeKey, RosetteTypeValues, rosette.type,
+                  QCoreApplication::translate("CalculationFile", "ожидается «0/45/90», «0/60/120» или «custom»"));
+        ReadThreeTexts(RosetteSection, AnglesKey, rosette.angles);
+        ReadThreeTexts(RosetteSection, ReadingsKey, rosette.readings);
+        if (const auto angles = CalculationFile::RosetteAngles(rosette.type)) rosette.angles = *angles;
+        if (!m_problem) into = std::move(rosette);
+    }
+
+    // A text of the section kept in an optional member: none while the file has none.
+    void ReadOptionalText(QLatin1StringView section, QLatin1StringView key, std::optional<std::string>& into) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        const QJsonValue value = object->value(key);
+        if (value.isUndefined()) return;
+        if (!value.isString())
+            return Fail(section, key, QCoreApplication::translate("CalculationFile", "ожидается строка"));
+        into = value.toString().toStdString();
     }
 
 private:
+    // Three strings, as a normal's cosines or a rosette's gauges.
+    void ReadThreeTexts(QLatin1StringView section, QLatin1StringView key, std::array<std::string, 3>& into) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        const QJsonValue value = object->value(key);
+        if (value.isUndefined()) return;
+        const QJsonArray texts = value.toArray();
+        const bool threeTexts =
+            value.isArray() && texts.size() == 3 &&
+            std::all_of(texts.begin(), texts.end(), [](const QJsonValue& text) { return text.isString(); });
+        if (!threeTexts) {
+            return Fail(section, key, QCoreApplication::translate("CalculationFile", "ожидается массив из трёх строк"));
+        }
+        for (qsizetype i = 0; i < 3; ++i) into[static_cast<std::size_t>(i)] = texts.at(i).toString().toStdString();
+    }
+
+    // One of the names a value may have.
+    template <typename Value, std::size_t N>
+    void ReadNamed(QLatin1StringView section, QLatin1StringView key,
+                   const std::array<std::pair<Value, QLatin1StringView>, N>& names, Value& into,
+                   const QString& expected) {
+        const std::optional<QJsonObject> object = Object(section);
+        if (!object) return;
+        const QJsonValue value = object->value(key);
+        if (value.isUndefined()) return;
+        for (const auto& [named, name] : names) {
+            if (value.isString() && value.toString() == name) {
+                into = named;
+                return;
+            }
+        }
+        Fail(section, key, expected);
+    }
+
     void Fail(QLatin1StringView key, const QString& expected) { m_problem = BadValue(m_fileName, key, expected); }
     void Fail(QLatin1StringView section, QLatin1StringView key, const QString& expected) {
         m_problem = BadValue(m_fileName, section + QLatin1Char('.') + key, expected);
@@ -270,6 +351,9 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
     protocol.insert(StrengthCheckKey, calculation.protocol.strengthCheck);
     protocol.insert(SolutionKey, calculation.protocol.solution);
     protocol.insert(SpatialStateKey, calculation.protocol.spatialState);
+    protocol.insert(StrainPageKey, calculation.protocol.strain);
+    protocol.insert(RosettePageKey, calculation.protocol.rosette);
+    if (calculation.material.youngModulus) material.insert(YoungModulusKey, Text(*calculation.material.youngModulus));
 
     QJsonObject root;
     root.insert(QLatin1StringView("format"), QLatin1StringView("tensora"));
@@ -288,6 +372,26 @@ QByteArray Write(const Calculation& calculation, char32_t separator) {
         for (const std::string& cosine : calculation.spatial->normal) normal.append(Text(cosine));
         spatial.insert(NormalKey, normal);
         root.insert(SpatialSection, spatial);
+    }
+    if (calculation.strain) {
+        QJsonObject strain;
+        for (const auto& key : StrainKeys) strain.insert(key.name, Text(*calculation.strain.*key.member));
+        for (const auto& [given, name] : GivenValues) {
+            if (given == calculation.strain->given) strain.insert(GivenKey, name);
+        }
+        root.insert(StrainSection, strain);
+    }
+    if (calculation.rosette) {
+        QJsonObject rosette;
+        for (const auto& [type, name] : RosetteTypeValues) {
+            if (type == calculation.rosette->type) rosette.insert(RosetteTypeKey, name);
+        }
+        QJsonArray angles, readings;
+        for (const std::string& angle : calculation.rosette->angles) angles.append(Text(angle));
+        for (const std::string& reading : calculation.rosette->readings) readings.append(Text(reading));
+        rosette.insert(AnglesKey, angles);
+        rosette.insert(ReadingsKey, readings);
+        root.insert(RosetteSection, rosette);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -360,7 +464,12 @@ std::variant<Calculation, FileProblem> Read(const QByteArray& bytes, char32_t cu
     reader.ReadFlag(QLatin1StringView("protocol"), StrengthCheckKey, calculation.protocol.strengthCheck);
     reader.ReadFlag(QLatin1StringView("protocol"), SolutionKey, calculation.protocol.solution);
     reader.ReadFlag(QLatin1StringView("protocol"), SpatialStateKey, calculation.protocol.spatialState);
+    reader.ReadFlag(QLatin1StringView("protocol"), StrainPageKey, calculation.protocol.strain);
+    reader.ReadFlag(QLatin1StringView("protocol"), RosettePageKey, calculation.protocol.rosette);
+    reader.ReadOptionalText(QLatin1StringView("material"), YoungModulusKey, calculation.material.youngModulus);
     reader.ReadSpatial(calculation.spatial);
+    reader.ReadStrain(calculation.strain);
+    reader.ReadRosette(calculation.rosette);
     if (reader.Problem()) return *reader.Problem();
 
     CalculationFile::ReplaceSeparator(calculation, fileSeparator, currentSeparator);
