@@ -21,6 +21,7 @@ const QString kSeparator = QStringLiteral("material/decimalSeparator");
 const QString kTension = QStringLiteral("material/allowableTension");
 const QString kCompression = QStringLiteral("material/allowableCompression");
 const QString kPoisson = QStringLiteral("material/poissonRatio");
+const QString kYoungModulus = QStringLiteral("material/youngModulus");
 const QString kThreeCircles = QStringLiteral("view/threeCircles");
 const QString kElementView = QStringLiteral("view/elementView");
 const QString kStudent = QStringLiteral("protocol/student");
@@ -63,6 +64,7 @@ void RestoreMaterial(const QSettings& store, LimitTexts& material) {
     RestoreText(store, kTension, kept.material.allowableTension);
     RestoreText(store, kCompression, kept.material.allowableCompression);
     RestoreText(store, kPoisson, kept.material.poissonRatio);
+    if (store.contains(kYoungModulus)) kept.material.youngModulus = store.value(kYoungModulus).toString().toStdString();
     if (const auto separator = CalculationFile::ReadSeparator(store.value(kSeparator).toString().toStdString())) {
         CalculationFile::ReplaceSeparator(kept, *separator, NumberText::DecimalSeparator());
     }
@@ -111,6 +113,11 @@ void Keep(const WindowSettings& settings, QSettings& store) {
     store.setValue(kTension, QString::fromStdString(settings.material.allowableTension));
     store.setValue(kCompression, QString::fromStdString(settings.material.allowableCompression));
     store.setValue(kPoisson, QString::fromStdString(settings.material.poissonRatio));
+    if (settings.material.youngModulus) {
+        store.setValue(kYoungModulus, QString::fromStdString(*settings.material.youngModulus));
+    } else {
+        store.remove(kYoungModulus);
+    }
     store.setValue(kStudent, QString::fromStdString(settings.student));
     store.setValue(kGroup, QString::fromStdString(settings.group));
     store.setValue(kThreeCircles, settings.threeCircles);

@@ -17,7 +17,7 @@ WindowSettings Changed(const WindowSettings& start) {
     settings.display = {7, 3};
     settings.diagramFont = {QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold, true), QColor(10, 20, 30)};
     settings.reportFont = {QFont(QStringLiteral("DejaVu Sans Mono"), 10), QColor(200, 0, 100)};
-    settings.material = {"240", "180", "0,28"};
+    settings.material = {"240", "180", "0,28", "2,1E5"};
     settings.student = "Иванов, И. И.";
     settings.group = "МТ-21";
     settings.threeCircles = true;
@@ -174,6 +174,7 @@ private slots:
         SettingsStore::Restore(QSettings(StorePath(), QSettings::IniFormat), restored);
         NumberText::SetDecimalSeparator(U',');
         QCOMPARE(restored.material.poissonRatio, std::string("0.28"));
+        QCOMPARE(restored.material.youngModulus, std::optional<std::string>("2.1E5"));
     }
 
     // The two halves of a restart, run by ctest as two processes in order; the store is the program's own under
