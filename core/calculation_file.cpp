@@ -130,7 +130,7 @@ SpatialTexts DefaultSpatial() { return {"-55", "20", "-65", "30", "-25", "-10", 
 
 std::string YoungModulusText(const LimitTexts& material, StressUnit unit) {
     if (material.youngModulus) return *material.youngModulus;
-    // The digits a conversion of unit writes: 200 000 МПа is 29 007 547,4460418 psi.
+    // The digits a conversion of unit writes: 200 000 МПа is 29 007 547,5460418 psi.
     constexpr DisplaySettings ConvertedDigits{15, DefaultDisplaySettings.exponentDigits};
     return NumberText::WriteGeneral(
         Checked::StoreDouble(StressUnits::Convert(DefaultYoungModulusMPa, StressUnit::MPa, unit)), ConvertedDigits);

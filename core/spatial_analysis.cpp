@@ -17,6 +17,8 @@ using Checked::Number;
 
 // Relative to the tensor's size, the distance within which Eigen's roots of one value may part.
 constexpr long double kEqualRootsTolerance = 1e-11L;
+// The six stress fields come first, the normal's three after them.
+constexpr std::size_t StressFields = 6;
 
 std::array<const std::string*, 9> FieldTexts(const SpatialTexts& t) {
     return {&t.sigmaX, &t.sigmaY, &t.sigmaZ, &t.tauXY, &t.tauYZ, &t.tauZX, &t.normal[0], &t.normal[1], &t.normal[2]};
@@ -71,11 +73,14 @@ bool PrincipalEqual(const StressTensor& tensor, double a, double b) {
     return std::fabs((Number(a) - b).Value()) <= (FrobeniusNorm(tensor) * kEqualRootsTolerance).Value();
 }
 
-SpatialReading Read(const SpatialTexts& texts) {
+SpatialReading Read(const SpatialTexts& texts) { return Read(texts, std::nullopt); }
+
+SpatialReading Read(const SpatialTexts& texts, const std::optional<StressTensor>& given) {
     SpatialReading reading;
     std::array<double, 9> values{};
     const auto texts9 = FieldTexts(texts);
-    for (std::size_t i = 0; i < texts9.size(); ++i) {
+    // The stress fields are read only when no tensor is given.
+    for (std::size_t i = given ? StressFields : 0; i < texts9.size(); ++i) {
         const auto field = static_cast<SpatialField>(i);
         const std::variant<double, std::string> value = FieldReading::Number(*texts9[i], FieldName(field));
         if (const auto* problem = std::get_if<std::string>(&value)) {
@@ -85,7 +90,8 @@ SpatialReading Read(const SpatialTexts& texts) {
         }
         values[i] = std::get<double>(value);
     }
-    const StressTensor tensor{values[0], values[1], values[2], values[3], values[4], values[5]};
+    const StressTensor tensor =
+        given.value_or(StressTensor{values[0], values[1], values[2], values[3], values[4], values[5]});
     try {
         reading.analysis = Analyse(tensor, {values[6], values[7], values[8]});
     } catch (const InputError& error) {

@@ -42,6 +42,8 @@ namespace SpatialAnalyses {
 std::string FieldName(SpatialField field);
 // The fields read with the program's number rules, in their order; the first that does not read is named.
 SpatialReading Read(const SpatialTexts& texts);
+// The same of a tensor given otherwise (by the strains): only the normal's fields are read.
+SpatialReading Read(const SpatialTexts& texts, const std::optional<StressTensor>& given);
 // The plane state's texts as a spatial state, the normal kept: σx and σy copied, τxy the τyx text with its leading
 // "-" added or removed (τxy = −τyx, which puts σ1's direction at the plane state's αSM), σz, τyz and τzx "0".
 SpatialTexts FromPlaneState(const InputTexts& plane, const std::array<std::string, 3>& normal);

@@ -678,6 +678,36 @@
     </message>
 </context>
 <context>
+    <name>StrainAnalyses</name>
+    <message>
+        <source>E должен быть числом больше 0</source>
+        <translation>E must be a number above 0</translation>
+    </message>
+    <message>
+        <source>μ должен быть числом от 0 до %1</source>
+        <translation>μ must be a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Деформации не вычисляются: числа выходят за пределы представимых</source>
+        <translation>The strains cannot be computed: the numbers exceed the representable range</translation>
+    </message>
+</context>
+<context>
+    <name>StrainReport</name>
+    <message>
+        <source>По закону Гука: σx = %1;  σy = %2;  σz = %3</source>
+        <translation>By Hooke's law: σx = %1;  σy = %2;  σz = %3</translation>
+    </message>
+    <message>
+        <source>ε1 = %1;  ε2 = %2;  ε3 = %3 (по направлениям σ1, σ2, σ3)</source>
+        <translation>ε1 = %1;  ε2 = %2;  ε3 = %3 (along σ1, σ2, σ3)</translation>
+    </message>
+    <message>
+        <source>u = %1;  uоб = %2;  uф = %3</source>
+        <translation>u = %1;  uvol = %2;  ushape = %3</translation>
+    </message>
+</context>
+<context>
     <name>StrainState</name>
     <message>
         <source>Модуль упругости E должен быть больше 0</source>

@@ -21,6 +21,9 @@
 #include "core/spatial_analysis.h"
 #include "core/spatial_report.h"
 #include "core/spatial_steps.h"
+#include "core/strain_analysis.h"
+#include "core/strain_report.h"
+#include "core/strain_state.h"
 #include "core/strength_check.h"
 #include "core/strength_report.h"
 #include "core/stress_solver.h"
@@ -223,6 +226,52 @@ Lines SpatialFailureTexts(bool) {
     return {SpatialAnalyses::Read({"1E308", "1E308", "1", "1E308", "0", "0", {"1", "1", "1"}}).message};
 }
 
+// The strains' page by the stresses and by the strains.
+Lines StrainTexts(bool otherValues) {
+    const tensora::SpatialTexts spatial{otherValues ? "100" : "120", "-40", "10", "5", "0", "0", {"1", "1", "1"}};
+    const LimitTexts material{"160", "160", "0,3", "2E5"};
+    Lines texts;
+    for (const StrainGiven given : {StrainGiven::Stresses, StrainGiven::Strains}) {
+        const tensora::StrainTexts strain{given, otherValues ? "700" : "500", "-200", "0", "30", "0", "0"};
+        const StrainReading reading = StrainAnalyses::Read(spatial, strain, material, StressUnit::MPa);
+        const Lines lines = StrainReport::Lines(reading, given, Settings, "MPa");
+        texts.insert(texts.end(), lines.begin(), lines.end());
+    }
+    return texts;
+}
+
+// Every refusal of the strains' material, and arithmetic beyond the numbers held.
+Lines StrainReadingTexts(bool otherValues) {
+    // 1E10 / 1E-300 overflows the strains.
+    const tensora::SpatialTexts spatial{"1E10", "0", "0", "0", "0", "0", {"1", "1", "1"}};
+    Lines texts;
+    for (const LimitTexts& material : {LimitTexts{"1", "1", "0,3", "0"}, LimitTexts{"1", "1", "0,7", "1"},
+                                       LimitTexts{"1", "1", "0,3", otherValues ? "1E-300" : "1E-299"}}) {
+        texts.push_back(
+            StrainAnalyses::Read(spatial, CalculationFile::DefaultStrain(), material, StressUnit::MPa).message);
+    }
+    return texts;
+}
+
+// The refusals of the strains' own arithmetic.
+Lines StrainStateTexts(bool) {
+    Lines texts;
+    for (const ElasticConstants material :
+         {ElasticConstants{0, 0.3}, ElasticConstants{1, 0.7}, ElasticConstants{1, 0.5}}) {
+        try {
+            StressFromStrain({}, material);
+        } catch (const InputError& error) {
+            texts.push_back(error.what());
+        }
+    }
+    try {
+        ReduceRosette({{0, 0.5, 90}, {0, 0, 0}});
+    } catch (const InputError& error) {
+        texts.push_back(error.what());
+    }
+    return texts;
+}
+
 struct UnitCase {
     std::string_view context;
     // The unit's user texts in a representative run; with otherValues, the same texts with other numbers.
@@ -268,6 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Units, CoreTextsTest, ::testing::Values(
     UnitCase{"FieldReading", FieldTexts},
     UnitCase{"SpatialReport", SpatialTexts},
     UnitCase{"SpatialAnalyses", SpatialFailureTexts, false},
+    UnitCase{"StrainReport", StrainTexts},
+    UnitCase{"StrainAnalyses", StrainReadingTexts, false},
+    UnitCase{"StrainState", StrainStateTexts, false},
     UnitCase{"SolutionSteps", StepsTexts},
     UnitCase{"SpatialSteps", SpatialStepsTexts},
     UnitCase{"DiagramPoints", PointTexts},
