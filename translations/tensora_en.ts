@@ -696,7 +696,7 @@
     <name>StrainReport</name>
     <message>
         <source>По закону Гука: σx = %1;  σy = %2;  σz = %3</source>
-        <translation>By Hooke's law: σx = %1;  σy = %2;  σz = %3</translation>
+        <translation>By Hooke&apos;s law: σx = %1;  σy = %2;  σz = %3</translation>
     </message>
     <message>
         <source>ε1 = %1;  ε2 = %2;  ε3 = %3 (по направлениям σ1, σ2, σ3)</source>
@@ -1175,6 +1175,29 @@
     <message>
         <source>Решение по шагам</source>
         <translation>Solution Step by Step</translation>
+    </message>
+    <message>
+        <source>Деформации</source>
+        <translation>Strains</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::StrainPage</name>
+    <message>
+        <source>Задать деформации (напряжения — по закону Гука)</source>
+        <translation>Give the strains (the stresses by Hooke's law)</translation>
+    </message>
+    <message>
+        <source>E, %1:</source>
+        <translation>E, %1:</translation>
+    </message>
+    <message>
+        <source>μ:</source>
+        <translation>μ:</translation>
+    </message>
+    <message>
+        <source>%1, µε:</source>
+        <translation>%1, µε:</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +198,61 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(circles, &leave);
         QCOMPARE(Label(window, "lbSpatialCursor"), QString());
+    }
+
+    // Shown, the strains' page takes the strains and E up; εx = (σx − μ(σy + σz)) / E = (−55 + 13,5) / 200 000.
+    void theStrainsPageTakesTheStrainsAndEUp() {
+        SpatialWindow* window = Open();
+        QVERIFY(!m_window->Session().Content().material.youngModulus);
+        QVERIFY(!m_window->Session().Content().strain);
+        FindChild<QTabWidget>(*window, "tabSpatial")->setCurrentIndex(2);
+        QCOMPARE(m_window->Session().Content().material.youngModulus, std::optional<std::string>("200000"));
+        QCOMPARE(m_window->Session().Content().strain, std::optional(CalculationFile::DefaultStrain()));
+        QVERIFY(m_window->Session().Content().protocol.strain);
+        const QStringList lines = FindChild<LinesView>(*window, "teSpatialStrains")->Lines();
+        QCOMPARE(lines.value(0), QStringLiteral("εx = -207,5 µε;  εy = 280 µε;  εz = -272,5 µε"));
+        QCOMPARE(lines.value(1), QStringLiteral("γxy = 390 µε;  γyz = -325 µε;  γzx = -130 µε"));
+        QVERIFY(lines.value(3).startsWith(QStringLiteral("θ = εx + εy + εz = -200 µε")));
+        // E converts with the stresses; the strains in µε stay as they are.
+        Find<QAction>("actionConvertToKPa")->trigger();
+        QCOMPARE(Field(window, "edYoungModulus")->text(), QStringLiteral("200000000"));
+        QCOMPARE(FindChild<LinesView>(*window, "teSpatialStrains")->Lines().value(0), lines.value(0));
+    }
+
+    // Given the strains, their fields start with the state's, the stress fields rest, and what is typed there leads.
+    void theStrainsGivenLeadTheState() {
+        SpatialWindow* window = Open();
+        FindChild<QTabWidget>(*window, "tabSpatial")->setCurrentIndex(2);
+        const QString principal = Label(window, "lbPrincipal");
+        FindChild<QCheckBox>(*window, "cbGivenStrains")->click();
+        QCOMPARE(m_window->Session().Content().strain->given, StrainGiven::Strains);
+        QCOMPARE(Field(window, "edEpsX")->text(), QStringLiteral("-207,5"));
+        QVERIFY(Field(window, "edEpsX")->isEnabled());
+        QVERIFY(!Field(window, "edSigmaX")->isEnabled());
+        QCOMPARE(Label(window, "lbPrincipal"), principal);
+        Type(Field(window, "edGammaXY"), QStringLiteral("0"));
+        QCOMPARE(m_window->Session().Content().strain->gammaXY, std::string("0"));
+        QVERIFY(Label(window, "lbPrincipal") != principal);
+        QVERIFY(FindChild<LinesView>(*window, "teSpatialStrains")
+                    ->Lines()
+                    .value(2)
+                    .startsWith(QStringLiteral("По закону Гука: σx = -55 МПа")));
+
+        // At μ = 0,5 the strains give no stresses: the field says so, and the results stop.
+        Type(Field(window, "edStrainPoissonRatio"), QStringLiteral("0,5"));
+        QCOMPARE(Field(window, "edStrainPoissonRatio")->palette().color(QPalette::Base), BadField);
+        QCOMPARE(Label(window, "lbMessage"),
+                 QStringLiteral("При μ = 0,5 материал несжимаем: напряжения по деформациям не определяются"));
+        QCOMPARE(Lines(window), QStringList{});
+        QCOMPARE(m_window->Session().Content().material.poissonRatio, std::string("0,5"));
+
+        // Given the stresses again, a material that does not read stops the strains only.
+        FindChild<QCheckBox>(*window, "cbGivenStrains")->click();
+        Type(Field(window, "edYoungModulus"), QStringLiteral("x"));
+        QCOMPARE(Field(window, "edYoungModulus")->palette().color(QPalette::Base), BadField);
+        QCOMPARE(FindChild<LinesView>(*window, "teSpatialStrains")->Lines(), QStringList{"E: не число"});
+        QCOMPARE(Label(window, "lbMessage"), QString());
+        QVERIFY(!Lines(window).isEmpty());
     }
 
     // σx = 300, σy = 80, τyx = 120 of the main window: τxy = −120, and σ1 = σmax along αSM = −23,74° (cos αSM =

@@ -30,6 +30,8 @@ private:
     void Open();
     void RetranslateUi();
     void ShowSpatial(const std::optional<SpatialTexts>& spatial);
+    void ShowStrain(const std::optional<StrainTexts>& strain);
+    void TakeUpStrains();
 
     FeatureHost& m_host;
     QAction* m_action;

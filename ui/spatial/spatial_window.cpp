@@ -12,14 +12,17 @@
 #include <algorithm>
 
 #include "core/calculation_solution.h"
+#include "core/checked_math.h"
 #include "core/colours.h"
 #include "core/errors.h"
 #include "core/spatial_diagram.h"
 #include "core/spatial_report.h"
 #include "core/spatial_steps.h"
+#include "core/strain_report.h"
 #include "core/strength_report.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/spatial/strain_page.h"
 #include "ui/widgets/field_marks.h"
 #include "ui/widgets/lines_view.h"
 #include "ui/widgets/page_diagram_view.h"
@@ -52,7 +55,8 @@ std::array<std::string*, 9> Members(SpatialTexts& t) {
 
 }  // namespace
 
-SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts)
+SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts,
+                             const StrainTexts& strains)
     : QWidget(mainWindow, Qt::Tool),
       m_session(session),
       m_normalLabel(new QLabel(this)),
@@ -64,6 +68,7 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
       m_lines(new LinesView),
       m_stepsScroll(new QScrollArea),
       m_steps(new LinesView),
+      m_strainPage(new StrainPage),
       m_diagram(new PageDiagramView(this)),
       m_cursorLabel(new QLabel(this)),
       m_principalLabel(new QLabel(this)),
@@ -84,12 +89,18 @@ SpatialWindow::SpatialWindow(QWidget* mainWindow, const CalculationSession& sess
         connect(field, &QLineEdit::textChanged, this, &SpatialWindow::Refresh);
         connect(field, &QLineEdit::textEdited, this, &SpatialWindow::TextsEdited);
     }
+    m_strainPage->SetMaterial(session.Content().material, session.Content().unit);
+    m_strainPage->SetStrains(strains);
+    connect(m_strainPage, &StrainPage::Changed, this, &SpatialWindow::Refresh);
+    connect(m_strainPage, &StrainPage::StrainsEdited, this, &SpatialWindow::StrainsEdited);
+    connect(m_strainPage, &StrainPage::GivenChosen, this, &SpatialWindow::ChooseGiven);
+    connect(m_strainPage, &StrainPage::MaterialEdited, this, &SpatialWindow::MaterialEdited);
     SetTexts(texts);
     connect(m_fromPlaneButton, &QPushButton::clicked, this, &SpatialWindow::FillFromPlaneState);
     connect(m_diagram, &PageDiagramView::CursorAt, this, &SpatialWindow::ShowCursor);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &SpatialWindow::ShowSteps);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SpatialWindow::TabShown);
     connect(&session, &CalculationSession::UnitChanged, this, &SpatialWindow::ShowTexts);
-    connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::Refresh);
+    connect(&session, &CalculationSession::MaterialChanged, this, &SpatialWindow::SetMaterial);
     // The digits are the display settings', which a recalculation takes up.
     connect(&session, &CalculationSession::Recalculated, this, [this] {
         if (m_settings == m_session.State().settings) return;
@@ -121,6 +132,7 @@ void SpatialWindow::BuildLayout() {
     }
     m_tabs->addTab(m_scroll, QString());
     m_tabs->addTab(m_stepsScroll, QString());
+    m_tabs->addTab(m_strainPage, QString());
 
     auto* fields = new QGridLayout;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
@@ -165,6 +177,8 @@ void SpatialWindow::RetranslateUi() {
     m_fromPlaneButton->setText(tr("Из плоского состояния"));
     m_tabs->setTabText(0, tr("Результаты"));
     m_tabs->setTabText(1, tr("Решение по шагам"));
+    m_tabs->setTabText(2, tr("Деформации"));
+    m_strainPage->RetranslateUi(m_session.Content().unit);
     m_fromPlaneNote->setText(
         tr("σx и σy главного окна; τxy = −τyx, так что σ1 направлено под углом αSM; "
            "σz = τyz = τzx = 0"));
@@ -207,23 +221,84 @@ void SpatialWindow::FillFromPlaneState() {
 
 void SpatialWindow::FitTable() { m_table->FitWindow(); }
 
-// The fields first: a bad one is marked and named, and the results stay empty.
+// The fields first: a bad one is marked and named, and the results stay empty. Given the strains, the stresses
+// follow from them and their fields are not read.
 void SpatialWindow::Refresh() {
-    const SpatialReading reading = SpatialAnalyses::Read(Texts());
-    m_analysis = reading.analysis;
+    const StrainTexts strains = m_strainPage->Strains();
+    const StrainReading reading = StrainAnalyses::Read(Texts(), strains, Material(), m_session.Content().unit);
+    const SpatialReading& spatial = reading.spatial;
+    m_analysis = spatial.analysis;
+    const bool stressesGiven = strains.given == StrainGiven::Stresses;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const bool bad = std::ranges::find(reading.badFields, static_cast<SpatialField>(i)) != reading.badFields.end();
-        FieldMarks::Mark(*m_fields[i], bad);
+        const auto field = static_cast<SpatialField>(i);
+        FieldMarks::Mark(*m_fields[i], std::ranges::find(spatial.badFields, field) != spatial.badFields.end());
+        if (i < StressFields) m_fields[i]->setEnabled(stressesGiven);
     }
-    if (!reading.analysis) return ShowProblem(Text(reading.message));
+    m_strainPage->MarkFields(reading.badFields);
+    if (!spatial.analysis) {
+        ShowProblem(Text(spatial.message.empty() ? reading.message : spatial.message));
+        return m_strainPage->ShowLines({Text(reading.message)});
+    }
     try {
-        ShowAnalysis(*reading.analysis);
+        ShowAnalysis(*spatial.analysis);
     } catch (const ArithmeticError&) {
         m_analysis.reset();
         ShowProblem(BeyondTheNumbers());
-        return;
+        return m_strainPage->ShowLines({});
     }
     ShowSteps();
+    ShowStrains(reading);
+}
+
+// The strains' lines, or what stops them (a material that does not read leaves the stresses' results standing).
+void SpatialWindow::ShowStrains(const StrainReading& reading) {
+    if (!reading.strains) return m_strainPage->ShowLines({Text(reading.message)});
+    QStringList lines;
+    try {
+        const std::string unit = StressUnits::Symbol(m_session.Content().unit);
+        for (const std::string& line : StrainReport::Lines(reading, m_strainPage->Strains().given, m_settings, unit))
+            lines << Text(line);
+    } catch (const ArithmeticError&) {
+        lines = QStringList{BeyondTheNumbers()};
+    }
+    m_strainPage->ShowLines(lines);
+}
+
+// Given the strains now, their fields start with those of the state shown, so that nothing changes until the user
+// types; given the stresses again, the stress fields hold what they held.
+void SpatialWindow::ChooseGiven() {
+    StrainTexts strains = m_strainPage->Strains();
+    StrainTexts byStresses = strains;
+    byStresses.given = StrainGiven::Stresses;
+    const StrainReading stressed = StrainAnalyses::Read(Texts(), byStresses, Material(), m_session.Content().unit);
+    if (strains.given == StrainGiven::Strains && stressed.strains) {
+        constexpr DisplaySettings Digits{15, DefaultDisplaySettings.exponentDigits};
+        const auto micro = [&Digits](double strain) {
+            return NumberText::WriteGeneral(Checked::Multiply(strain, 1e6L), Digits);
+        };
+        const StrainTensor& e = stressed.strains->strain;
+        strains = {StrainGiven::Strains, micro(e.epsX),    micro(e.epsY),   micro(e.epsZ),
+                   micro(e.gammaXY),     micro(e.gammaYZ), micro(e.gammaZX)};
+        m_strainPage->SetStrains(strains);
+    }
+    emit StrainsEdited();
+}
+
+void SpatialWindow::TabShown() {
+    if (m_tabs->currentWidget() == m_strainPage) emit StrainPageShown();
+    ShowSteps();
+}
+
+StrainTexts SpatialWindow::Strains() const { return m_strainPage->Strains(); }
+
+void SpatialWindow::SetStrains(const StrainTexts& strains) { m_strainPage->SetStrains(strains); }
+
+LimitTexts SpatialWindow::Material() const { return m_strainPage->Material(m_session.Content().material); }
+
+// The strength check's limits may have changed as well as E and μ.
+void SpatialWindow::SetMaterial(const LimitTexts& material) {
+    m_strainPage->SetMaterial(material, m_session.Content().unit);
+    Refresh();
 }
 
 // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.

@@ -6,6 +6,7 @@
 
 #include "core/calculation_file.h"
 #include "core/spatial_analysis.h"
+#include "core/strain_analysis.h"
 #include "ui/session/calculation_session.h"
 
 class QLabel;
@@ -17,6 +18,7 @@ class QTabWidget;
 namespace tensora {
 
 class LinesView;
+class StrainPage;
 class PageDiagramView;
 class TheoriesTable;
 
@@ -30,17 +32,28 @@ class TheoriesTable;
 class SpatialWindow : public QWidget {
     Q_OBJECT
 public:
-    SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts);
+    SpatialWindow(QWidget* mainWindow, const CalculationSession& session, const SpatialTexts& texts,
+                  const StrainTexts& strains);
 
     // The fields as typed, and set from outside (a calculation file opened, a conversion of unit).
     SpatialTexts Texts() const;
     void SetTexts(const SpatialTexts& texts);
+    // The strains' page's texts, and its E and μ in the calculation's material.
+    StrainTexts Strains() const;
+    void SetStrains(const StrainTexts& strains);
+    LimitTexts Material() const;
+    void SetMaterial(const LimitTexts& material);
     // Once shown: as wide as the table's texts, within the screen's available area.
     void FitTable();
 
 signals:
     // The user changed one of the fields, or filled them from the plane state.
     void TextsEdited();
+    // The user changed the strains, or E and μ, on the strains' page.
+    void StrainsEdited();
+    void MaterialEdited();
+    // The strains' page was shown: the calculation takes its strains up.
+    void StrainPageShown();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,6 +67,9 @@ private:
     void FillFromPlaneState();
     void Refresh();
     void ShowAnalysis(const SpatialAnalysis& analysis);
+    void ShowStrains(const StrainReading& reading);
+    void TabShown();
+    void ChooseGiven();
     void ShowProblem(const QString& message);
     static QString BeyondTheNumbers();
     void ShowStrength(const SpatialAnalysis& analysis);
@@ -77,6 +93,7 @@ private:
     LinesView* m_lines;
     QScrollArea* m_stepsScroll;
     LinesView* m_steps;
+    StrainPage* m_strainPage;
     PageDiagramView* m_diagram;
     QLabel* m_cursorLabel;
     QLabel* m_principalLabel;
