@@ -340,6 +340,18 @@
         <source>Решение по шагам: объёмное напряжённое состояние</source>
         <translation>Solution step by step: spatial stress state</translation>
     </message>
+    <message>
+        <source>Заданы деформации: εx = %1 µε;  εy = %2 µε;  εz = %3 µε;  γxy = %4 µε;  γyz = %5 µε;  γzx = %6 µε</source>
+        <translation>Strains given: εx = %1 µε;  εy = %2 µε;  εz = %3 µε;  γxy = %4 µε;  γyz = %5 µε;  γzx = %6 µε</translation>
+    </message>
+    <message>
+        <source>Деформации — по закону Гука из напряжений объёмного напряжённого состояния</source>
+        <translation>The strains by Hooke's law from the stresses of the spatial stress state</translation>
+    </message>
+    <message>
+        <source>Деформации</source>
+        <translation>Strains</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>
@@ -1185,7 +1197,7 @@
     <name>tensora::StrainPage</name>
     <message>
         <source>Задать деформации (напряжения — по закону Гука)</source>
-        <translation>Give the strains (the stresses by Hooke's law)</translation>
+        <translation>Give the strains (the stresses by Hooke&apos;s law)</translation>
     </message>
     <message>
         <source>E, %1:</source>

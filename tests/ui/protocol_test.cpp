@@ -450,6 +450,32 @@ private slots:
         QVERIFY(Normalised(steps.back().c_str()).startsWith(QStringLiteral("Ответ: σ1 = 37,58 МПа")));
     }
 
+    // The strains' page: the material, how the strains are given, and the window's lines; given strains that do not
+    // read say why.
+    void theStrainsPageFollows() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.material.youngModulus = "2E5";
+        ProtocolContent content = DefaultContent();
+        content.strain = StrainProtocol::Of(CalculationFile::DefaultSpatial(), CalculationFile::DefaultStrain(),
+                                            calculation, DefaultDisplaySettings);
+        const QString text = PdfText(WriteInTemp(QStringLiteral("strain.pdf"), content));
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        std::vector<std::string> expected{"Деформации", "E = 2E5 МПа;  μ = 0,3",
+                                          "Деформации — по закону Гука из напряжений объёмного напряжённого состояния"};
+        expected.insert(expected.end(), content.strain->results.begin(), content.strain->results.end());
+        QCOMPARE(MissingInOrder(pages.last(), expected), QStringList());
+        QCOMPARE(content.strain->results.at(0), std::string("εx = -207,5 µε;  εy = 280 µε;  εz = -272,5 µε"));
+
+        StrainTexts given = CalculationFile::DefaultStrain();
+        given.given = StrainGiven::Strains;
+        given.epsY = "abc";
+        content.strain =
+            StrainProtocol::Of(CalculationFile::DefaultSpatial(), given, calculation, DefaultDisplaySettings);
+        const QString unread = Normalised(PdfText(WriteInTemp(QStringLiteral("strain-unread.pdf"), content)));
+        QVERIFY(unread.contains(QStringLiteral("Заданы деформации: εx = 0 µε; εy = abc µε")));
+        QVERIFY(unread.contains(QStringLiteral("εy: не число")));
+    }
+
     // Texts that give no state print their data and what is wrong; the plane state's pages stay as they are.
     void aSpatialStateThatDoesNotReadSaysWhy() {
         Calculation calculation = CalculationFile::Defaults(U',');

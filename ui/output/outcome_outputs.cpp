@@ -99,6 +99,10 @@ ProtocolOrProblem Protocol(const CalculationSession& session) {
     if (header.spatialState && calculation.spatial) {
         content.spatial = SpatialProtocol::Of(*calculation.spatial, calculation, settings);
     }
+    if (header.strain && calculation.strain) {
+        content.strain = StrainProtocol::Of(calculation.spatial.value_or(CalculationFile::DefaultSpatial()),
+                                            *calculation.strain, calculation, settings);
+    }
     return content;
 }
 

@@ -184,6 +184,7 @@ std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
                     !content.strength);
     }
     if (content.spatial) SpatialProtocol::AddTo(blocks, page, *content.spatial, content.unit);
+    if (content.strain) StrainProtocol::AddTo(blocks, page, *content.strain);
     return blocks;
 }
 

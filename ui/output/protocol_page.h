@@ -17,6 +17,7 @@
 #include "core/stress_solver.h"
 #include "ui/output/protocol_sections.h"
 #include "ui/output/spatial_protocol.h"
+#include "ui/output/strain_protocol.h"
 
 class QPagedPaintDevice;
 
@@ -41,6 +42,8 @@ struct ProtocolContent {
     std::vector<SolutionLine> solution;
     // The spatial state's page, when the calculation has taken the state up and the header asks for it.
     std::optional<ProtocolSpatial> spatial;
+    // The strains' page, when the calculation has taken them up and the header asks for it.
+    std::optional<ProtocolStrain> strain;
 };
 
 // The protocol of a calculation, or the message that says why there is none.

@@ -1,0 +1,74 @@
+#include "ui/output/strain_protocol.h"
+
+#include <QCoreApplication>
+
+#include "core/errors.h"
+#include "core/strain_analysis.h"
+#include "core/strain_report.h"
+#include "ui/output/protocol_sections.h"
+
+namespace tensora::StrainProtocol {
+namespace {
+
+using namespace ProtocolSections;
+using ProtocolLayout::Block;
+using ProtocolLayout::BlockBuilder;
+using ProtocolLayout::Page;
+using ProtocolLayout::SansFont;
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+ProtocolStrain Of(const SpatialTexts& spatial, const StrainTexts& strain, const Calculation& calculation,
+                  const DisplaySettings& settings) {
+    ProtocolStrain page;
+    page.given = strain.given;
+    const std::string unit = StressUnits::Symbol(calculation.unit);
+    page.data.push_back(
+        Utf8(QStringLiteral("E = %1;  μ = %2")
+                 .arg(WithUnit(CalculationFile::YoungModulusText(calculation.material, calculation.unit), unit),
+                      Text(calculation.material.poissonRatio))));
+    if (strain.given == StrainGiven::Strains) {
+        page.data.push_back(
+            Utf8(QCoreApplication::translate("Protocol",
+                                             "Заданы деформации: εx = %1 µε;  εy = %2 µε;  εz = %3 µε;  γxy = %4 µε;  "
+                                             "γyz = %5 µε;  γzx = %6 µε")
+                     .arg(Text(strain.epsX), Text(strain.epsY), Text(strain.epsZ), Text(strain.gammaXY),
+                          Text(strain.gammaYZ), Text(strain.gammaZX))));
+    } else {
+        page.data.push_back(Utf8(QCoreApplication::translate(
+            "Protocol", "Деформации — по закону Гука из напряжений объёмного напряжённого состояния")));
+    }
+    const StrainReading reading = StrainAnalyses::Read(spatial, strain, calculation.material, calculation.unit);
+    if (!reading.strains) {
+        page.problem = reading.message.empty() ? reading.spatial.message : reading.message;
+        return page;
+    }
+    try {
+        page.results = StrainReport::Lines(reading, strain.given, settings, unit);
+    } catch (const ArithmeticError& error) {
+        page.results.clear();
+        page.problem = error.what();
+    }
+    return page;
+}
+
+void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolStrain& strain) {
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Деформации"));
+    title.startsPage = true;
+    blocks.push_back(std::move(title));
+    BlockBuilder data(page);
+    for (const std::string& line : strain.data) data.Line(Text(line), SansFont(kBodyPt));
+    blocks.push_back(data.Take());
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
+    BlockBuilder results(page);
+    if (!strain.problem.empty()) results.Line(Text(strain.problem), SansFont(kBodyPt));
+    for (const std::string& line : strain.results) {
+        results.Line(Text(line), SansFont(kBodyPt));
+        results.Space(2);
+    }
+    blocks.push_back(results.Take());
+}
+
+}  // namespace tensora::StrainProtocol
