@@ -4,13 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "core/diagram_script.h"
@@ -182,39 +185,55 @@ void BM_KeystrokeWithEveryView(benchmark::State& bench) {
 }
 BENCHMARK(BM_KeystrokeWithEveryView);
 
-// A digit typed after "-65" in the spatial window's σz and then deleted, one keystroke an iteration: the window
-// reads its fields, solves, writes its results, draws its circles, checks the strength and repaints, every
-// iteration (the steps' tab, hidden, waits until it is shown).
-void BM_KeystrokeInSpatialWindow(benchmark::State& bench) {
+// A 5 typed at the end of one of the spatial window's fields and then deleted, one keystroke an iteration: the
+// window reads its fields, solves, writes the lines of the shown page, draws its circles, checks the strength and
+// repaints, every iteration (a hidden tab waits until it is shown). `page` is the tab shown, `text` the field's
+// starting text; `prepare` sets the window up.
+void SpatialKeystrokes(benchmark::State& bench, const char* fieldName, const QString& text, int page,
+                       const char* linesName, const std::function<void(QWidget&)>& prepare) {
     ShownWindow shown;
     Trigger(shown, {"miSpatialState"});
     QWidget* spatial = shown.window->findChild<QWidget*>(QStringLiteral("SpatialWindow"));
-    auto* sigmaZ = spatial->findChild<QLineEdit*>(QStringLiteral("edSigmaZ"));
-    PaintCounter results(*spatial->findChild<QWidget*>(QStringLiteral("teSpatialResults")));
+    spatial->findChild<QTabWidget*>(QStringLiteral("tabSpatial"))->setCurrentIndex(page);
+    prepare(*spatial);
+    auto* field = spatial->findChild<QLineEdit*>(QLatin1String(fieldName));
+    field->setText(text);
+    PaintCounter lines(*spatial->findChild<QWidget*>(QLatin1String(linesName)));
     PaintCounter circles(*spatial->findChild<QWidget*>(QStringLiteral("pbSpatialCircles")));
     spatial->activateWindow();
-    sigmaZ->setFocus();
-    sigmaZ->end(false);
+    field->setFocus();
+    field->end(false);
     QCoreApplication::processEvents();
     bool typed = false;
     for (auto _ : bench) {
         typed = !typed;
         if (typed) {
-            QTest::sendKeyEvent(QTest::Click, sigmaZ, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
         } else {
-            QTest::sendKeyEvent(QTest::Click, sigmaZ, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
         }
         QCoreApplication::processEvents();
     }
-    bench.counters["resultsPaints"] = benchmark::Counter(results.paints, benchmark::Counter::kAvgIterations);
+    bench.counters["linesPaints"] = benchmark::Counter(lines.paints, benchmark::Counter::kAvgIterations);
     bench.counters["circlesPaints"] = benchmark::Counter(circles.paints, benchmark::Counter::kAvgIterations);
-    if (sigmaZ->text() != (typed ? QStringLiteral("-655") : QStringLiteral("-65")))
+    if (field->text() != (typed ? text + QLatin1Char('5') : text))
         bench.SkipWithError("the keys did not reach the field");
-    if (results.paints < bench.iterations() || circles.paints < bench.iterations())
-        bench.SkipWithError("an iteration did not repaint the results and the circles");
+    if (lines.paints < bench.iterations() || circles.paints < bench.iterations())
+        bench.SkipWithError("an iteration did not repaint the lines and the circles");
     if (shown.boxes.shown != 0) bench.SkipWithError("a message box appeared");
 }
+// σz of the stresses, the results shown.
+void BM_KeystrokeInSpatialWindow(benchmark::State& bench) {
+    SpatialKeystrokes(bench, "edSigmaZ", QStringLiteral("-65"), 0, "teSpatialResults", [](QWidget&) {});
+}
 BENCHMARK(BM_KeystrokeInSpatialWindow);
+// εx of the strains given, their page shown: the stresses follow by Hooke's law, and every result with them.
+void BM_KeystrokeInStrainsGiven(benchmark::State& bench) {
+    SpatialKeystrokes(bench, "edEpsX", QStringLiteral("-207"), 2, "teSpatialStrains", [](QWidget& spatial) {
+        spatial.findChild<QCheckBox*>(QStringLiteral("cbGivenStrains"))->click();
+    });
+}
+BENCHMARK(BM_KeystrokeInStrainsGiven);
 
 // One frame of the animation of α with the element shown: the angle field written as the animation writes it,
 // and the recalculation's paints flushed. The frame's budget is 16 ms.
