@@ -38,7 +38,7 @@ constexpr int FieldsPerRow = 3;
 constexpr std::size_t StressFields = 6;
 // Room for the results and the steps before the text scrolls: characters across and lines down.
 constexpr int TextColumns = 70;
-constexpr int TextRows = 16;
+constexpr int TextRows = 12;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
