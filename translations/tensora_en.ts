@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Деформации — по закону Гука из напряжений объёмного напряжённого состояния</source>
-        <translation>The strains by Hooke's law from the stresses of the spatial stress state</translation>
+        <translation>The strains by Hooke&apos;s law from the stresses of the spatial stress state</translation>
     </message>
     <message>
         <source>Деформации</source>
