@@ -26,7 +26,8 @@ auto Texts(C& calculation) {
         {"material.allowableCompression", &calculation.material.allowableCompression},
         {"material.poissonRatio", &calculation.material.poissonRatio},
     };
-    if (calculation.material.youngModulus) texts.push_back({"material.youngModulus", &*calculation.material.youngModulus});
+    if (calculation.material.youngModulus)
+        texts.push_back({"material.youngModulus", &*calculation.material.youngModulus});
     if (calculation.spatial) {
         auto& spatial = *calculation.spatial;
         texts.insert(texts.end(), {{"spatial.sigmaX", &spatial.sigmaX},
