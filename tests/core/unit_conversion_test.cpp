@@ -23,7 +23,7 @@ Calculation Typed() {
     calculation.input = {"-1000", "80,5", "1,2E-3", "30"};
     calculation.view.scaleX = "1,0";
     calculation.view.scaleY = "0,25";
-    calculation.material = {"160", "2E2", "0,3"};
+    calculation.material = {"160", "2E2", "0,3", "2,1E5"};
     calculation.spatial = SpatialTexts{"-55", "20,5", "-6,5E1", "30", "-25", "-10", {"1", "0,5", "2"}};
     return calculation;
 }
@@ -186,7 +186,8 @@ TEST(UnitConversionTest, MaterialInAnotherUnit) {
     const SeparatorScope comma{U','};
     const StressConversion psi = UnitConversion::Convert(Typed(), {}, StressUnit::Psi);
     EXPECT_EQ(UnitConversion::MaterialIn(psi.calculation, psi.typed, StressUnit::MPa), Typed().material);
-    EXPECT_EQ(UnitConversion::MaterialIn(psi.calculation, {}, StressUnit::MPa), (LimitTexts{"160", "200", "0,3"}));
+    EXPECT_EQ(UnitConversion::MaterialIn(psi.calculation, {}, StressUnit::MPa),
+              (LimitTexts{"160", "200", "0,3", "210000"}));
     Calculation ksi = Typed();
     ksi.unit = StressUnit::Ksi;
     ksi.material = {"1E308", "abc", "0,3"};
