@@ -42,6 +42,8 @@ PageDiagram Build(const RosetteAnalysis& analysis, const DisplaySettings& settin
     const PlaneStrain& e = analysis.strain;
     PageDiagram diagram;
     diagram.namesClearOfMarkers = true;
+    diagram.horizontalName = "ε";
+    diagram.verticalName = "γ/2";
     const Number size = Number(std::fabs(p.eps1)) + std::fabs(p.eps2);
     if (p.gammaMax <= (size * kPointRadius).Value()) {
         AddPoint(diagram, "ε1 = ε2", p.eps1, 0, Colours::Red, settings, kBelow);
