@@ -99,6 +99,9 @@ ProtocolOrProblem Protocol(const CalculationSession& session) {
     if (header.spatialState && calculation.spatial) {
         content.spatial = SpatialProtocol::Of(*calculation.spatial, calculation, settings);
     }
+    if (header.rosette && calculation.rosette) {
+        content.rosette = RosetteProtocol::Of(*calculation.rosette, calculation, settings);
+    }
     return content;
 }
 

@@ -184,6 +184,7 @@ std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
                     !content.strength);
     }
     if (content.spatial) SpatialProtocol::AddTo(blocks, page, *content.spatial, content.unit);
+    if (content.rosette) RosetteProtocol::AddTo(blocks, page, *content.rosette, content.unit);
     return blocks;
 }
 
