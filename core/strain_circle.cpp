@@ -18,7 +18,8 @@ using Checked::Number;
 // readings of a 0°/60°/120° rosette leave one of a few units in the last place.
 constexpr long double kPointRadius = 1e-11L;
 
-constexpr std::pair<double, double> kBelow{0, -1}, kAbove{0, 1};
+// The principal strains are named below the axis; γmax/2 right of the circle's top, clear of the γ/2 axis's name.
+constexpr std::pair<double, double> kBelow{0, -1}, kRight{1, 0};
 
 void AddPoint(PageDiagram& diagram, std::string name, double eps, double halfGamma, Colour colour,
               const DisplaySettings& settings, std::optional<std::pair<double, double>> nameWay = std::nullopt) {
@@ -59,7 +60,7 @@ PageDiagram Build(const RosetteAnalysis& analysis, const DisplaySettings& settin
     diagram.circles.push_back({centre, radius, Colours::Black, PageLineStyle::Solid});
     AddPoint(diagram, "ε1", p.eps1, 0, Colours::Red, settings, kBelow);
     AddPoint(diagram, "ε2", p.eps2, 0, Colours::Red, settings, kBelow);
-    AddPoint(diagram, "γmax/2", centre, radius, Colours::Blue, settings, kAbove);
+    AddPoint(diagram, "γmax/2", centre, radius, Colours::Blue, settings, kRight);
     for (std::size_t i = 0; i < 3; ++i) {
         const auto [eps, halfGamma] = DirectionPoint(e, analysis.gauges.anglesDeg[i]);
         AddPoint(diagram, RosetteAnalyses::GaugeName(i), eps, halfGamma, Colours::Green, settings);

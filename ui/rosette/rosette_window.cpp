@@ -33,7 +33,7 @@ constexpr std::size_t Gauges = 3;
 constexpr std::size_t YoungModulusField = 6, PoissonRatioField = 7;
 // Room for the results and the steps before the text scrolls: characters across and lines down.
 constexpr int TextColumns = 70;
-constexpr int TextRows = 14;
+constexpr int TextRows = 10;
 // The plane stresses go to the main window with every digit a double needs to come back the same.
 constexpr DisplaySettings TransferDigits{15, 2};
 
