@@ -31,8 +31,9 @@ std::string DataLine(const RosetteAnalysis& a, const Writers& w) {
     std::string gauges;
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string name = RosetteAnalyses::GaugeName(i);
-        gauges += "θ" + name + " = " + w.t.Value(a.gauges.anglesDeg[i]) + "°, ε" + name + " = " +
-                  w.e.Stress(a.gauges.strains[i]) + ";  ";
+        gauges.append("θ" + name + " = " + w.t.Value(a.gauges.anglesDeg[i]))
+            .append("°, ε" + name + " = " + w.e.Stress(a.gauges.strains[i]))
+            .append(";  ");
     }
     return Texts::Fill(TENSORA_TR("RosetteSteps", "Исходные данные: %1E = %2;  μ = %3"),
                        {gauges, w.s.Stress(a.material.youngModulus), w.t.Value(a.material.poissonRatio)});
