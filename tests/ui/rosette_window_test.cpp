@@ -109,6 +109,13 @@ private slots:
         // E and μ are the calculation's material, which the strength window shows too.
         QCOMPARE(m_window->Session().Content().material.youngModulus, std::optional<std::string>("70000"));
         QCOMPARE(m_window->Session().Content().material.poissonRatio, std::string("0,33"));
+        Find<QAction>("miStrengthCheck")->trigger();
+        auto* strength = Find<QWidget>("StrengthWindow");
+        QCOMPARE(FindChild<QLineEdit>(*strength, "edPoissonRatio")->text(), QStringLiteral("0,33"));
+        Type(FindChild<QLineEdit>(*strength, "edPoissonRatio"), QStringLiteral("0,25"));
+        QCOMPARE(Field(window, "edPoissonRatio")->text(), QStringLiteral("0,25"));
+        QCOMPARE(Lines(window).value(3),
+                 QStringLiteral("Напряжения: σx = 50,96 МПа;  σy = -11,76 МПа;  τxy = 54,32 МПа"));
     }
 
     void badInputIsSaidInTheWindow_data() {
