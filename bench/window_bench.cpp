@@ -235,6 +235,40 @@ void BM_KeystrokeInStrainsGiven(benchmark::State& bench) {
 }
 BENCHMARK(BM_KeystrokeInStrainsGiven);
 
+// A digit typed after "-350" in the rosette window's third reading and then deleted, one keystroke an iteration:
+// the window reads its fields, reduces the rosette, writes its results, draws the strain circle and repaints, every
+// iteration (the steps' tab, hidden, waits until it is shown). The budget is 1 ms at scale 1.
+void BM_KeystrokeInRosetteWindow(benchmark::State& bench) {
+    ShownWindow shown;
+    Trigger(shown, {"miRosette"});
+    QWidget* rosette = shown.window->findChild<QWidget*>(QStringLiteral("RosetteWindow"));
+    auto* reading = rosette->findChild<QLineEdit*>(QStringLiteral("edReading3"));
+    PaintCounter results(*rosette->findChild<QWidget*>(QStringLiteral("teRosetteResults")));
+    PaintCounter circle(*rosette->findChild<QWidget*>(QStringLiteral("pbStrainCircle")));
+    rosette->activateWindow();
+    reading->setFocus();
+    reading->end(false);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : bench) {
+        typed = !typed;
+        if (typed) {
+            QTest::sendKeyEvent(QTest::Click, reading, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, reading, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+    bench.counters["resultsPaints"] = benchmark::Counter(results.paints, benchmark::Counter::kAvgIterations);
+    bench.counters["circlePaints"] = benchmark::Counter(circle.paints, benchmark::Counter::kAvgIterations);
+    if (reading->text() != (typed ? QStringLiteral("-3505") : QStringLiteral("-350")))
+        bench.SkipWithError("the keys did not reach the field");
+    if (results.paints < bench.iterations() || circle.paints < bench.iterations())
+        bench.SkipWithError("an iteration did not repaint the results and the circle");
+    if (shown.boxes.shown != 0) bench.SkipWithError("a message box appeared");
+}
+BENCHMARK(BM_KeystrokeInRosetteWindow);
+
 // One frame of the animation of α with the element shown: the angle field written as the animation writes it,
 // and the recalculation's paints flushed. The frame's budget is 16 ms.
 void BM_AnimationFrame(benchmark::State& bench) {

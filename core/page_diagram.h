@@ -56,6 +56,8 @@ struct PageDiagram {
     // not to shrink the circles much, and then the τ axis is drawn.
     double sigmaLow = 0, sigmaHigh = 0, tauLow = 0, tauHigh = 0;
     bool showsTauAxis = false;
+    // The axes' names: a strain circle's are ε and γ/2.
+    std::string horizontalName = "σ", verticalName = "τ";
     // The names keep clear of every point's marker too, where small circles crowd their points together.
     bool namesClearOfMarkers = false;
 };

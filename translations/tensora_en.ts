@@ -352,6 +352,30 @@
         <source>Деформации</source>
         <translation>Strains</translation>
     </message>
+    <message>
+        <source>тензорозетка 0°/45°/90°</source>
+        <translation>0°/45°/90° strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>тензорозетка 0°/60°/120°</source>
+        <translation>0°/60°/120° strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>тензорозетка с произвольными углами</source>
+        <translation>strain-gauge rosette at any three angles</translation>
+    </message>
+    <message>
+        <source>Круг Мора для деформаций</source>
+        <translation>Mohr's circle of strain</translation>
+    </message>
+    <message>
+        <source>Тензорозетка</source>
+        <translation>Strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>Решение по шагам: тензорозетка</source>
+        <translation>Solution step by step: strain-gauge rosette</translation>
+    </message>
 </context>
 <context>
     <name>Recalculation</name>
@@ -468,6 +492,87 @@
     <message>
         <source>касательное напряжение на площадке Y1</source>
         <translation>shear stress on the Y1 plane</translation>
+    </message>
+</context>
+<context>
+    <name>RosetteAnalyses</name>
+    <message>
+        <source>E должен быть числом больше 0</source>
+        <translation>E must be a number greater than 0</translation>
+    </message>
+    <message>
+        <source>μ должен быть числом от 0 до %1</source>
+        <translation>μ must be a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Деформированное состояние не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The strain state cannot be calculated: the numbers go beyond those that can be represented</translation>
+    </message>
+</context>
+<context>
+    <name>RosetteReport</name>
+    <message>
+        <source>Деформации: εx = %1;  εy = %2;  γxy = %3</source>
+        <translation>Strains: εx = %1;  εy = %2;  γxy = %3</translation>
+    </message>
+    <message>
+        <source>Главные деформации: ε1 = %1;  ε2 = %2;  γmax = %3</source>
+        <translation>Principal strains: ε1 = %1;  ε2 = %2;  γmax = %3</translation>
+    </message>
+    <message>
+        <source>Направление ε1 от оси x против часовой стрелки: θ1 = %1°</source>
+        <translation>Direction of ε1 from the x axis, counterclockwise: θ1 = %1°</translation>
+    </message>
+    <message>
+        <source>Напряжения: σx = %1;  σy = %2;  τxy = %3</source>
+        <translation>Stresses: σx = %1;  σy = %2;  τxy = %3</translation>
+    </message>
+    <message>
+        <source>Главные напряжения: σ1 = %1;  σ2 = %2;  направление σ1: %3°</source>
+        <translation>Principal stresses: σ1 = %1;  σ2 = %2;  direction of σ1: %3°</translation>
+    </message>
+</context>
+<context>
+    <name>RosetteSteps</name>
+    <message>
+        <source>Правило знаков: углы тензодатчиков отсчитываются от оси x против часовой стрелки; ε &gt; 0 при удлинении; γxy &gt; 0, когда прямой угол между осями x и y уменьшается; 1 µε = 10⁻⁶</source>
+        <translation>Sign convention: the gauges' angles are measured from the x axis counterclockwise; ε &gt; 0 in elongation; γxy &gt; 0 when the right angle between the x and y axes decreases; 1 µε = 10⁻⁶</translation>
+    </message>
+    <message>
+        <source>Исходные данные: %1E = %2;  μ = %3</source>
+        <translation>Given: %1E = %2;  μ = %3</translation>
+    </message>
+    <message>
+        <source>Уравнения тензодатчиков</source>
+        <translation>The gauges' equations</translation>
+    </message>
+    <message>
+        <source>Три уравнения решены относительно εx, εy и γxy:</source>
+        <translation>The three equations solved for εx, εy and γxy:</translation>
+    </message>
+    <message>
+        <source>Главные деформации (круг Мора для деформаций)</source>
+        <translation>Principal strains (Mohr's circle of strain)</translation>
+    </message>
+    <message>
+        <source>2θ1 берётся в той четверти, где знак sin 2θ1 — знак γxy, а знак cos 2θ1 — знак εx − εy</source>
+        <translation>2θ1 is taken in the quadrant where sin 2θ1 has the sign of γxy and cos 2θ1 the sign of εx − εy</translation>
+    </message>
+    <message>
+        <source>Напряжения по закону Гука (плоское напряжённое состояние)</source>
+        <translation>Stresses by Hooke's law (plane stress)</translation>
+    </message>
+    <message>
+        <source>Главные напряжения</source>
+        <translation>Principal stresses</translation>
+    </message>
+    <message>
+        <source>tg 2θ = 2τxy / (σx − σy): направление σ1 θ = %1° (направление ε1)</source>
+        <translation>tan 2θ = 2τxy / (σx − σy): direction of σ1 θ = %1° (the direction of ε1)</translation>
+    </message>
+    <message>
+        <source>Ответ: εx = %1;  εy = %2;  γxy = %3;  ε1 = %4 под углом θ1 = %5°;  ε2 = %6;  γmax = %7;  %8</source>
+        <translation>Answer: εx = %1;  εy = %2;  γxy = %3;  ε1 = %4 at θ1 = %5°;  ε2 = %6;  γmax = %7;  %8</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1235,68 @@
     <message>
         <source>Тензорозетка</source>
         <translation>Strain-gauge rosette</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::RosetteFeature</name>
+    <message>
+        <source>Тензорозетка…</source>
+        <translation>Strain-gauge rosette…</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::RosetteWindow</name>
+    <message>
+        <source>Тензорозетка — Tensora</source>
+        <translation>Strain-gauge rosette — Tensora</translation>
+    </message>
+    <message>
+        <source>Тип розетки:</source>
+        <translation>Rosette type:</translation>
+    </message>
+    <message>
+        <source>0°/45°/90° (прямоугольная)</source>
+        <translation>0°/45°/90° (rectangular)</translation>
+    </message>
+    <message>
+        <source>0°/60°/120° (дельта)</source>
+        <translation>0°/60°/120° (delta)</translation>
+    </message>
+    <message>
+        <source>любые три угла</source>
+        <translation>any three angles</translation>
+    </message>
+    <message>
+        <source>%1, °:</source>
+        <translation>%1, °:</translation>
+    </message>
+    <message>
+        <source>%1, %2:</source>
+        <translation>%1, %2:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Решение по шагам</source>
+        <translation>Solution step by step</translation>
+    </message>
+    <message>
+        <source>В основное окно</source>
+        <translation>To the main window</translation>
+    </message>
+    <message>
+        <source>σx, σy и τyx = −τxy в поля главного окна; угол α остаётся прежним</source>
+        <translation>σx, σy and τyx = −τxy into the main window's fields; the angle α stays as it is</translation>
+    </message>
+    <message>
+        <source>Деформированное состояние не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The strain state cannot be calculated: the numbers go beyond those that can be represented</translation>
     </message>
 </context>
 <context>

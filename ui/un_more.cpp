@@ -33,6 +33,7 @@
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/typed_character.h"
 #include "ui/qtcore/system_locale.h"
+#include "ui/rosette/rosette_feature.h"
 #include "ui/spatial/spatial_feature.h"
 #include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
@@ -167,6 +168,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     new UnitsFeature(*this);
     new StrengthFeature(*this);
     new SpatialFeature(*this);
+    new RosetteFeature(*this);
     m_views = new TeachingViews(*this);
     m_views->AddViewSubmenu(*pmPointLabels);
     RetranslateUi();

@@ -27,9 +27,11 @@
 #include "ui/document/protocol_printing.h"
 #include "ui/output/default_look.h"
 #include "ui/output/gdi_canvas.h"
+#include "ui/output/outcome_outputs.h"
 #include "ui/output/page_diagram_painting.h"
 #include "ui/output/painter_canvas.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/session/calculation_session.h"
 
 using namespace tensora;
 
@@ -474,6 +476,51 @@ private slots:
         const QString unread = Normalised(PdfText(WriteInTemp(QStringLiteral("strain-unread.pdf"), content)));
         QVERIFY(unread.contains(QStringLiteral("Заданы деформации: εx = 0 µε; εy = abc µε")));
         QVERIFY(unread.contains(QStringLiteral("εy: не число")));
+    }
+
+    // The published rosette on aluminium, from a page of its own after the plane state's: its data, results, the
+    // strain circle with its points in µε, and the steps.
+    void theRosettesPageFollows() {
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.protocol.rosette = true;
+        calculation.material.youngModulus = "70000";
+        calculation.material.poissonRatio = "0,33";
+        ProtocolContent content = DefaultContent();
+        content.rosette = RosetteProtocol::Of(CalculationFile::DefaultRosette(), calculation, DefaultDisplaySettings);
+        const QString text = PdfText(WriteInTemp(QStringLiteral("rosette.pdf"), content));
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const qsizetype first = pages.indexOf(pages.filter(QStringLiteral("тензорозетка 0°/45°/90°")).value(0));
+        QVERIFY2(first >= 2, qPrintable(text));
+        const QString rosette = QStringList(pages.mid(first)).join(QLatin1Char('\f'));
+        std::vector<std::string> expected{"Тензорозетка",
+                                          "тензорозетка 0°/45°/90°: θa = 0°, εa = 770 µε;  θb = 45°, εb = 1180 µε;  "
+                                          "θc = 90°, εc = -350 µε;  E = 70000 МПа;  μ = 0,33"};
+        expected.insert(expected.end(), content.rosette->results.begin(), content.rosette->results.end());
+        expected.insert(expected.end(),
+                        {"Круг Мора для деформаций", "Точка ε1 ε2 γmax/2 a b c", "ε, µε 1330 -910 210 770 1180 -350",
+                         "γ/2, µε 0 0 1120 -970 560 970", "Решение по шагам: тензорозетка"});
+        const std::vector<std::string> steps = SolutionSteps::LineTexts(content.rosette->solution);
+        expected.insert(expected.end(), steps.begin(), steps.end());
+        QCOMPARE(MissingInOrder(rosette, expected), QStringList());
+        QVERIFY(Normalised(steps.back().c_str()).startsWith(QStringLiteral("Ответ: εx = 770 µε")));
+    }
+
+    // The page is the calculation's once the rosette is taken up and while the header asks for it.
+    void theRosettesPageIsMadeWhenTheHeaderAsksForIt() {
+        CalculationSession session;
+        Calculation calculation = CalculationFile::Defaults(U',');
+        calculation.rosette = CalculationFile::DefaultRosette();
+        session.SetContent(calculation);
+        session.SetPaintSize(400, 300);
+        session.Recalculate();
+        QVERIFY(!std::get<ProtocolContent>(OutcomeOutputs::Protocol(session)).rosette);
+        calculation.protocol.rosette = true;
+        session.SetContent(calculation);
+        session.Recalculate();
+        const ProtocolContent content = std::get<ProtocolContent>(OutcomeOutputs::Protocol(session));
+        QVERIFY(content.rosette && !content.rosette->results.empty());
+        QCOMPARE(content.rosette->results.front(),
+                 std::string("Деформации: εx = 770 µε;  εy = -350 µε;  γxy = 1940 µε"));
     }
 
     // Texts that give no state print their data and what is wrong; the plane state's pages stay as they are.

@@ -103,6 +103,9 @@ ProtocolOrProblem Protocol(const CalculationSession& session) {
         content.strain = StrainProtocol::Of(calculation.spatial.value_or(CalculationFile::DefaultSpatial()),
                                             *calculation.strain, calculation, settings);
     }
+    if (header.rosette && calculation.rosette) {
+        content.rosette = RosetteProtocol::Of(*calculation.rosette, calculation, settings);
+    }
     return content;
 }
 

@@ -82,7 +82,8 @@ std::vector<QRectF> Axes(QPainter& painter, const QRectF& area, const PageDiagra
     const QFontMetricsF metrics(font);
     const qreal y = map(0, 0).y();
     Arrow(painter, QPointF(area.left(), y), QPointF(area.right(), y));
-    const QString sigma = QStringLiteral("σ"), tau = QStringLiteral("τ"), zero = QStringLiteral("0");
+    const QString sigma = QString::fromStdString(d.horizontalName), tau = QString::fromStdString(d.verticalName),
+                  zero = QStringLiteral("0");
     std::vector<QRectF> boxes{
         TextAt(painter, metrics, QPointF(area.right() - metrics.horizontalAdvance(sigma) - 2, y - metrics.height() - 3),
                sigma)};

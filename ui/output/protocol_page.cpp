@@ -185,6 +185,7 @@ std::vector<Block> Blocks(const Page& page, const ProtocolContent& content) {
     }
     if (content.spatial) SpatialProtocol::AddTo(blocks, page, *content.spatial, content.unit);
     if (content.strain) StrainProtocol::AddTo(blocks, page, *content.strain);
+    if (content.rosette) RosetteProtocol::AddTo(blocks, page, *content.rosette, content.unit);
     return blocks;
 }
 

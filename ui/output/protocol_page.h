@@ -16,6 +16,7 @@
 #include "core/stress_element.h"
 #include "core/stress_solver.h"
 #include "ui/output/protocol_sections.h"
+#include "ui/output/rosette_protocol.h"
 #include "ui/output/spatial_protocol.h"
 #include "ui/output/strain_protocol.h"
 
@@ -44,6 +45,8 @@ struct ProtocolContent {
     std::optional<ProtocolSpatial> spatial;
     // The strains' page, when the calculation has taken them up and the header asks for it.
     std::optional<ProtocolStrain> strain;
+    // The rosette's page, when the calculation has taken the rosette up and the header asks for it.
+    std::optional<ProtocolRosette> rosette;
 };
 
 // The protocol of a calculation, or the message that says why there is none.

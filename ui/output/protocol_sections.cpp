@@ -34,7 +34,8 @@ Block SectionTitle(const Page& page, const QString& title) {
 ProtocolTable CoordinatesTable(const Page& page, const PageDiagram& diagram, const std::string& unit) {
     const QString inUnit = unit.empty() ? QString() : QStringLiteral(", ") + Text(unit);
     std::vector<ProtocolTable::Column> columns{{QCoreApplication::translate("Protocol", "Точка"), Qt::AlignLeft, true}};
-    ProtocolTable::Row sigma{{QStringLiteral("σ") + inUnit}, false, {}}, tau{{QStringLiteral("τ") + inUnit}, false, {}};
+    ProtocolTable::Row sigma{{Text(diagram.horizontalName) + inUnit}, false, {}},
+        tau{{Text(diagram.verticalName) + inUnit}, false, {}};
     for (const PagePoint& point : diagram.points) {
         columns.push_back({Text(point.name), Qt::AlignRight});
         sigma.cells.push_back(Text(point.sigmaText));

@@ -101,9 +101,10 @@ void StrengthWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
+// E is not among the fields: the calculation's stays as it is.
 LimitTexts StrengthWindow::Material() const {
     return {m_tensionField->text().toStdString(), m_compressionField->text().toStdString(),
-            m_poissonField->text().toStdString()};
+            m_poissonField->text().toStdString(), m_session.Content().material.youngModulus};
 }
 
 void StrengthWindow::SetMaterial(const LimitTexts& material) {

@@ -24,7 +24,7 @@ class StrengthWindow : public QWidget {
 public:
     StrengthWindow(QWidget* mainWindow, const CalculationSession& session, const LimitTexts& material);
 
-    // The material's fields as typed, and set from outside (a calculation file opened).
+    // The material's fields as typed, with the calculation's E, and set from outside (a calculation file opened).
     LimitTexts Material() const;
     void SetMaterial(const LimitTexts& material);
     // Once shown: as wide as the table's texts, within the screen's available area.

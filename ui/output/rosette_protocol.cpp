@@ -1,0 +1,121 @@
+#include "ui/output/rosette_protocol.h"
+
+#include <QCoreApplication>
+
+#include "core/errors.h"
+#include "core/rosette_analysis.h"
+#include "core/rosette_report.h"
+#include "core/rosette_steps.h"
+#include "core/strain_circle.h"
+#include "ui/output/page_diagram_painting.h"
+#include "ui/output/protocol_sections.h"
+
+namespace tensora::RosetteProtocol {
+namespace {
+
+using namespace ProtocolSections;
+using ProtocolLayout::Block;
+using ProtocolLayout::BlockBuilder;
+using ProtocolLayout::Page;
+using ProtocolLayout::SansFont;
+
+QString TypeName(RosetteType type) {
+    switch (type) {
+    case RosetteType::Rectangular: return QCoreApplication::translate("Protocol", "тензорозетка 0°/45°/90°");
+    case RosetteType::Delta: return QCoreApplication::translate("Protocol", "тензорозетка 0°/60°/120°");
+    case RosetteType::Custom: return QCoreApplication::translate("Protocol", "тензорозетка с произвольными углами");
+    }
+    return {};
+}
+
+// "тензорозетка 0°/45°/90°: θa = 0°, εa = 770 µε; …", then E and μ.
+QString DataLine(const ProtocolRosette& rosette, const std::string& unit) {
+    const std::array<std::string, 3> angles = RosetteAnalyses::AngleTexts(rosette.given);
+    const std::string microStrain = RosetteReport::MicroStrain();
+    QStringList gauges;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const QString name = Text(RosetteAnalyses::GaugeName(i));
+        gauges << QStringLiteral("θ%1 = %2°, ε%1 = %3")
+                      .arg(name, Text(angles[i]), WithUnit(rosette.given.readings[i], microStrain));
+    }
+    return TypeName(rosette.given.type) + QStringLiteral(": ") + gauges.join(QStringLiteral(";  ")) +
+           QStringLiteral(";  E = %1;  μ = %2").arg(WithUnit(rosette.youngModulus, unit), Text(rosette.poissonRatio));
+}
+
+void AddCircle(std::vector<Block>& blocks, const Page& page, const PageDiagram& circle) {
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Круг Мора для деформаций")));
+    const QRectF area(0, 0, page.width * kDiagramShare, page.width * kDiagramShare * kDiagramAspect);
+    BlockBuilder builder(page);
+    builder.Add(area.height(), [&circle, &page, area](QPainter& painter, qreal top) {
+        InScreenPixels(painter, page, area.translated(0, top), [&](const QRectF& inPixels) {
+            PageDiagramPainting::Paint(painter, inPixels, circle, ScreenFont(kDiagramFontPx));
+        });
+    });
+    builder.Space(kUnderSectionTitlePt * 2);
+    const ProtocolTable coordinates = CoordinatesTable(page, circle, RosetteReport::MicroStrain());
+    builder.Add(coordinates.Height(),
+                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
+    blocks.push_back(builder.Take());
+}
+
+}  // namespace
+
+ProtocolRosette Of(const RosetteTexts& rosette, const Calculation& calculation, const DisplaySettings& settings) {
+    ProtocolRosette page;
+    page.given = rosette;
+    page.youngModulus = CalculationFile::YoungModulusText(calculation.material, calculation.unit);
+    page.poissonRatio = calculation.material.poissonRatio;
+    const RosetteReading reading = RosetteAnalyses::Read(rosette, calculation.material, calculation.unit);
+    if (!reading.analysis) {
+        page.problem = reading.message;
+        return page;
+    }
+    const RosetteAnalysis& analysis = *reading.analysis;
+    const std::string unit = StressUnits::Symbol(calculation.unit);
+    // What a value that does not fit leaves out is said by the window; the page keeps what it can write.
+    try {
+        page.results = RosetteReport::Lines(analysis, settings, unit);
+    } catch (const ArithmeticError& error) {
+        page.results.clear();
+        page.problem = error.what();
+        return page;
+    }
+    try {
+        page.circle = StrainCircles::Build(analysis, settings);
+    } catch (const ArithmeticError&) {
+        page.circle.reset();
+    }
+    if (calculation.protocol.solution) {
+        try {
+            page.solution = RosetteSteps::Build(analysis, {settings, unit, std::nullopt});
+        } catch (const ArithmeticError&) {
+            page.solution.clear();
+        }
+    }
+    return page;
+}
+
+void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolRosette& rosette, const std::string& unit) {
+    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Тензорозетка"));
+    title.startsPage = true;
+    blocks.push_back(std::move(title));
+    BlockBuilder data(page);
+    data.Line(DataLine(rosette, unit), SansFont(kBodyPt));
+    blocks.push_back(data.Take());
+
+    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
+    BlockBuilder results(page);
+    if (!rosette.problem.empty()) results.Line(Text(rosette.problem), SansFont(kBodyPt));
+    for (const std::string& line : rosette.results) {
+        results.Line(Text(line), SansFont(kBodyPt));
+        results.Space(2);
+    }
+    blocks.push_back(results.Take());
+    if (rosette.circle) AddCircle(blocks, page, *rosette.circle);
+    if (!rosette.solution.empty()) {
+        AddSolution(blocks, page, rosette.solution,
+                    QCoreApplication::translate("Protocol", "Решение по шагам: тензорозетка"), false);
+    }
+}
+
+}  // namespace tensora::RosetteProtocol
