@@ -148,8 +148,11 @@ PrincipalStrains PrincipalStrainsOf(const PlaneStrain& strain) {
     p.eps1 = Checked::StoreDouble(centre + radius);
     p.eps2 = Checked::StoreDouble(centre - radius);
     p.gammaMax = Checked::StoreDouble(radius * 2);
-    // ½·atan2 lies in (−90°, 90°]: the direction of ε1 from x.
-    p.angleDeg = Checked::StoreDouble(Checked::Degrees(Checked::ArcTan2(strain.gammaXY, halfDifference * 2)) * 0.5L);
+    // ½·atan2 lies in (−90°, 90°]: the direction of ε1 from x. Rounded to a double, an angle just above −90° may
+    // come out as −90°, which is the direction of 90°.
+    const double angle =
+        Checked::StoreDouble(Checked::Degrees(Checked::ArcTan2(strain.gammaXY, halfDifference * 2)) * 0.5L);
+    p.angleDeg = angle <= -90 ? angle + 180 : angle;
     return p;
 }
 

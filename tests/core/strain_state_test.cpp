@@ -107,6 +107,9 @@ TEST(StrainStateTest, principalDirectionsAtTheEdgesOfTheirRange) {
     EXPECT_EQ(PrincipalStrainsOf({100e-6, 300e-6, -0.0}).angleDeg, 90);
     EXPECT_NEAR(PrincipalStrainsOf({0, 0, 200e-6}).angleDeg, 45, 1e-12);
     EXPECT_NEAR(PrincipalStrainsOf({0, 0, -200e-6}).angleDeg, -45, 1e-12);
+    // A shear that is a rounding rest below zero along y: ε1 is still at 90°, never at −90°.
+    for (const double rest : {-1e-30, -1e-300, -5e-324})
+        EXPECT_EQ(PrincipalStrainsOf({100e-6, 300e-6, rest}).angleDeg, 90);
 }
 
 TEST(StrainStateTest, refusesWhatDoesNotDescribeAMaterialOrARosette) {
