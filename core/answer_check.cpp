@@ -1,0 +1,137 @@
+#include "core/answer_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/checked_math.h"
+#include "core/csv.h"
+#include "core/number_text.h"
+#include "core/texts.h"
+
+namespace tensora::AnswerCheck {
+namespace {
+
+constexpr long double RelativeTolerance = 0.005L;
+constexpr long double AngleToleranceDeg = 0.5L;
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::optional<long double> ReadAnswer(std::string_view text, char32_t separator) {
+    try {
+        return NumberText::ParseDecimalWith(text, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// A file with ';' comes from a spreadsheet of a locale with a decimal comma: a point is read too.
+std::optional<long double> ReadClassAnswer(std::string_view text, char delimiter) {
+    std::optional<long double> value = ReadAnswer(text, U'.');
+    if (!value && delimiter == ';') value = ReadAnswer(text, U',');
+    return value;
+}
+
+std::string Score(std::int64_t right, std::int64_t total) {
+    return NumberText::WriteInteger(right) + "/" + NumberText::WriteInteger(total);
+}
+
+}  // namespace
+
+double ScaleOf(ProblemKind kind, const ProblemVariant& variant, Quantity quantity) {
+    const std::vector<ProblemColumn>& columns = ProblemSets::Columns(kind);
+    double scale = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].scale && columns[i].quantity == quantity) scale = std::max(scale, std::fabs(variant.values[i]));
+    }
+    return scale;
+}
+
+bool IsRight(Quantity quantity, long double answer, long double key, long double scale) {
+    const long double difference = Checked::Subtract(answer, key);
+    switch (quantity) {
+    case Quantity::Stress:
+    case Quantity::Strain:
+        return std::fabs(difference) <= Checked::Multiply(RelativeTolerance, std::max(std::fabs(key), scale));
+    case Quantity::Angle: return std::fabs(std::remainder(difference, 180.0L)) <= AngleToleranceDeg;
+    case Quantity::Plain:
+    case Quantity::RosetteType: break;
+    }
+    return std::fabs(difference) <= Checked::Multiply(RelativeTolerance, std::fabs(key));
+}
+
+bool IsRight(ProblemKind kind, const ProblemVariant& variant, std::size_t column, long double answer) {
+    const Quantity quantity = ProblemSets::Columns(kind)[column].quantity;
+    return IsRight(quantity, answer, variant.values[column], ScaleOf(kind, variant, quantity));
+}
+
+Verdict Judge(ProblemKind kind, const ProblemVariant& variant, std::size_t column, std::string_view text,
+              char32_t separator) {
+    if (IsBlank(text)) return Verdict::Missing;
+    const std::optional<long double> answer = ReadAnswer(text, separator);
+    return answer && IsRight(kind, variant, column, *answer) ? Verdict::Right : Verdict::Wrong;
+}
+
+std::string CheckClass(std::string_view keyBytes, std::string_view answersBytes) {
+    const ProblemKey key = ProblemSets::ReadKey(keyBytes);
+    const CsvTable answers = Csv::Read(answersBytes);
+    if (answers.rows.empty() || answers.rows.front().size() < 2 || answers.rows.front()[0] != "student" ||
+        answers.rows.front()[1] != "variant") {
+        throw InputError(
+            TENSORA_TR("AnswerCheck", "Заголовок файла ответов должен начинаться со столбцов student и variant."));
+    }
+    const CsvRow& header = answers.rows.front();
+
+    // The key's column of each answer column of the header; nothing for one the kind does not answer.
+    std::vector<std::optional<std::size_t>> keyColumns;
+    std::int64_t known = 0;
+    for (std::size_t i = 2; i < header.size(); ++i) {
+        std::optional<std::size_t> column = ProblemSets::ColumnIndex(key.kind, header[i]);
+        if (column && !ProblemSets::Columns(key.kind)[*column].answer) column.reset();
+        if (column) ++known;
+        keyColumns.push_back(column);
+    }
+    std::map<std::int64_t, const ProblemVariant*> variants;
+    for (const ProblemVariant& variant : key.variants) variants[variant.number] = &variant;
+
+    CsvRow resultHeader{"student", "variant"};
+    resultHeader.insert(resultHeader.end(), header.begin() + 2, header.end());
+    resultHeader.emplace_back("score");
+    std::string result = Csv::WriteRow(resultHeader);
+    for (std::size_t r = 1; r < answers.rows.size(); ++r) {
+        const CsvRow& row = answers.rows[r];
+        const auto cell = [&row](std::size_t i) {
+            return i < row.size() ? std::string_view(row[i]) : std::string_view();
+        };
+        const std::optional<std::uint64_t> number = NumberText::ParseUnsigned64(cell(1));
+        const auto found = number && *number <= static_cast<std::uint64_t>(INT64_MAX)
+                               ? variants.find(static_cast<std::int64_t>(*number))
+                               : variants.end();
+        const ProblemVariant* variant = found == variants.end() ? nullptr : found->second;
+
+        CsvRow out{std::string(cell(0)), std::string(cell(1))};
+        std::int64_t right = 0;
+        for (std::size_t i = 0; i < keyColumns.size(); ++i) {
+            const std::string_view text = cell(i + 2);
+            if (!keyColumns[i]) {
+                out.emplace_back("unknown-column");
+            } else if (!variant) {
+                out.emplace_back("unknown-variant");
+            } else if (IsBlank(text)) {
+                out.emplace_back("missing");
+            } else {
+                const std::optional<long double> answer = ReadClassAnswer(text, answers.delimiter);
+                const bool ok = answer && IsRight(key.kind, *variant, *keyColumns[i], *answer);
+                right += ok ? 1 : 0;
+                out.emplace_back(ok ? "ok" : "wrong");
+            }
+        }
+        out.push_back(Score(right, known));
+        result += Csv::WriteRow(out);
+    }
+    return result;
+}
+
+}  // namespace tensora::AnswerCheck
