@@ -19,6 +19,12 @@ constexpr long double AngleToleranceDeg = 0.5L;
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<long double> ReadAnswer(std::string_view text, char32_t separator) {
     try {
         return NumberText::ParseDecimalWith(text, separator);
@@ -102,10 +108,12 @@ std::string CheckClass(std::string_view keyBytes, std::string_view answersBytes)
     std::string result = Csv::WriteRow(resultHeader);
     for (std::size_t r = 1; r < answers.rows.size(); ++r) {
         const CsvRow& row = answers.rows[r];
+        // A spreadsheet writes the rows it was never given as delimiters alone.
+        if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return IsBlank(cell); })) continue;
         const auto cell = [&row](std::size_t i) {
             return i < row.size() ? std::string_view(row[i]) : std::string_view();
         };
-        const std::optional<std::uint64_t> number = NumberText::ParseUnsigned64(cell(1));
+        const std::optional<std::uint64_t> number = NumberText::ParseUnsigned64(Trimmed(cell(1)));
         const auto found = number && *number <= static_cast<std::uint64_t>(INT64_MAX)
                                ? variants.find(static_cast<std::int64_t>(*number))
                                : variants.end();

@@ -30,7 +30,8 @@ Verdict Judge(ProblemKind kind, const ProblemVariant& variant, std::size_t colum
 
 // RESULT.csv of a class from KEY.csv and ANSWERS.csv, as bytes: "student,variant", a column per answer column of
 // the answers' header with "ok", "wrong", "missing", "unknown-variant" or "unknown-column", and "score" as k/n,
-// n the number of the header's columns that the kind answers. Throws InputError, with the one message to show,
+// n the number of the header's columns that the kind answers. An unknown column is that in every row, an unknown
+// variant's row too; rows with nothing in them are left out. Throws InputError, with the one message to show,
 // for a key or answers file it cannot read.
 std::string CheckClass(std::string_view keyBytes, std::string_view answersBytes);
 

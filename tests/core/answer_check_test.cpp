@@ -74,7 +74,8 @@ protected:
                  Rounded(Value(0, "AlfaSM") + 180, 100), "", NumberText::WriteShortest(Value(0, "TauMax") * 1.1)},
                 {"Петров", "2", Rounded(Value(1, "SigmaMax"), 10), "", "5", "abc"},
                 {"Сидоров", "9", "1", "2", "3", "4"},
-                {"Кузнецов", "1"}};
+                {"", "", "", "", "", ""},
+                {"Кузнецов", " 1 "}};
     }
 
     static constexpr std::string_view Expected =
@@ -82,7 +83,7 @@ protected:
         "\"Иванов, И.\",1,ok,ok,unknown-column,wrong,2/3\n"
         "Петров,2,ok,missing,unknown-column,wrong,1/3\n"
         "Сидоров,9,unknown-variant,unknown-variant,unknown-column,unknown-variant,0/3\n"
-        "Кузнецов,1,missing,missing,unknown-column,missing,0/3\n";
+        "Кузнецов, 1 ,missing,missing,unknown-column,missing,0/3\n";
 
     ProblemKey key;
 };
