@@ -40,9 +40,57 @@ std::optional<long double> ReadClassAnswer(std::string_view text, char delimiter
     return value;
 }
 
-std::string Score(std::int64_t right, std::int64_t total) {
-    return NumberText::WriteInteger(right) + "/" + NumberText::WriteInteger(total);
-}
+// Marks the rows of one class against its key.
+class ClassMarker {
+public:
+    ClassMarker(const ProblemKey& key, const CsvRow& header, char delimiter) : m_key(key), m_delimiter(delimiter) {
+        for (std::size_t i = 2; i < header.size(); ++i) {
+            std::optional<std::size_t> column = ProblemSets::ColumnIndex(key.kind, header[i]);
+            if (column && !ProblemSets::Columns(key.kind)[*column].answer) column.reset();
+            m_known += column ? 1 : 0;
+            m_keyColumns.push_back(column);
+        }
+        for (const ProblemVariant& variant : key.variants) m_variants[variant.number] = &variant;
+    }
+
+    // The row's student and variant as given, a mark per answer column and the score.
+    CsvRow Mark(const CsvRow& row) const {
+        const auto cell = [&row](std::size_t i) { return i < row.size() ? row[i] : std::string(); };
+        const ProblemVariant* variant = VariantNumbered(cell(1));
+        CsvRow marks{cell(0), cell(1)};
+        std::int64_t right = 0;
+        for (std::size_t i = 0; i < m_keyColumns.size(); ++i) {
+            marks.emplace_back(MarkAnswer(variant, m_keyColumns[i], cell(i + 2)));
+            right += marks.back() == "ok" ? 1 : 0;
+        }
+        marks.push_back(NumberText::WriteInteger(right) + "/" + NumberText::WriteInteger(m_known));
+        return marks;
+    }
+
+private:
+    const ProblemVariant* VariantNumbered(std::string_view text) const {
+        const std::optional<std::uint64_t> number = NumberText::ParseUnsigned64(Trimmed(text));
+        if (!number || *number > static_cast<std::uint64_t>(INT64_MAX)) return nullptr;
+        const auto found = m_variants.find(static_cast<std::int64_t>(*number));
+        return found == m_variants.end() ? nullptr : found->second;
+    }
+
+    std::string_view MarkAnswer(const ProblemVariant* variant, std::optional<std::size_t> keyColumn,
+                                std::string_view text) const {
+        if (!keyColumn) return "unknown-column";
+        if (variant == nullptr) return "unknown-variant";
+        if (IsBlank(text)) return "missing";
+        const std::optional<long double> answer = ReadClassAnswer(text, m_delimiter);
+        return answer && IsRight(m_key.kind, *variant, *keyColumn, *answer) ? "ok" : "wrong";
+    }
+
+    const ProblemKey& m_key;
+    char m_delimiter;
+    // The key's column of each answer column of the header; nothing for one the kind does not answer.
+    std::vector<std::optional<std::size_t>> m_keyColumns;
+    std::int64_t m_known = 0;
+    std::map<std::int64_t, const ProblemVariant*> m_variants;
+};
 
 }  // namespace
 
@@ -88,56 +136,16 @@ std::string CheckClass(std::string_view keyBytes, std::string_view answersBytes)
         throw InputError(
             TENSORA_TR("AnswerCheck", "Заголовок файла ответов должен начинаться со столбцов student и variant."));
     }
-    const CsvRow& header = answers.rows.front();
+    const ClassMarker marker(key, answers.rows.front(), answers.delimiter);
 
-    // The key's column of each answer column of the header; nothing for one the kind does not answer.
-    std::vector<std::optional<std::size_t>> keyColumns;
-    std::int64_t known = 0;
-    for (std::size_t i = 2; i < header.size(); ++i) {
-        std::optional<std::size_t> column = ProblemSets::ColumnIndex(key.kind, header[i]);
-        if (column && !ProblemSets::Columns(key.kind)[*column].answer) column.reset();
-        if (column) ++known;
-        keyColumns.push_back(column);
-    }
-    std::map<std::int64_t, const ProblemVariant*> variants;
-    for (const ProblemVariant& variant : key.variants) variants[variant.number] = &variant;
-
-    CsvRow resultHeader{"student", "variant"};
-    resultHeader.insert(resultHeader.end(), header.begin() + 2, header.end());
+    CsvRow resultHeader = answers.rows.front();
     resultHeader.emplace_back("score");
     std::string result = Csv::WriteRow(resultHeader);
     for (std::size_t r = 1; r < answers.rows.size(); ++r) {
         const CsvRow& row = answers.rows[r];
         // A spreadsheet writes the rows it was never given as delimiters alone.
         if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return IsBlank(cell); })) continue;
-        const auto cell = [&row](std::size_t i) {
-            return i < row.size() ? std::string_view(row[i]) : std::string_view();
-        };
-        const std::optional<std::uint64_t> number = NumberText::ParseUnsigned64(Trimmed(cell(1)));
-        const auto found = number && *number <= static_cast<std::uint64_t>(INT64_MAX)
-                               ? variants.find(static_cast<std::int64_t>(*number))
-                               : variants.end();
-        const ProblemVariant* variant = found == variants.end() ? nullptr : found->second;
-
-        CsvRow out{std::string(cell(0)), std::string(cell(1))};
-        std::int64_t right = 0;
-        for (std::size_t i = 0; i < keyColumns.size(); ++i) {
-            const std::string_view text = cell(i + 2);
-            if (!keyColumns[i]) {
-                out.emplace_back("unknown-column");
-            } else if (!variant) {
-                out.emplace_back("unknown-variant");
-            } else if (IsBlank(text)) {
-                out.emplace_back("missing");
-            } else {
-                const std::optional<long double> answer = ReadClassAnswer(text, answers.delimiter);
-                const bool ok = answer && IsRight(key.kind, *variant, *keyColumns[i], *answer);
-                right += ok ? 1 : 0;
-                out.emplace_back(ok ? "ok" : "wrong");
-            }
-        }
-        out.push_back(Score(right, known));
-        result += Csv::WriteRow(out);
+        result += Csv::WriteRow(marker.Mark(row));
     }
     return result;
 }
