@@ -51,7 +51,8 @@ const std::vector<ProblemColumn>& Columns(ProblemKind kind);
 std::optional<std::size_t> ColumnIndex(ProblemKind kind, std::string_view name);
 
 // Variants 1 … count drawn from the seed with SplitMix64, each kept when it obeys its kind's rules and differs
-// from those before it; their answers as the solvers give them. Throws InputError for a count outside 1 … 500.
+// from those before it; their answers as the solvers give them. A set of fewer variants of a seed is the start of a
+// larger one. Throws InputError for a count outside 1 … 500.
 std::vector<ProblemVariant> Generate(ProblemKind kind, std::int32_t count, std::uint64_t seed);
 
 // The key: the header, then every variant with its data and answers, numbers written shortest with a point.
