@@ -179,6 +179,7 @@ TEST(ProblemAnswersTest, RosetteAnswersAreTheSolversValuesInMicrostrain) {
         const std::vector<double> expected{strain.epsX * 1e6,    strain.epsY * 1e6,    strain.gammaXY * 1e6,
                                            principal.eps1 * 1e6, principal.eps2 * 1e6, principal.angleDeg,
                                            planar.SigmaMax,      planar.SigmaMin};
+        // Within 4 ulps: the key converts µε in extended precision, this test in doubles.
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_DOUBLE_EQ(v.values[6 + i], expected[i]) << "variant " << v.number << ", answer " << i;
         }
