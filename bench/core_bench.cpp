@@ -8,6 +8,7 @@
 #include "core/checked_math.h"
 #include "core/diagram_script.h"
 #include "core/number_text.h"
+#include "core/problem_sets.h"
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/stress_solver.h"
@@ -105,6 +106,17 @@ void BM_DrawingScript(benchmark::State& bench) {
     for (auto _ : bench) DiagramScript::Draw(result, state.mapping, 719, 349, state.settings, canvas);
 }
 BENCHMARK(BM_DrawingScript);
+
+// The core's share of making a class's problem set: 500 plane variants with their answers and the key's CSV (the
+// command that also writes the sheets as PDF aims at under 2 s in all).
+void BM_PlaneProblemSetWithKey(benchmark::State& bench) {
+    std::uint64_t seed = 2027;
+    for (auto _ : bench) {
+        const ProblemKey key{ProblemKind::Plane, ProblemSets::Generate(ProblemKind::Plane, 500, seed++)};
+        benchmark::DoNotOptimize(ProblemSets::KeyCsv(key));
+    }
+}
+BENCHMARK(BM_PlaneProblemSetWithKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tensora

@@ -1,9 +1,12 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/decimal_digits.h"
 
@@ -133,13 +136,13 @@ struct DecimalParts {
 
 // Blanks, sign, integer digits, separator and fraction digits, then E, sign and exponent digits, then blanks;
 // nothing when the text is not written so.
-std::optional<DecimalParts> ReadDecimal(std::string_view text) {
+std::optional<DecimalParts> ReadDecimal(std::string_view text, std::string_view separatorText) {
     DecimalReader reader(text);
     reader.SkipBlanks();
     DecimalParts parts;
     parts.negative = reader.TakeSign();
     const std::int64_t integerDigits = reader.TakeDigits(parts.mantissa);
-    const bool separator = reader.Take(DecimalSeparatorText());
+    const bool separator = reader.Take(separatorText);
     parts.fractionDigits = separator ? reader.TakeDigits(parts.mantissa) : 0;
     if (integerDigits == 0 && !separator) return std::nullopt;
     parts.exponent = reader.TakeExponent();
@@ -166,8 +169,10 @@ std::string DecimalSeparatorText() { return Utf8(g_separator); }
 std::string SeparatorText(char32_t separator) { return Utf8(separator); }
 
 // The value rounded once to the nearest extended value; an exponent from the limit on is no number.
-long double ParseDecimal(std::string_view text) {
-    const std::optional<DecimalParts> parts = ReadDecimal(text);
+long double ParseDecimal(std::string_view text) { return ParseDecimalWith(text, g_separator); }
+
+long double ParseDecimalWith(std::string_view text, char32_t separator) {
+    const std::optional<DecimalParts> parts = ReadDecimal(text, Utf8(separator));
     if (!parts || std::abs(parts->exponent) >= ExponentLimit) RaiseNotDecimal(text);
     const std::optional<long double> magnitude =
         DecimalDigits::ToLongDouble(parts->mantissa, parts->exponent - parts->fractionDigits);
@@ -176,7 +181,7 @@ long double ParseDecimal(std::string_view text) {
 }
 
 std::optional<Range> OutOfRange(std::string_view text) {
-    const std::optional<DecimalParts> parts = ReadDecimal(text);
+    const std::optional<DecimalParts> parts = ReadDecimal(text, DecimalSeparatorText());
     if (!parts) return std::nullopt;
     if (parts->exponent <= -ExponentLimit) return Range::TooSmall;
     if (parts->exponent >= ExponentLimit) return Range::TooLarge;
@@ -263,6 +268,33 @@ std::string WriteGeneral(long double value, const DisplaySettings& settings) {
         text += "0" + separator + std::string(static_cast<std::size_t>(-e), '0') + digits;
     }
     return text;
+}
+
+// Without an exponent from 10^−6 up to 10^16, so that 200000 is not 2e+05; with one beyond, where the fixed form
+// would run to many zeros or, above 2^53, to integer digits that the shortest form leaves out.
+std::string WriteShortest(double value) {
+    if (value == 0) return "0";
+    const double magnitude = std::fabs(value);
+    const bool plain = std::isfinite(value) && magnitude >= 1e-6 && magnitude < 1e16;
+    // 16 integer digits, or 6 zeros after the point and 17 digits, with a sign, fit.
+    std::array<char, 48> buffer{};
+    const std::to_chars_result written =
+        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    return {buffer.data(), written.ptr};
+}
+
+std::optional<std::uint64_t> ParseUnsigned64(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    constexpr std::uint64_t Max = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (Max - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 }  // namespace tensora::NumberText

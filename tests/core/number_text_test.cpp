@@ -434,5 +434,52 @@ TEST(NumberTextRoundTripTest, EighteenDigitsReadBackClosely) {
     }
 }
 
+// --- WriteShortest, ParseDecimalWith, ParseUnsigned64: the texts of files ---
+
+struct ShortestCase {
+    double value;
+    std::string_view text;
+};
+
+void PrintTo(const ShortestCase& c, std::ostream* os) { *os << c.value << " -> " << c.text; }
+
+class WriteShortestTest : public ::testing::TestWithParam<ShortestCase> {};
+
+// The point whatever the process-wide separator, and the shortest text that reads back to the same double.
+TEST_P(WriteShortestTest, WritesTheShortestTextWithAPoint) {
+    const SeparatorScope comma{U','};
+    EXPECT_EQ(NumberText::WriteShortest(GetParam().value), GetParam().text);
+    EXPECT_EQ(Checked::StoreDouble(NumberText::ParseDecimalWith(GetParam().text, U'.')), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WriteShortestTest,
+    ::testing::Values(ShortestCase{0.0, "0"}, ShortestCase{-0.0, "0"}, ShortestCase{120.0, "120"},
+                      ShortestCase{-37.5, "-37.5"}, ShortestCase{0.1, "0.1"},
+                      ShortestCase{0.1 + 0.2, "0.30000000000000004"}, ShortestCase{200000.0, "200000"},
+                      ShortestCase{1e-6, "0.000001"}, ShortestCase{1e-7, "1e-07"},
+                      ShortestCase{1234567890123456.0, "1234567890123456"}, ShortestCase{1e16, "1e+16"},
+                      ShortestCase{123456789012345678901.0, "1.2345678901234568e+20"}, ShortestCase{DBL_MAX, "1.7976931348623157e+308"},
+                      ShortestCase{-DBL_TRUE_MIN, "-5e-324"}));
+
+TEST(ParseDecimalWithTest, ReadsTheGivenSeparatorAndNotTheProcessOne) {
+    const SeparatorScope comma{U','};
+    EXPECT_EQ(NumberText::ParseDecimalWith("12.5", U'.'), 12.5L);
+    EXPECT_EQ(NumberText::ParseDecimalWith(" -1,25E2 ", U','), -125.0L);
+    EXPECT_THROW(NumberText::ParseDecimalWith("12,5", U'.'), ConversionError);
+    EXPECT_THROW(NumberText::ParseDecimalWith("12.5", U','), ConversionError);
+    EXPECT_EQ(NumberText::ParseDecimal("12,5"), 12.5L);
+}
+
+TEST(ParseUnsigned64Test, ReadsDecimalDigitsUpToTheLargest) {
+    EXPECT_EQ(NumberText::ParseUnsigned64("0"), 0U);
+    EXPECT_EQ(NumberText::ParseUnsigned64("2027"), 2027U);
+    EXPECT_EQ(NumberText::ParseUnsigned64("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    for (const std::string_view text :
+         {"18446744073709551616", "99999999999999999999", "", "-1", "+1", " 1", "1e3", "0x10"}) {
+        EXPECT_EQ(NumberText::ParseUnsigned64(text), std::nullopt) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tensora
