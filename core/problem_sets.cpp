@@ -143,8 +143,6 @@ std::optional<std::vector<double>> DrawRosette(SplitMix64& random) {
     const PlaneStrain strain = ReduceRosette(gauges);
     const PrincipalStrains principal = PrincipalStrainsOf(strain);
     if (Micro(principal.eps1) - Micro(principal.eps2) < 100) return std::nullopt;
-    // A rounding rest of γxy below zero where it is 0 turns ε1 to −90°, the same direction as the 90° of the key.
-    const double angleDeg = principal.angleDeg <= -90 ? principal.angleDeg + 180 : principal.angleDeg;
     const StressTensor stress = PlaneStressFromStrain(strain, material);
     // The plane solver's τyx is the tensor's −τxy.
     const StressResult r = StressSolver::Solve({stress.sigmaX, stress.sigmaY, -stress.tauXY, 0}).result;
@@ -159,7 +157,7 @@ std::optional<std::vector<double>> DrawRosette(SplitMix64& random) {
                                Micro(strain.gammaXY),
                                Micro(principal.eps1),
                                Micro(principal.eps2),
-                               angleDeg,
+                               principal.angleDeg,
                                r.SigmaMax,
                                r.SigmaMin};
 }

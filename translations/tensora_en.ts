@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Заголовок файла ответов должен начинаться со столбцов student и variant.</source>
+        <translation>The header of the answers file must begin with the columns student and variant.</translation>
+    </message>
+</context>
+<context>
     <name>BatchExport</name>
     <message>
         <source>Неизвестный формат файла «%1»: ожидается .txt, .png, .svg или .pdf.</source>
@@ -119,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>Кавычка, открытая в строке %1, не закрыта.</source>
+        <translation>The quote opened in line %1 is not closed.</translation>
+    </message>
+    <message>
+        <source>В строке %1 после закрывающей кавычки стоит текст.</source>
+        <translation>In line %1, text follows a closing quote.</translation>
+    </message>
+    <message>
+        <source>Файл не в кодировке UTF-8 (возможно, он сохранён в Windows-1251): сохраните его в UTF-8.</source>
+        <translation>The file is not in UTF-8 (it may have been saved in Windows-1251): save it as UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>DiagramExport</name>
     <message>
         <source>Не удалось сохранить файл «%1»: %2</source>
@@ -208,6 +230,21 @@
     <message>
         <source>Оставить</source>
         <translation>Keep</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSets</name>
+    <message>
+        <source>Строка %1 ключа не читается.</source>
+        <translation>Line %1 of the key cannot be read.</translation>
+    </message>
+    <message>
+        <source>Число вариантов должно быть от 1 до 500.</source>
+        <translation>The number of variants must be from 1 to 500.</translation>
+    </message>
+    <message>
+        <source>Это не ключ: его заголовок не совпадает ни с одним видом задач.</source>
+        <translation>This is not a key: its header matches no kind of problem.</translation>
     </message>
 </context>
 <context>
@@ -366,7 +403,7 @@
     </message>
     <message>
         <source>Круг Мора для деформаций</source>
-        <translation>Mohr's circle of strain</translation>
+        <translation>Mohr&apos;s circle of strain</translation>
     </message>
     <message>
         <source>Тензорозетка</source>
@@ -536,7 +573,7 @@
     <name>RosetteSteps</name>
     <message>
         <source>Правило знаков: углы тензодатчиков отсчитываются от оси x против часовой стрелки; ε &gt; 0 при удлинении; γxy &gt; 0, когда прямой угол между осями x и y уменьшается; 1 µε = 10⁻⁶</source>
-        <translation>Sign convention: the gauges' angles are measured from the x axis counterclockwise; ε &gt; 0 in elongation; γxy &gt; 0 when the right angle between the x and y axes decreases; 1 µε = 10⁻⁶</translation>
+        <translation>Sign convention: the gauges&apos; angles are measured from the x axis counterclockwise; ε &gt; 0 in elongation; γxy &gt; 0 when the right angle between the x and y axes decreases; 1 µε = 10⁻⁶</translation>
     </message>
     <message>
         <source>Исходные данные: %1E = %2;  μ = %3</source>
@@ -544,7 +581,7 @@
     </message>
     <message>
         <source>Уравнения тензодатчиков</source>
-        <translation>The gauges' equations</translation>
+        <translation>The gauges&apos; equations</translation>
     </message>
     <message>
         <source>Три уравнения решены относительно εx, εy и γxy:</source>
@@ -552,7 +589,7 @@
     </message>
     <message>
         <source>Главные деформации (круг Мора для деформаций)</source>
-        <translation>Principal strains (Mohr's circle of strain)</translation>
+        <translation>Principal strains (Mohr&apos;s circle of strain)</translation>
     </message>
     <message>
         <source>2θ1 берётся в той четверти, где знак sin 2θ1 — знак γxy, а знак cos 2θ1 — знак εx − εy</source>
@@ -560,7 +597,7 @@
     </message>
     <message>
         <source>Напряжения по закону Гука (плоское напряжённое состояние)</source>
-        <translation>Stresses by Hooke's law (plane stress)</translation>
+        <translation>Stresses by Hooke&apos;s law (plane stress)</translation>
     </message>
     <message>
         <source>Главные напряжения</source>
@@ -1292,7 +1329,7 @@
     </message>
     <message>
         <source>σx, σy и τyx = −τxy в поля главного окна; угол α остаётся прежним</source>
-        <translation>σx, σy and τyx = −τxy into the main window's fields; the angle α stays as it is</translation>
+        <translation>σx, σy and τyx = −τxy into the main window&apos;s fields; the angle α stays as it is</translation>
     </message>
     <message>
         <source>Деформированное состояние не вычисляется: числа выходят за пределы представимых</source>
