@@ -132,12 +132,13 @@ private:
         }
         QCoreApplication::processEvents();
     }
-    // The element at α, the solution window, the strength check and the spatial state, all open.
+    // The element at α, the solution window, the strength check, the spatial state and the rosette, all open.
     void OpenEveryView() {
         Find<QAction>("miElementView")->setChecked(true);
         Find<QAction>("miSolutionSteps")->trigger();
         Find<QAction>("miStrengthCheck")->trigger();
         Find<QAction>("miSpatialState")->trigger();
+        Find<QAction>("miRosette")->trigger();
     }
 
     EchoTranslator m_translator;
@@ -186,6 +187,10 @@ private slots:
             {"miSpatialState", "text", QStringLiteral("Объёмное напряжённое состояние…")},
             {"SpatialWindow", "windowTitle", QStringLiteral("Объёмное напряжённое состояние — Tensora")},
             {"btFromPlaneState", "text", QStringLiteral("Из плоского состояния")},
+            {"cbGivenStrains", "text", QStringLiteral("Задать деформации (напряжения — по закону Гука)")},
+            {"miRosette", "text", QStringLiteral("Тензорозетка…")},
+            {"RosetteWindow", "windowTitle", QStringLiteral("Тензорозетка — Tensora")},
+            {"btToMainWindow", "text", QStringLiteral("В основное окно")},
         };
         const auto namedTexts = [&] {
             QStringList read;
