@@ -29,6 +29,10 @@ int main(int argc, char* argv[]) {
     // The same file gives the same output on every machine: an export reads one remembered setting, the interface
     // language (above), and nothing else.
     if (!commandLine.exportTo.isEmpty()) return tensora::RunBatchExport(commandLine.exportTo, commandLine.file);
+    if (commandLine.problemSet) return tensora::ProblemSetCommand::Make(*commandLine.problemSet);
+    if (!commandLine.checkAnswers.isEmpty()) {
+        return tensora::ProblemSetCommand::Check(commandLine.checkAnswers, commandLine.checkKey, commandLine.checkOut);
+    }
 
     // Lets desktops match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TENSORA_APP_ID));

@@ -124,6 +124,46 @@
         <source>Лишние аргументы: %1</source>
         <translation>Unexpected arguments: %1</translation>
     </message>
+    <message>
+        <source>Не открывая окна, составить N вариантов заданий.</source>
+        <translation>Without a window, make N problem variants.</translation>
+    </message>
+    <message>
+        <source>Зерно вариантов: те же N и S дают те же варианты.</source>
+        <translation>The variants' seed: the same N and S give the same variants.</translation>
+    </message>
+    <message>
+        <source>Вид заданий: plane (по умолчанию), spatial, rosette.</source>
+        <translation>The kind of problems: plane (the default), spatial, rosette.</translation>
+    </message>
+    <message>
+        <source>Листы заданий (PDF).</source>
+        <translation>The task sheets (PDF).</translation>
+    </message>
+    <message>
+        <source>Ключ с ответами (CSV); для --check-answers — ключ, по которому проверять.</source>
+        <translation>The key with the answers (CSV); with --check-answers, the key to check against.</translation>
+    </message>
+    <message>
+        <source>Бланк ответов класса (CSV).</source>
+        <translation>The class's answers template (CSV).</translation>
+    </message>
+    <message>
+        <source>Не открывая окна, проверить ответы класса по ключу --key.</source>
+        <translation>Without a window, check a class's answers against the key --key.</translation>
+    </message>
+    <message>
+        <source>Результат проверки (CSV).</source>
+        <translation>The result of the check (CSV).</translation>
+    </message>
+    <message>
+        <source>Для --problem-set нужно --seed.</source>
+        <translation>--problem-set needs --seed.</translation>
+    </message>
+    <message>
+        <source>Для --check-answers нужны --key и --out.</source>
+        <translation>--check-answers needs --key and --out.</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -230,6 +270,45 @@
     <message>
         <source>Оставить</source>
         <translation>Keep</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSetCommand</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2.</source>
+        <translation>Could not read the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик.</source>
+        <translation>The file “%1” is too large.</translation>
+    </message>
+    <message>
+        <source>Неизвестный вид заданий «%1»: ожидается plane, spatial или rosette.</source>
+        <translation>Unknown kind of problems “%1”: plane, spatial or rosette is expected.</translation>
+    </message>
+    <message>
+        <source>Число вариантов «%1»: ожидается целое число от 1 до 500.</source>
+        <translation>The number of variants “%1”: a whole number from 1 to 500 is expected.</translation>
+    </message>
+    <message>
+        <source>Зерно «%1»: ожидается целое число от 0 до 18446744073709551615.</source>
+        <translation>The seed “%1”: a whole number from 0 to 18446744073709551615 is expected.</translation>
+    </message>
+    <message>
+        <source>Листы заданий в PDF эта версия ещё не пишет.</source>
+        <translation>This version does not write the task sheets in PDF yet.</translation>
+    </message>
+    <message>
+        <source>Ключ «%1»: эта версия пишет ключ только в CSV.</source>
+        <translation>The key “%1”: this version writes the key in CSV only.</translation>
+    </message>
+    <message>
+        <source>Не задан ни один файл: --key или --answers-template.</source>
+        <translation>No file is given: --key or --answers-template.</translation>
     </message>
 </context>
 <context>

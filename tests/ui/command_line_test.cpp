@@ -248,6 +248,101 @@ private slots:
         }
     }
 
+    // A problem set's key and answers template: the same arguments give the same bytes, the key its kind's header.
+    void aProblemSetIsTheSameOnEveryRun() {
+        QStringList runs[2];
+        for (int round = 0; round < 2; ++round) {
+            const QString suffix = QString::number(round);
+            runs[round] = {Path(QStringLiteral("key") + suffix + QStringLiteral(".csv")),
+                           Path(QStringLiteral("answers") + suffix + QStringLiteral(".csv"))};
+            const Run run = Tensora({QStringLiteral("--problem-set"), QStringLiteral("12"), QStringLiteral("--seed"),
+                                     QStringLiteral("18446744073709551615"), QStringLiteral("--kind"),
+                                     QStringLiteral("spatial"), QStringLiteral("--key"), runs[round][0],
+                                     QStringLiteral("--answers-template"), runs[round][1]});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QByteArray());
+        }
+        const QStringList& first = runs[0];
+        const QStringList& second = runs[1];
+        for (int i = 0; i < 2; ++i) {
+            QFile a(first[i]), b(second[i]);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QByteArray bytes = a.readAll();
+            QCOMPARE(bytes, b.readAll());
+            QCOMPARE(bytes.count('\n'), 13);
+        }
+        QFile key(first[0]);
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        QVERIFY(key.readLine().startsWith("variant,sigmaX,sigmaY,sigmaZ,tauXY,tauYZ,tauZX,l,m,n,sigma1,"));
+    }
+
+    // A class's answers checked against the key into a result with a score per student.
+    void aClassIsCheckedAgainstItsKey() {
+        const QString key = Path(QStringLiteral("class-key.csv"));
+        QCOMPARE(Tensora({QStringLiteral("--problem-set"), QStringLiteral("3"), QStringLiteral("--seed"),
+                          QStringLiteral("7"), QStringLiteral("--key"), key})
+                     .exitCode,
+                 0);
+        QFile keyFile(key);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        keyFile.readLine();
+        const QList<QByteArray> first = keyFile.readLine().trimmed().split(',');
+        const QString answers = Path(QStringLiteral("class-answers.csv"));
+        QFile answersFile(answers);
+        QVERIFY(answersFile.open(QIODevice::WriteOnly));
+        answersFile.write("student,variant,SigmaMax,TauMax\n\"Иванов, И.\",1," + first[5] + ",1\n");
+        answersFile.close();
+        const QString result = Path(QStringLiteral("class-result.csv"));
+        const Run run = Tensora({QStringLiteral("--check-answers"), answers, QStringLiteral("--key"), key,
+                                 QStringLiteral("--out"), result});
+        QCOMPARE(run.exitCode, 0);
+        QFile resultFile(result);
+        QVERIFY(resultFile.open(QIODevice::ReadOnly));
+        QCOMPARE(resultFile.readAll(),
+                 QByteArray("student,variant,SigmaMax,TauMax,score\n\"Иванов, И.\",1,ok,wrong,1/2\n"));
+    }
+
+    // Each refusal is one line (its words as given, whole or as the start) and writes nothing; a write that fails
+    // removes the files this run wrote before it.
+    void aProblemSetRefusesInOneLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString key = QStringLiteral("refused-key.csv");
+        QTest::newRow("no seed") << QStringList{"--problem-set", "5", "--key", key}
+                                 << QStringLiteral("Для --problem-set нужно --seed.");
+        QTest::newRow("no variants") << QStringList{"--problem-set", "0", "--seed", "1", "--key", key}
+                                     << QStringLiteral("Число вариантов «0»: ожидается целое число от 1 до 500.");
+        QTest::newRow("too many") << QStringList{"--problem-set", "501", "--seed", "1", "--key", key}
+                                  << QStringLiteral("Число вариантов «501»: ожидается целое число от 1 до 500.");
+        QTest::newRow("a seed beyond 64 bits")
+            << QStringList{"--problem-set", "5", "--seed", "18446744073709551616", "--key", key}
+            << QStringLiteral("Зерно «18446744073709551616»: ожидается целое число от 0 до 18446744073709551615.");
+        QTest::newRow("an unknown kind")
+            << QStringList{"--problem-set", "5", "--seed", "1", "--kind", "beam", "--key", key}
+            << QStringLiteral("Неизвестный вид заданий «beam»: ожидается plane, spatial или rosette.");
+        QTest::newRow("no output") << QStringList{"--problem-set", "5", "--seed", "1"}
+                                   << QStringLiteral("Не задан ни один файл: --key или --answers-template.");
+        QTest::newRow("a folder that is not there")
+            << QStringList{"--problem-set", "5", "--seed", "1", "--key", key, "--key", "missing/key.csv"}
+            << QStringLiteral("Не удалось записать файл «key.csv»: ");
+        QTest::newRow("a check without its key") << QStringList{"--check-answers", "a.csv", "--out", "r.csv"}
+                                                 << QStringLiteral("Для --check-answers нужны --key и --out.");
+    }
+    void aProblemSetRefusesInOneLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QStringList inFolder;
+        for (const QString& argument : arguments)
+            inFolder << (argument.endsWith(QLatin1String(".csv")) ? Path(argument) : argument);
+        const Run run = Tensora(inFolder);
+        QCOMPARE(run.exitCode, 1);
+        // The system's reason after the program's words is the system's own.
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(message) && err.count(QLatin1Char('\n')) == 1 && err.endsWith(QLatin1Char('\n')),
+                 qPrintable(err));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("refused-key.csv"))));
+    }
+
     // Answered before any window system is asked for: the environment has no display.
     void anOptionItDoesNotKnowIsOneLine_data() {
         QTest::addColumn<QStringList>("arguments");
