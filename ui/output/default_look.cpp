@@ -55,4 +55,9 @@ DrawingFrame DefaultLook::DiagramFrame() {
 
 OutputLook DefaultLook::Look() { return {DiagramFrame(), DiagramFont(), 1, ReportFont()}; }
 
+QFont UnshapedFont(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 }  // namespace tensora

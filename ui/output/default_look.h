@@ -13,6 +13,9 @@ namespace tensora {
 // resolve to their metric-compatible Liberation faces; the dialog font has no substitute and gets a close sans.
 QFont FontOfPixelSize(const QString& family, int pixelSize);
 QFont DialogFont();  // the windows' default font, 11 px
+// The font without shaping: a window whose scripts need none (Latin, Cyrillic, Greek, the symbols of formulas)
+// lays out every new result cheaper in it.
+QFont UnshapedFont(QFont font);
 
 // How the main window draws when it starts, which a calculation made without a window draws as: the paint area's
 // size in the window's stored layout, the diagram's and the report's fonts as the window resolves them (both

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "ui/output/page_diagram_painting.h"
 #include "ui/output/strength_table_layout.h"
 
 namespace tensora::ProtocolSections {
@@ -42,6 +43,35 @@ ProtocolTable CoordinatesTable(const Page& page, const PageDiagram& diagram, con
         tau.cells.push_back(Text(point.tauText));
     }
     return ProtocolTable(page, std::move(columns), {std::move(sigma), std::move(tau)}, page.width, kSmallPt);
+}
+
+void AddDiagram(std::vector<Block>& blocks, const Page& page, const QString& title, const PageDiagram& diagram,
+                const std::string& unit) {
+    blocks.push_back(SectionTitle(page, title));
+    const QRectF area(0, 0, page.width * kDiagramShare, page.width * kDiagramShare * kDiagramAspect);
+    BlockBuilder builder(page);
+    builder.Add(area.height(), [&diagram, &page, area](QPainter& painter, qreal top) {
+        InScreenPixels(painter, page, area.translated(0, top), [&](const QRectF& inPixels) {
+            PageDiagramPainting::Paint(painter, inPixels, diagram, ScreenFont(kDiagramFontPx));
+        });
+    });
+    builder.Space(kUnderSectionTitlePt * 2);
+    const ProtocolTable coordinates = CoordinatesTable(page, diagram, unit);
+    builder.Add(coordinates.Height(),
+                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
+    blocks.push_back(builder.Take());
+}
+
+void AddLines(std::vector<Block>& blocks, const Page& page, const QString& title, const std::string& problem,
+              const std::vector<std::string>& lines) {
+    blocks.push_back(SectionTitle(page, title));
+    BlockBuilder builder(page);
+    if (!problem.empty()) builder.Line(Text(problem), SansFont(kBodyPt));
+    for (const std::string& line : lines) {
+        builder.Line(Text(line), SansFont(kBodyPt));
+        builder.Space(2);
+    }
+    blocks.push_back(builder.Take());
 }
 
 void AddStrength(std::vector<Block>& blocks, const Page& page, const ProtocolStrength& strength,

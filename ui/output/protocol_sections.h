@@ -59,6 +59,15 @@ void InScreenPixels(QPainter& painter, const ProtocolLayout::Page& page, const Q
 // The diagram's points' names across, their σ and τ under them in the stress unit.
 ProtocolTable CoordinatesTable(const ProtocolLayout::Page& page, const PageDiagram& diagram, const std::string& unit);
 
+// A diagram under its title, fitted to the page's width at the diagram's share, with its points' coordinates in
+// `unit` in a table under it.
+void AddDiagram(std::vector<ProtocolLayout::Block>& blocks, const ProtocolLayout::Page& page, const QString& title,
+                const PageDiagram& diagram, const std::string& unit);
+
+// Lines of results under their title, or the problem that stops them.
+void AddLines(std::vector<ProtocolLayout::Block>& blocks, const ProtocolLayout::Page& page, const QString& title,
+              const std::string& problem, const std::vector<std::string>& lines);
+
 // The check's title (starting a page of its own when asked), its principal stresses, the material and the table.
 void AddStrength(std::vector<ProtocolLayout::Block>& blocks, const ProtocolLayout::Page& page,
                  const ProtocolStrength& strength, const std::string& unit, const QString& title, bool startsPage);

@@ -42,22 +42,6 @@ QString DataLine(const ProtocolRosette& rosette, const std::string& unit) {
            QStringLiteral(";  E = %1;  μ = %2").arg(WithUnit(rosette.youngModulus, unit), Text(rosette.poissonRatio));
 }
 
-void AddCircle(std::vector<Block>& blocks, const Page& page, const PageDiagram& circle) {
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Круг Мора для деформаций")));
-    const QRectF area(0, 0, page.width * kDiagramShare, page.width * kDiagramShare * kDiagramAspect);
-    BlockBuilder builder(page);
-    builder.Add(area.height(), [&circle, &page, area](QPainter& painter, qreal top) {
-        InScreenPixels(painter, page, area.translated(0, top), [&](const QRectF& inPixels) {
-            PageDiagramPainting::Paint(painter, inPixels, circle, ScreenFont(kDiagramFontPx));
-        });
-    });
-    builder.Space(kUnderSectionTitlePt * 2);
-    const ProtocolTable coordinates = CoordinatesTable(page, circle, RosetteReport::MicroStrain());
-    builder.Add(coordinates.Height(),
-                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
-    blocks.push_back(builder.Take());
-}
-
 }  // namespace
 
 ProtocolRosette Of(const RosetteTexts& rosette, const Calculation& calculation, const DisplaySettings& settings) {
@@ -103,15 +87,12 @@ void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolRosette& 
     data.Line(DataLine(rosette, unit), SansFont(kBodyPt));
     blocks.push_back(data.Take());
 
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
-    BlockBuilder results(page);
-    if (!rosette.problem.empty()) results.Line(Text(rosette.problem), SansFont(kBodyPt));
-    for (const std::string& line : rosette.results) {
-        results.Line(Text(line), SansFont(kBodyPt));
-        results.Space(2);
+    AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), rosette.problem,
+             rosette.results);
+    if (rosette.circle) {
+        AddDiagram(blocks, page, QCoreApplication::translate("Protocol", "Круг Мора для деформаций"), *rosette.circle,
+                   RosetteReport::MicroStrain());
     }
-    blocks.push_back(results.Take());
-    if (rosette.circle) AddCircle(blocks, page, *rosette.circle);
     if (!rosette.solution.empty()) {
         AddSolution(blocks, page, rosette.solution,
                     QCoreApplication::translate("Protocol", "Решение по шагам: тензорозетка"), false);

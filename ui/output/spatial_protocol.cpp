@@ -36,22 +36,6 @@ QString DataLine(const SpatialTexts& given, const std::string& unit) {
                .arg(Text(given.normal[0]), Text(given.normal[1]), Text(given.normal[2]));
 }
 
-void AddCircles(std::vector<Block>& blocks, const Page& page, const PageDiagram& circles, const std::string& unit) {
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Круги Мора")));
-    const QRectF area(0, 0, page.width * kDiagramShare, page.width * kDiagramShare * kDiagramAspect);
-    BlockBuilder builder(page);
-    builder.Add(area.height(), [&circles, &page, area](QPainter& painter, qreal top) {
-        InScreenPixels(painter, page, area.translated(0, top), [&](const QRectF& inPixels) {
-            PageDiagramPainting::Paint(painter, inPixels, circles, ScreenFont(kDiagramFontPx));
-        });
-    });
-    builder.Space(kUnderSectionTitlePt * 2);
-    const ProtocolTable coordinates = CoordinatesTable(page, circles, unit);
-    builder.Add(coordinates.Height(),
-                [coordinates](QPainter& painter, qreal top) { coordinates.Draw(painter, QPointF(0, top)); });
-    blocks.push_back(builder.Take());
-}
-
 }  // namespace
 
 ProtocolSpatial Of(const SpatialTexts& spatial, const Calculation& calculation, const DisplaySettings& settings) {
@@ -104,15 +88,11 @@ void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolSpatial& 
     data.Line(DataLine(spatial.given, unit), SansFont(kBodyPt));
     blocks.push_back(data.Take());
 
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
-    BlockBuilder results(page);
-    if (!spatial.problem.empty()) results.Line(Text(spatial.problem), SansFont(kBodyPt));
-    for (const std::string& line : spatial.results) {
-        results.Line(Text(line), SansFont(kBodyPt));
-        results.Space(2);
+    AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), spatial.problem,
+             spatial.results);
+    if (spatial.circles) {
+        AddDiagram(blocks, page, QCoreApplication::translate("Protocol", "Круги Мора"), *spatial.circles, unit);
     }
-    blocks.push_back(results.Take());
-    if (spatial.circles) AddCircles(blocks, page, *spatial.circles, unit);
     if (spatial.strength) {
         AddStrength(blocks, page, *spatial.strength, unit,
                     QCoreApplication::translate("Protocol", "Проверка прочности в объёмном напряжённом состоянии"),

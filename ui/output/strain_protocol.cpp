@@ -61,14 +61,8 @@ void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolStrain& s
     BlockBuilder data(page);
     for (const std::string& line : strain.data) data.Line(Text(line), SansFont(kBodyPt));
     blocks.push_back(data.Take());
-    blocks.push_back(SectionTitle(page, QCoreApplication::translate("Protocol", "Результаты расчёта")));
-    BlockBuilder results(page);
-    if (!strain.problem.empty()) results.Line(Text(strain.problem), SansFont(kBodyPt));
-    for (const std::string& line : strain.results) {
-        results.Line(Text(line), SansFont(kBodyPt));
-        results.Space(2);
-    }
-    blocks.push_back(results.Take());
+    AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), strain.problem,
+             strain.results);
 }
 
 }  // namespace tensora::StrainProtocol

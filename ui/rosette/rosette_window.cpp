@@ -39,12 +39,6 @@ constexpr DisplaySettings TransferDigits{15, 2};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The window's scripts need no shaping: skipping it makes every new result cheaper to lay out.
-QFont UnshapedFont(QFont font) {
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 }  // namespace
 
 RosetteWindow::RosetteWindow(QWidget* mainWindow, const CalculationSession& session, const RosetteTexts& texts)

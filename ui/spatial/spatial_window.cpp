@@ -42,13 +42,6 @@ constexpr int TextRows = 12;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The window's scripts need no shaping: skipping it makes every new result cheaper to lay out, in the text, the
-// labels and the table alike.
-QFont UnshapedFont(QFont font) {
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 std::array<std::string*, 9> Members(SpatialTexts& t) {
     return {&t.sigmaX, &t.sigmaY, &t.sigmaZ, &t.tauXY, &t.tauYZ, &t.tauZX, &t.normal[0], &t.normal[1], &t.normal[2]};
 }
