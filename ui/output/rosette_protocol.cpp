@@ -7,7 +7,6 @@
 #include "core/rosette_report.h"
 #include "core/rosette_steps.h"
 #include "core/strain_circle.h"
-#include "ui/output/page_diagram_painting.h"
 #include "ui/output/protocol_sections.h"
 
 namespace tensora::RosetteProtocol {

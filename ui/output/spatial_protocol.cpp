@@ -9,7 +9,6 @@
 #include "core/spatial_report.h"
 #include "core/spatial_steps.h"
 #include "core/strength_report.h"
-#include "ui/output/page_diagram_painting.h"
 
 namespace tensora::SpatialProtocol {
 namespace {
