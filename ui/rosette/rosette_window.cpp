@@ -105,12 +105,8 @@ void RosetteWindow::BuildLayout() {
     m_cursorLabel->setObjectName(QStringLiteral("lbStrainCursor"));
     m_toMainButton->setObjectName(QStringLiteral("btToMainWindow"));
     m_toMainNote->setWordWrap(true);
-    for (const auto& [scroll, text] : {std::pair{m_scroll, m_lines}, {m_stepsScroll, m_steps}}) {
-        SetPaletteColour(*text, QPalette::Base, MenuBackground());
-        scroll->setWidget(text);
-        scroll->setWidgetResizable(true);
-        SetPaletteColour(*scroll->viewport(), QPalette::Window, MenuBackground());
-    }
+    HoldInScrollArea(*m_scroll, *m_lines);
+    HoldInScrollArea(*m_stepsScroll, *m_steps);
     m_tabs->addTab(m_scroll, QString());
     m_tabs->addTab(m_stepsScroll, QString());
 

@@ -117,12 +117,8 @@ void SpatialWindow::BuildLayout() {
     m_cursorLabel->setObjectName(QStringLiteral("lbSpatialCursor"));
     m_steps->setObjectName(QStringLiteral("teSpatialSteps"));
     m_tabs->setObjectName(QStringLiteral("tabSpatial"));
-    for (const auto& [scroll, text] : {std::pair{m_scroll, m_lines}, {m_stepsScroll, m_steps}}) {
-        SetPaletteColour(*text, QPalette::Base, MenuBackground());
-        scroll->setWidget(text);
-        scroll->setWidgetResizable(true);
-        SetPaletteColour(*scroll->viewport(), QPalette::Window, MenuBackground());
-    }
+    HoldInScrollArea(*m_scroll, *m_lines);
+    HoldInScrollArea(*m_stepsScroll, *m_steps);
     m_tabs->addTab(m_scroll, QString());
     m_tabs->addTab(m_stepsScroll, QString());
     m_tabs->addTab(m_strainPage, QString());

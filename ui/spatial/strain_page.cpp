@@ -73,10 +73,7 @@ StrainPage::StrainPage(QWidget* parent)
     });
     connect(m_given, &QCheckBox::clicked, this, &StrainPage::GivenChosen);
     auto* scroll = new QScrollArea(this);
-    SetPaletteColour(*m_lines, QPalette::Base, MenuBackground());
-    scroll->setWidget(m_lines);
-    scroll->setWidgetResizable(true);
-    SetPaletteColour(*scroll->viewport(), QPalette::Window, MenuBackground());
+    HoldInScrollArea(*scroll, *m_lines);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(scroll, 1);

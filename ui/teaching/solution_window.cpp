@@ -26,10 +26,7 @@ SolutionWindow::SolutionWindow(QWidget* mainWindow)
     setObjectName(QStringLiteral("SolutionWindow"));
     setFont(DialogFont());
     m_text->setObjectName(QStringLiteral("teSolution"));
-    SetPaletteColour(*m_text, QPalette::Base, MenuBackground());
-    m_scroll->setWidget(m_text);
-    m_scroll->setWidgetResizable(true);
-    SetPaletteColour(*m_scroll->viewport(), QPalette::Window, MenuBackground());
+    HoldInScrollArea(*m_scroll, *m_text);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_scroll);

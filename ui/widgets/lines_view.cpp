@@ -7,8 +7,11 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/platform/qt_colours.h"
 
 namespace tensora {
 namespace {
@@ -254,6 +257,13 @@ void LinesView::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+void HoldInScrollArea(QScrollArea& scroll, LinesView& lines) {
+    SetPaletteColour(lines, QPalette::Base, MenuBackground());
+    scroll.setWidget(&lines);
+    scroll.setWidgetResizable(true);
+    SetPaletteColour(*scroll.viewport(), QPalette::Window, MenuBackground());
 }
 
 }  // namespace tensora

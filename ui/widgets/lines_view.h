@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class QScrollArea;
+
 namespace tensora {
 
 // Lines of plain text that the user can select with the mouse or the keyboard and copy, for a text the program
@@ -68,5 +70,8 @@ private:
     Place m_anchor, m_cursor;
     QSize m_content;
 };
+
+// Holds the lines in a scroll area of the menus' background, as the solution's windows show them.
+void HoldInScrollArea(QScrollArea& scroll, LinesView& lines);
 
 }  // namespace tensora
