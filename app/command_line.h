@@ -11,7 +11,7 @@ namespace tensora {
 // What the program was asked on its command line:
 //   Tensora [FILE]                 opens FILE at start
 //   Tensora --export OUT [FILE]    writes OUT from FILE (or the default calculation) and shows no window
-//   Tensora --problem-set N --seed S [--kind plane|spatial|rosette] [--key KEY.csv] [--answers-template A.csv]
+//   Tensora --problem-set N --seed S [--kind plane|spatial|rosette] [--key KEY.csv|KEY.pdf] [--answers-template A.csv]
 //   Tensora --check-answers ANSWERS.csv --key KEY.csv --out RESULT.csv
 struct CommandLine {
     QString file;

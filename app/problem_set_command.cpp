@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/problem_sets.h"
+#include "ui/output/problem_key_pdf.h"
 #include "ui/qtcore/whole_file.h"
 
 namespace tensora::ProblemSetCommand {
@@ -19,6 +20,8 @@ namespace {
 
 // A calculation's inputs are a few kilobytes; a class's answers or a key of 500 variants far less than this.
 constexpr qint64 MaxInputBytes = qint64{16} * 1024 * 1024;
+// The key on paper in the program's default digits.
+constexpr DisplaySettings KeyDigits = DefaultDisplaySettings;
 
 struct Output {
     QString path;
@@ -96,10 +99,10 @@ int Make(const ProblemSetRequest& request) {
     if (!request.sheets.isEmpty())
         return Fail(QCoreApplication::translate("ProblemSetCommand", "Листы заданий в PDF эта версия ещё не пишет."));
     for (const QString& key : request.keys) {
-        if (!EndsWith(key, "csv"))
-            return Fail(
-                QCoreApplication::translate("ProblemSetCommand", "Ключ «%1»: эта версия пишет ключ только в CSV.")
-                    .arg(key));
+        if (!EndsWith(key, "csv") && !EndsWith(key, "pdf")) {
+            return Fail(QCoreApplication::translate("ProblemSetCommand", "Ключ «%1»: ожидается .csv или .pdf.")
+                            .arg(QFileInfo(key).fileName()));
+        }
     }
     if (request.keys.isEmpty() && request.answersTemplate.isEmpty()) {
         return Fail(
@@ -108,7 +111,10 @@ int Make(const ProblemSetRequest& request) {
     try {
         const ProblemKey key{*kind, ProblemSets::Generate(*kind, count, *seed)};
         std::vector<Output> outputs;
-        for (const QString& path : request.keys) outputs.push_back({path, Bytes(ProblemSets::KeyCsv(key))});
+        for (const QString& path : request.keys) {
+            outputs.push_back(
+                {path, EndsWith(path, "pdf") ? ProblemKeyPdf::Bytes(key, KeyDigits) : Bytes(ProblemSets::KeyCsv(key))});
+        }
         if (!request.answersTemplate.isEmpty())
             outputs.push_back({request.answersTemplate, Bytes(ProblemSets::AnswersTemplateCsv(key))});
         return WriteAll(outputs);

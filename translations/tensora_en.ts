@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Зерно вариантов: те же N и S дают те же варианты.</source>
-        <translation>The variants' seed: the same N and S give the same variants.</translation>
+        <translation>The variants&apos; seed: the same N and S give the same variants.</translation>
     </message>
     <message>
         <source>Вид заданий: plane (по умолчанию), spatial, rosette.</source>
@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>Бланк ответов класса (CSV).</source>
-        <translation>The class's answers template (CSV).</translation>
+        <translation>The class&apos;s answers template (CSV).</translation>
     </message>
     <message>
         <source>Не открывая окна, проверить ответы класса по ключу --key.</source>
-        <translation>Without a window, check a class's answers against the key --key.</translation>
+        <translation>Without a window, check a class&apos;s answers against the key --key.</translation>
     </message>
     <message>
         <source>Результат проверки (CSV).</source>
@@ -273,6 +273,48 @@
     </message>
 </context>
 <context>
+    <name>ProblemKeyPdf</name>
+    <message>
+        <source>Ключ к вариантам Tensora</source>
+        <translation>Tensora answer key</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemKeyText</name>
+    <message>
+        <source>тип розетки</source>
+        <translation>rosette type</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Ключ: плоское напряжённое состояние, вариантов: %1</source>
+        <translation>Key: plane stress, variants: %1</translation>
+    </message>
+    <message>
+        <source>Ключ: объёмное напряжённое состояние, вариантов: %1</source>
+        <translation>Key: spatial stress state, variants: %1</translation>
+    </message>
+    <message>
+        <source>Ключ: тензорозетка, вариантов: %1</source>
+        <translation>Key: strain-gauge rosette, variants: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Дано: %1</source>
+        <translation>Given: %1</translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProblemSetCommand</name>
     <message>
         <source>Не удалось записать файл «%1»: %2.</source>
@@ -303,12 +345,12 @@
         <translation>This version does not write the task sheets in PDF yet.</translation>
     </message>
     <message>
-        <source>Ключ «%1»: эта версия пишет ключ только в CSV.</source>
-        <translation>The key “%1”: this version writes the key in CSV only.</translation>
-    </message>
-    <message>
         <source>Не задан ни один файл: --key или --answers-template.</source>
         <translation>No file is given: --key or --answers-template.</translation>
+    </message>
+    <message>
+        <source>Ключ «%1»: ожидается .csv или .pdf.</source>
+        <translation>The key “%1”: .csv or .pdf is expected.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,28 @@ private slots:
         QVERIFY(key.readLine().startsWith("variant,sigmaX,sigmaY,sigmaZ,tauXY,tauYZ,tauZX,l,m,n,sigma1,"));
     }
 
+    // The key on paper: its title, then each variant's data beside its answers, the same pages on every run.
+    void aProblemSetsKeyIsPrintedTheSameOnEveryRun() {
+        QString texts[2];
+        for (int round = 0; round < 2; ++round) {
+            const QString pdf = Path(QStringLiteral("key%1.pdf").arg(round));
+            const Run run = Tensora({QStringLiteral("--problem-set"), QStringLiteral("40"), QStringLiteral("--seed"),
+                                     QStringLiteral("2027"), QStringLiteral("--key"), pdf});
+            QCOMPARE(run.exitCode, 0);
+            QProcess text;
+            text.start(QStringLiteral(TENSORA_PDFTOTEXT), {pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(60000));
+            texts[round] = QString::fromUtf8(text.readAllStandardOutput());
+        }
+        QCOMPARE(texts[1], texts[0]);
+        const QString pages = texts[0].simplified();
+        for (const char* wanted : {"Ключ: плоское напряжённое состояние, вариантов: 40",
+                                   "Вариант 1 Дано: σx = ", "Ответы: σmax = ", "Вариант 40"}) {
+            QVERIFY2(pages.contains(QString::fromUtf8(wanted)), wanted);
+        }
+        QVERIFY(texts[0].count(QLatin1Char('\f')) > 1);
+    }
+
     // A class's answers checked against the key into a result with a score per student.
     void aClassIsCheckedAgainstItsKey() {
         const QString key = Path(QStringLiteral("class-key.csv"));
@@ -325,6 +347,9 @@ private slots:
         QTest::newRow("a folder that is not there")
             << QStringList{"--problem-set", "5", "--seed", "1", "--key", key, "--key", "missing/key.csv"}
             << QStringLiteral("Не удалось записать файл «key.csv»: ");
+        QTest::newRow("a key of another format")
+            << QStringList{"--problem-set", "5", "--seed", "1", "--key", key, "--key", "key.docx"}
+            << QStringLiteral("Ключ «key.docx»: ожидается .csv или .pdf.");
         QTest::newRow("a check without its key") << QStringList{"--check-answers", "a.csv", "--out", "r.csv"}
                                                  << QStringLiteral("Для --check-answers нужны --key и --out.");
     }
