@@ -32,6 +32,15 @@ Block SectionTitle(const Page& page, const QString& title) {
     return builder.Take(kSectionSpacePt, true);
 }
 
+void AddPageHeading(std::vector<Block>& blocks, const Page& page, const QString& title, const QStringList& data) {
+    Block heading = SectionTitle(page, title);
+    heading.startsPage = true;
+    blocks.push_back(std::move(heading));
+    BlockBuilder builder(page);
+    for (const QString& line : data) builder.Line(line, SansFont(kBodyPt));
+    blocks.push_back(builder.Take());
+}
+
 ProtocolTable CoordinatesTable(const Page& page, const PageDiagram& diagram, const std::string& unit) {
     const QString inUnit = unit.empty() ? QString() : QStringLiteral(", ") + Text(unit);
     std::vector<ProtocolTable::Column> columns{{QCoreApplication::translate("Protocol", "Точка"), Qt::AlignLeft, true}};

@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/page_diagram.h"
 #include "core/solution_steps.h"
 #include "core/strength_report.h"
@@ -43,6 +46,20 @@ QFont ScreenFont(int pixels);
 QString WithUnit(const std::string& value, const std::string& unit);
 
 ProtocolLayout::Block SectionTitle(const ProtocolLayout::Page& page, const QString& title);
+
+// A page of its own under its title, its data in lines under it.
+void AddPageHeading(std::vector<ProtocolLayout::Block>& blocks, const ProtocolLayout::Page& page, const QString& title,
+                    const QStringList& data);
+
+// What `make` gives, or none where a value of it leaves the numbers held: the page then leaves that part out.
+template <typename Make>
+auto UnlessBeyondNumbers(Make make) -> std::optional<decltype(make())> {
+    try {
+        return make();
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
 
 // Draws in pixels of the windows' screen inside a page's rectangle, so that their fonts and sizes keep their
 // proportions on paper.

@@ -14,9 +14,7 @@ namespace {
 
 using namespace ProtocolSections;
 using ProtocolLayout::Block;
-using ProtocolLayout::BlockBuilder;
 using ProtocolLayout::Page;
-using ProtocolLayout::SansFont;
 
 QString TypeName(RosetteType type) {
     switch (type) {
@@ -63,28 +61,17 @@ ProtocolRosette Of(const RosetteTexts& rosette, const Calculation& calculation, 
         page.problem = error.what();
         return page;
     }
-    try {
-        page.circle = StrainCircles::Build(analysis, settings);
-    } catch (const ArithmeticError&) {
-        page.circle.reset();
-    }
+    page.circle = UnlessBeyondNumbers([&] { return StrainCircles::Build(analysis, settings); });
     if (calculation.protocol.solution) {
-        try {
-            page.solution = RosetteSteps::Build(analysis, {settings, unit, std::nullopt});
-        } catch (const ArithmeticError&) {
-            page.solution.clear();
-        }
+        page.solution = UnlessBeyondNumbers([&] {
+                            return RosetteSteps::Build(analysis, {settings, unit, std::nullopt});
+                        }).value_or(std::vector<SolutionLine>{});
     }
     return page;
 }
 
 void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolRosette& rosette, const std::string& unit) {
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Тензорозетка"));
-    title.startsPage = true;
-    blocks.push_back(std::move(title));
-    BlockBuilder data(page);
-    data.Line(DataLine(rosette, unit), SansFont(kBodyPt));
-    blocks.push_back(data.Take());
+    AddPageHeading(blocks, page, QCoreApplication::translate("Protocol", "Тензорозетка"), {DataLine(rosette, unit)});
 
     AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), rosette.problem,
              rosette.results);

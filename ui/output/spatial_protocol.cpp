@@ -15,9 +15,7 @@ namespace {
 
 using namespace ProtocolSections;
 using ProtocolLayout::Block;
-using ProtocolLayout::BlockBuilder;
 using ProtocolLayout::Page;
-using ProtocolLayout::SansFont;
 
 std::optional<ProtocolStrength> StrengthOf(const SpatialAnalysis& analysis, const LimitTexts& material,
                                            const DisplaySettings& settings, StressUnit unit) {
@@ -54,38 +52,27 @@ ProtocolSpatial Of(const SpatialTexts& spatial, const Calculation& calculation, 
         page.problem = error.what();
         return page;
     }
-    try {
-        page.circles = SpatialDiagrams::Build(analysis, settings);
-    } catch (const ArithmeticError&) {
-        page.circles.reset();
-    }
+    page.circles = UnlessBeyondNumbers([&] { return SpatialDiagrams::Build(analysis, settings); });
     const ProtocolTexts& header = calculation.protocol;
-    try {
-        if (header.strengthCheck)
-            page.strength = StrengthOf(analysis, calculation.material, settings, calculation.unit);
-    } catch (const ArithmeticError&) {
-        page.strength.reset();
+    if (header.strengthCheck) {
+        page.strength = UnlessBeyondNumbers([&] {
+                            return StrengthOf(analysis, calculation.material, settings, calculation.unit);
+                        }).value_or(std::nullopt);
     }
     if (header.solution) {
         // As its window writes them, with the strength check's steps when the check is printed.
         SolutionOptions options = SolutionOptionsFor(calculation, settings);
         if (!header.strengthCheck) options.material.reset();
-        try {
-            page.solution = SpatialSteps::Build(analysis, options);
-        } catch (const ArithmeticError&) {
-            page.solution.clear();
-        }
+        page.solution = UnlessBeyondNumbers([&] {
+                            return SpatialSteps::Build(analysis, options);
+                        }).value_or(std::vector<SolutionLine>{});
     }
     return page;
 }
 
 void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolSpatial& spatial, const std::string& unit) {
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Объёмное напряжённое состояние"));
-    title.startsPage = true;
-    blocks.push_back(std::move(title));
-    BlockBuilder data(page);
-    data.Line(DataLine(spatial.given, unit), SansFont(kBodyPt));
-    blocks.push_back(data.Take());
+    AddPageHeading(blocks, page, QCoreApplication::translate("Protocol", "Объёмное напряжённое состояние"),
+                   {DataLine(spatial.given, unit)});
 
     AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), spatial.problem,
              spatial.results);

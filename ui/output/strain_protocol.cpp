@@ -12,9 +12,7 @@ namespace {
 
 using namespace ProtocolSections;
 using ProtocolLayout::Block;
-using ProtocolLayout::BlockBuilder;
 using ProtocolLayout::Page;
-using ProtocolLayout::SansFont;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -55,12 +53,9 @@ ProtocolStrain Of(const SpatialTexts& spatial, const StrainTexts& strain, const 
 }
 
 void AddTo(std::vector<Block>& blocks, const Page& page, const ProtocolStrain& strain) {
-    Block title = SectionTitle(page, QCoreApplication::translate("Protocol", "Деформации"));
-    title.startsPage = true;
-    blocks.push_back(std::move(title));
-    BlockBuilder data(page);
-    for (const std::string& line : strain.data) data.Line(Text(line), SansFont(kBodyPt));
-    blocks.push_back(data.Take());
+    QStringList data;
+    for (const std::string& line : strain.data) data << Text(line);
+    AddPageHeading(blocks, page, QCoreApplication::translate("Protocol", "Деформации"), data);
     AddLines(blocks, page, QCoreApplication::translate("Protocol", "Результаты расчёта"), strain.problem,
              strain.results);
 }
