@@ -12,7 +12,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/problem_sets.h"
-#include "ui/output/problem_key_pdf.h"
+#include "ui/output/problem_set_files.h"
 #include "ui/qtcore/whole_file.h"
 
 namespace tensora::ProblemSetCommand {
@@ -20,14 +20,6 @@ namespace {
 
 // A calculation's inputs are a few kilobytes; a class's answers or a key of 500 variants far less than this.
 constexpr qint64 MaxInputBytes = qint64{16} * 1024 * 1024;
-// The key on paper in the program's default digits.
-constexpr DisplaySettings KeyDigits = DefaultDisplaySettings;
-
-struct Output {
-    QString path;
-    QByteArray bytes;
-};
-
 int Fail(const QString& message) {
     std::fprintf(stderr, "%s\n", message.simplified().toUtf8().constData());
     return 1;
@@ -35,21 +27,6 @@ int Fail(const QString& message) {
 
 bool EndsWith(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
-
-// Every file, or none: a failed write removes the files this run wrote before it.
-int WriteAll(const std::vector<Output>& outputs) {
-    std::vector<QString> written;
-    for (const Output& output : outputs) {
-        if (const auto failure = WholeFile::Write(output.path, output.bytes)) {
-            for (const QString& path : written) QFile::remove(path);
-            return Fail(WholeFile::Message(
-                *failure, output.path,
-                QCoreApplication::translate("ProblemSetCommand", "Не удалось записать файл «%1»: %2.")));
-        }
-        written.push_back(output.path);
-    }
-    return 0;
 }
 
 std::optional<QByteArray> ReadInput(const QString& path, QString& problem) {
@@ -67,8 +44,6 @@ std::optional<QByteArray> ReadInput(const QString& path, QString& problem) {
     }
     return bytes;
 }
-
-QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
 
 }  // namespace
 
@@ -96,31 +71,25 @@ int Make(const ProblemSetRequest& request) {
                                                 "Зерно «%1»: ожидается целое число от 0 до 18446744073709551615.")
                         .arg(request.seed));
     }
-    if (!request.sheets.isEmpty())
-        return Fail(QCoreApplication::translate("ProblemSetCommand", "Листы заданий в PDF эта версия ещё не пишет."));
     for (const QString& key : request.keys) {
         if (!EndsWith(key, "csv") && !EndsWith(key, "pdf")) {
             return Fail(QCoreApplication::translate("ProblemSetCommand", "Ключ «%1»: ожидается .csv или .pdf.")
                             .arg(QFileInfo(key).fileName()));
         }
     }
-    if (request.keys.isEmpty() && request.answersTemplate.isEmpty()) {
-        return Fail(
-            QCoreApplication::translate("ProblemSetCommand", "Не задан ни один файл: --key или --answers-template."));
+    if (request.sheets.isEmpty() && request.keys.isEmpty() && request.answersTemplate.isEmpty()) {
+        return Fail(QCoreApplication::translate("ProblemSetCommand",
+                                                "Не задан ни один файл: --sheets, --key или --answers-template."));
     }
+    ProblemKey key{*kind, {}};
     try {
-        const ProblemKey key{*kind, ProblemSets::Generate(*kind, count, *seed)};
-        std::vector<Output> outputs;
-        for (const QString& path : request.keys) {
-            outputs.push_back(
-                {path, EndsWith(path, "pdf") ? ProblemKeyPdf::Bytes(key, KeyDigits) : Bytes(ProblemSets::KeyCsv(key))});
-        }
-        if (!request.answersTemplate.isEmpty())
-            outputs.push_back({request.answersTemplate, Bytes(ProblemSets::AnswersTemplateCsv(key))});
-        return WriteAll(outputs);
+        key.variants = ProblemSets::Generate(*kind, count, *seed);
     } catch (const std::exception& error) {
         return Fail(QString::fromStdString(error.what()));
     }
+    const std::optional<QString> failure =
+        ProblemSetWriting::Write(key, {request.sheets, request.keys, request.answersTemplate});
+    return failure ? Fail(*failure) : 0;
 }
 
 int Check(const QString& answers, const QString& key, const QString& out) {
@@ -131,7 +100,11 @@ int Check(const QString& answers, const QString& key, const QString& out) {
     if (!keyBytes) return Fail(problem);
     try {
         const std::string result = AnswerCheck::CheckClass(keyBytes->toStdString(), answerBytes->toStdString());
-        return WriteAll({{out, Bytes(result)}});
+        if (const auto failure = WholeFile::Write(out, QByteArray::fromStdString(result))) {
+            return Fail(WholeFile::Message(
+                *failure, out, QCoreApplication::translate("ProblemSetCommand", "Не удалось записать файл «%1»: %2.")));
+        }
+        return 0;
     } catch (const std::exception& error) {
         return Fail(QString::fromStdString(error.what()));
     }

@@ -60,8 +60,13 @@ std::string Symbol(const ProblemColumn& column) {
     return std::string(column.name);
 }
 
+// The data exactly as given, the answers in the display settings' digits.
+std::string Number(const ProblemColumn& column, double value, const DisplaySettings& settings) {
+    return column.answer ? NumberText::WriteGeneral(value, settings) : Exact(value);
+}
+
 std::string Value(const ProblemColumn& column, double value, const DisplaySettings& settings) {
-    const std::string number = NumberText::WriteGeneral(value, settings);
+    const std::string number = Number(column, value, settings);
     switch (column.quantity) {
     case Quantity::Stress: return number + " " + TENSORA_TR("ProblemKeyText", "МПа");
     case Quantity::Strain: return number + " µε";
@@ -95,6 +100,25 @@ std::string Title(const ProblemKey& key) {
     return {};
 }
 
+std::string Exact(double value) {
+    std::string text = NumberText::WriteShortest(value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, NumberText::DecimalSeparatorText());
+    return text;
+}
+
+std::string VariantTitle(const ProblemVariant& variant) {
+    return Texts::Fill(TENSORA_TR("ProblemKeyText", "Вариант %1"), {NumberText::WriteInteger(variant.number)});
+}
+
+std::vector<std::string> Given(ProblemKind kind, const ProblemVariant& variant) {
+    const std::vector<ProblemColumn>& columns = ProblemSets::Columns(kind);
+    std::vector<std::string> given;
+    for (std::size_t i = 0; i < columns.size() && !columns[i].answer; ++i)
+        given.push_back(Symbol(columns[i]) + " = " + Value(columns[i], variant.values[i], DefaultDisplaySettings));
+    return given;
+}
+
 std::vector<VariantLines> Lines(const ProblemKey& key, const DisplaySettings& settings) {
     const std::vector<ProblemColumn>& columns = ProblemSets::Columns(key.kind);
     std::vector<VariantLines> lines;
@@ -104,10 +128,8 @@ std::vector<VariantLines> Lines(const ProblemKey& key, const DisplaySettings& se
             const std::string part = Symbol(columns[i]) + " = " + Value(columns[i], variant.values[i], settings);
             (columns[i].answer ? answers : data).push_back(part);
         }
-        lines.push_back(
-            {Texts::Fill(TENSORA_TR("ProblemKeyText", "Вариант %1"), {NumberText::WriteInteger(variant.number)}),
-             Texts::Fill(TENSORA_TR("ProblemKeyText", "Дано: %1"), {Joined(data)}),
-             Texts::Fill(TENSORA_TR("ProblemKeyText", "Ответы: %1"), {Joined(answers)})});
+        lines.push_back({VariantTitle(variant), Texts::Fill(TENSORA_TR("ProblemKeyText", "Дано: %1"), {Joined(data)}),
+                         Texts::Fill(TENSORA_TR("ProblemKeyText", "Ответы: %1"), {Joined(answers)})});
     }
     return lines;
 }

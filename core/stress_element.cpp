@@ -260,4 +260,28 @@ StressElementDrawing Build(const SolveOutcome& outcome, const DisplaySettings& s
     return Element(outcome.result, {sigma, sigma, 0, 0}, settings, unit, false);
 }
 
+// The faces of the unturned square carry the given stresses (τxy = −τyx); the axis x1 and the arc of α show which
+// planes the task turns to, without what acts on them.
+StressElementDrawing BuildGiven(const StressInput& input, const DisplaySettings& settings, StressUnit unit) {
+    StressElementDrawing drawing;
+    drawing.polygons.push_back({{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, Colours::Black, ElementLineStyle::Solid});
+    AddAxis(drawing, {1, 0}, FixedAxisReach, "x", Colours::Navy);
+    AddAxis(drawing, {0, 1}, FixedAxisReach, "y", Colours::Navy);
+    const double alfaRad = Checked::StoreDouble(Number(input.alfaDeg) * Checked::Pi / 180);
+    const ElementPoint x1 = Direction(alfaRad);
+    const ElementPoint end = TurnedAxisReach * x1;
+    drawing.lines.push_back({{0, 0}, end, Colours::Purple, ElementLineStyle::Dashed});
+    drawing.labels.push_back({"x1", end, x1, {}, Colours::Purple});
+
+    const TurnedStresses stresses{input.sigmaX, input.sigmaY, input.tauYX, -input.tauYX};
+    const std::array<Face, 4> faces = Faces(stresses, {1, 0});
+    const double largest = std::max({std::fabs(input.sigmaX), std::fabs(input.sigmaY), std::fabs(input.tauYX)});
+    for (const Face& f : faces) AddArrows(drawing, f, largest);
+    AddAngle(drawing, alfaRad, settings);
+    AddStressLabels(drawing, faces[0], "σx", "τyx", largest, settings, unit);
+    AddStressLabels(drawing, faces[2], "σy", "τxy", largest, settings, unit);
+    FitBox(drawing);
+    return drawing;
+}
+
 }  // namespace tensora::StressElement

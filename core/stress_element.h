@@ -76,6 +76,9 @@ namespace StressElement {
 StressElementDrawing Build(const StressResult& result, const DisplaySettings& settings, StressUnit unit);
 // The same for a degenerate outcome too: σmax = σmin on all four faces, without principal directions.
 StressElementDrawing Build(const SolveOutcome& outcome, const DisplaySettings& settings, StressUnit unit);
+// The element of a task: the given stresses on the unturned square and the angle α to the planes asked for.
+// Throws ArithmeticError where a step overflows.
+StressElementDrawing BuildGiven(const StressInput& input, const DisplaySettings& settings, StressUnit unit);
 }  // namespace StressElement
 
 }  // namespace tensora

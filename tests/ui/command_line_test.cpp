@@ -343,7 +343,7 @@ private slots:
             << QStringList{"--problem-set", "5", "--seed", "1", "--kind", "beam", "--key", key}
             << QStringLiteral("Неизвестный вид заданий «beam»: ожидается plane, spatial или rosette.");
         QTest::newRow("no output") << QStringList{"--problem-set", "5", "--seed", "1"}
-                                   << QStringLiteral("Не задан ни один файл: --key или --answers-template.");
+                                   << QStringLiteral("Не задан ни один файл: --sheets, --key или --answers-template.");
         QTest::newRow("a folder that is not there")
             << QStringList{"--problem-set", "5", "--seed", "1", "--key", key, "--key", "missing/key.csv"}
             << QStringLiteral("Не удалось записать файл «key.csv»: ");
