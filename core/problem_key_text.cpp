@@ -10,7 +10,7 @@ namespace tensora::ProblemKeyText {
 namespace {
 
 // The course's symbol of each column of the key.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 37> Symbols{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 35> Symbols{{
     {"sigmaX", "σx"},
     {"sigmaY", "σy"},
     {"sigmaZ", "σz"},
@@ -34,8 +34,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 37> Symbols{
     {"sigma2", "σ2"},
     {"sigma3", "σ3"},
     {"tauMax", "τmax"},
-    {"octahedralNormal", "σокт"},
-    {"octahedralShear", "τокт"},
     {"normalStress", "σν"},
     {"shearStress", "τν"},
     {"epsA", "εa"},
@@ -54,6 +52,9 @@ std::string Symbol(const ProblemColumn& column) {
     if (column.quantity == Quantity::RosetteType) return TENSORA_TR("ProblemKeyText", "тип розетки");
     // The rosette's direction of ε1 is its angle; every other name is in the table.
     if (column.name == "angle") return "θ1";
+    // The octahedral stresses are named by a Russian word.
+    if (column.name == "octahedralNormal") return TENSORA_TR("ProblemKeyText", "σокт");
+    if (column.name == "octahedralShear") return TENSORA_TR("ProblemKeyText", "τокт");
     for (const auto& [name, symbol] : Symbols) {
         if (name == column.name) return std::string(symbol);
     }
@@ -84,6 +85,10 @@ std::string Joined(const std::vector<std::string>& parts) {
     return text;
 }
 
+std::string VariantTitle(const ProblemVariant& variant) {
+    return Texts::Fill(TENSORA_TR("ProblemKeyText", "Вариант %1"), {NumberText::WriteInteger(variant.number)});
+}
+
 }  // namespace
 
 std::string Title(const ProblemKey& key) {
@@ -105,10 +110,6 @@ std::string Exact(double value) {
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, NumberText::DecimalSeparatorText());
     return text;
-}
-
-std::string VariantTitle(const ProblemVariant& variant) {
-    return Texts::Fill(TENSORA_TR("ProblemKeyText", "Вариант %1"), {NumberText::WriteInteger(variant.number)});
 }
 
 std::vector<std::string> Given(ProblemKind kind, const ProblemVariant& variant) {

@@ -20,8 +20,6 @@ struct VariantLines {
 std::string Title(const ProblemKey& key);
 // A given value exactly, with the decimal separator: "0,33", "70000".
 std::string Exact(double value);
-// "Вариант 3".
-std::string VariantTitle(const ProblemVariant& variant);
 // A variant's data as its sheet and its key give them, exactly: "σx = -150 МПа", "μ = 0,33".
 std::vector<std::string> Given(ProblemKind kind, const ProblemVariant& variant);
 std::vector<VariantLines> Lines(const ProblemKey& key, const DisplaySettings& settings);

@@ -11,6 +11,15 @@ namespace {
 // The columns of a spatial variant: σx σy σz τxy τyz τzx, then the normal's l m n.
 enum SpatialColumn : std::size_t { SigmaX, SigmaY, SigmaZ, TauXY, TauYZ, TauZX, L, M, N };
 
+// The spatial data is its tensor, drawn as a matrix, and the plane's normal, which needs no unit.
+std::vector<std::string> SpatialGiven(const ProblemVariant& variant) {
+    return {Texts::Fill(TENSORA_TR("ProblemSheetText", "Нормаль площадки: (l, m, n) ∥ (%1, %2, %3)"),
+                        {ProblemKeyText::Exact(variant.values[L]), ProblemKeyText::Exact(variant.values[M]),
+                         ProblemKeyText::Exact(variant.values[N])})};
+}
+
+}  // namespace
+
 std::string Task(ProblemKind kind) {
     switch (kind) {
     case ProblemKind::Plane:
@@ -30,20 +39,11 @@ std::string Task(ProblemKind kind) {
     return {};
 }
 
-// The spatial data is its tensor, drawn as a matrix, and the plane's normal, which needs no unit.
-std::vector<std::string> SpatialGiven(const ProblemVariant& variant) {
-    return {Texts::Fill(TENSORA_TR("ProblemSheetText", "Нормаль площадки: (l, m, n) ∥ (%1, %2, %3)"),
-                        {ProblemKeyText::Exact(variant.values[L]), ProblemKeyText::Exact(variant.values[M]),
-                         ProblemKeyText::Exact(variant.values[N])})};
-}
-
-}  // namespace
-
 std::string StudentLabel() { return TENSORA_TR("ProblemSheetText", "Фамилия, имя:"); }
 std::string GroupLabel() { return TENSORA_TR("ProblemSheetText", "Группа:"); }
 
 Sheet Of(ProblemKind kind, const ProblemVariant& variant) {
-    return {ProblemKeyText::VariantTitle(variant),
+    return {Texts::Fill(TENSORA_TR("ProblemSheetText", "Вариант %1"), {NumberText::WriteInteger(variant.number)}),
             kind == ProblemKind::Spatial ? SpatialGiven(variant) : ProblemKeyText::Given(kind, variant), Task(kind)};
 }
 

@@ -21,6 +21,8 @@ struct Sheet {
 std::string StudentLabel();  // "Фамилия, имя:"
 std::string GroupLabel();    // "Группа:"
 
+// "Задание: найти …" in the course's words.
+std::string Task(ProblemKind kind);
 Sheet Of(ProblemKind kind, const ProblemVariant& variant);
 
 // A plane variant's data as the element takes it.

@@ -313,6 +313,14 @@
         <source>Ответы: %1</source>
         <translation>Answers: %1</translation>
     </message>
+    <message>
+        <source>σокт</source>
+        <translation>σoct</translation>
+    </message>
+    <message>
+        <source>τокт</source>
+        <translation>τoct</translation>
+    </message>
 </context>
 <context>
     <name>ProblemSetCommand</name>
@@ -341,16 +349,19 @@
         <translation>The seed “%1”: a whole number from 0 to 18446744073709551615 is expected.</translation>
     </message>
     <message>
-        <source>Листы заданий в PDF эта версия ещё не пишет.</source>
-        <translation>This version does not write the task sheets in PDF yet.</translation>
-    </message>
-    <message>
-        <source>Не задан ни один файл: --key или --answers-template.</source>
-        <translation>No file is given: --key or --answers-template.</translation>
-    </message>
-    <message>
         <source>Ключ «%1»: ожидается .csv или .pdf.</source>
         <translation>The key “%1”: .csv or .pdf is expected.</translation>
+    </message>
+    <message>
+        <source>Не задан ни один файл: --sheets, --key или --answers-template.</source>
+        <translation>No file given: --sheets, --key or --answers-template.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSetFiles</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +377,52 @@
     <message>
         <source>Это не ключ: его заголовок не совпадает ни с одним видом задач.</source>
         <translation>This is not a key: its header matches no kind of problem.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSheetText</name>
+    <message>
+        <source>Нормаль площадки: (l, m, n) ∥ (%1, %2, %3)</source>
+        <translation>Normal of the plane: (l, m, n) ∥ (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Задание: найти главные напряжения и положение главных площадок, экстремальные касательные напряжения и их площадки, напряжения на площадках, повёрнутых на угол α; построить круг Мора.</source>
+        <translation>Task: find the principal stresses and the position of the principal planes, the extreme shear stresses and their planes, the stresses on the planes turned by the angle α; draw the Mohr circle.</translation>
+    </message>
+    <message>
+        <source>Задание: найти инварианты, главные напряжения и их направления, τmax, октаэдрические напряжения и напряжения на площадке (l, m, n).</source>
+        <translation>Task: find the invariants, the principal stresses and their directions, τmax, the octahedral stresses and the stresses on the plane (l, m, n).</translation>
+    </message>
+    <message>
+        <source>Задание: по показаниям розетки найти εx, εy, γxy, главные деформации, их направление и главные напряжения.</source>
+        <translation>Task: from the rosette's readings find εx, εy, γxy, the principal strains, their direction and the principal stresses.</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSheetsPdf</name>
+    <message>
+        <source>Дано:</source>
+        <translation>Given:</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Листы заданий Tensora</source>
+        <translation>Tensora task sheets</translation>
     </message>
 </context>
 <context>

@@ -611,3 +611,45 @@ INSTANTIATE_TEST_SUITE_P(States, StressElementEqualTest, ::testing::Values(
 
 }  // namespace
 }  // namespace tensora
+
+namespace tensora {
+namespace {
+
+// A task's element: the given stresses on the unturned square, drawn as the element of a result at α = 0 draws them,
+// and α only as the arc and the axis x1; nothing of the answers.
+TEST(StressElementGivenTest, ShowsTheGivenStressesAndTheAngleToTurnBy) {
+    struct Given {
+        StressInput input;
+        const char* tauXY;
+    };
+    for (const Given& g : {Given{{-150, 130, -130, -15}, "τxy = 130 МПа"}, Given{{170, -120, -90, 45}, "τxy = 90 МПа"},
+                           Given{{0, 40, 60, 75}, "τxy = −60 МПа"}}) {
+        const std::string name = std::to_string(g.input.sigmaX) + " at " + std::to_string(g.input.alfaDeg);
+        const StressElementDrawing given = StressElement::BuildGiven(g.input, Precision4, StressUnit::MPa);
+        const StressElementDrawing atZero =
+            StressElement::Build(StressSolver::Solve({g.input.sigmaX, g.input.sigmaY, g.input.tauYX, 0}).result,
+                                 Precision4, StressUnit::MPa);
+        ASSERT_EQ(given.arrows.size(), atZero.arrows.size()) << name;
+        for (std::size_t i = 0; i < given.arrows.size(); ++i) {
+            ExpectSame(given.arrows[i].tail, atZero.arrows[i].tail, name);
+            ExpectSame(given.arrows[i].head, atZero.arrows[i].head, name);
+        }
+        ASSERT_EQ(given.polygons.size(), 1U);
+        EXPECT_EQ(given.polygons[0].corners, (std::vector<ElementPoint>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}));
+        ASSERT_EQ(given.arcs.size(), 1U);
+        EXPECT_DOUBLE_EQ(given.arcs[0].spanDeg, g.input.alfaDeg) << name;
+        const auto x1 = std::find_if(given.lines.begin(), given.lines.end(),
+                                     [](const ElementLine& line) { return line.style == ElementLineStyle::Dashed; });
+        ASSERT_NE(x1, given.lines.end());
+        EXPECT_NEAR(std::atan2(x1->to.y, x1->to.x) * 180 / std::numbers::pi, g.input.alfaDeg, 1e-12) << name;
+        std::vector<std::string> texts;
+        for (const ElementLabel& label : given.labels) texts.push_back(label.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), g.tauXY), texts.end()) << name;
+        for (const char* answer : {"σx1", "σy1", "τy1x1", "σmax", "σmin", "αSM"}) {
+            EXPECT_TRUE(LabelsStartingWith(given, answer).empty()) << name << ": " << answer;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tensora

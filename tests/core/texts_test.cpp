@@ -15,6 +15,8 @@
 #include "core/checked_math.h"
 #include "core/diagram_points.h"
 #include "core/field_reading.h"
+#include "core/problem_key_text.h"
+#include "core/problem_sheet_text.h"
 #include "core/recalculation.h"
 #include "core/results_report.h"
 #include "core/solution_steps.h"
@@ -272,6 +274,29 @@ Lines StrainStateTexts(bool) {
     return texts;
 }
 
+// A key of each kind: its title and every variant's lines.
+Lines KeyTexts(bool otherValues) {
+    Lines texts;
+    for (const ProblemKind kind : {ProblemKind::Plane, ProblemKind::Spatial, ProblemKind::Rosette}) {
+        const ProblemKey key{kind, ProblemSets::Generate(kind, 2, otherValues ? 8 : 7)};
+        texts.push_back(ProblemKeyText::Title(key));
+        for (const ProblemKeyText::VariantLines& lines : ProblemKeyText::Lines(key, Settings))
+            texts.insert(texts.end(), {lines.title, lines.data, lines.answers});
+    }
+    return texts;
+}
+
+// What a sheet writes of its own: its title, the lines to fill in, the spatial state's normal and the tasks.
+Lines SheetTexts(bool otherValues) {
+    const ProblemVariant spatial = ProblemSets::Generate(ProblemKind::Spatial, 2, otherValues ? 8 : 7).back();
+    const ProblemSheetText::Sheet sheet = ProblemSheetText::Of(ProblemKind::Spatial, spatial);
+    Lines texts{sheet.title, ProblemSheetText::StudentLabel(), ProblemSheetText::GroupLabel()};
+    texts.insert(texts.end(), sheet.given.begin(), sheet.given.end());
+    for (const ProblemKind kind : {ProblemKind::Plane, ProblemKind::Spatial, ProblemKind::Rosette})
+        texts.push_back(ProblemSheetText::Task(kind));
+    return texts;
+}
+
 struct UnitCase {
     std::string_view context;
     // The unit's user texts in a representative run; with otherValues, the same texts with other numbers.
@@ -324,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(Units, CoreTextsTest, ::testing::Values(
     UnitCase{"SpatialSteps", SpatialStepsTexts},
     UnitCase{"DiagramPoints", PointTexts},
     UnitCase{"Recalculation", DegenerateTexts, false},
-    UnitCase{"CalculationFile", FileProblemTexts}));
+    UnitCase{"CalculationFile", FileProblemTexts},
+    UnitCase{"ProblemKeyText", KeyTexts},
+    UnitCase{"ProblemSheetText", SheetTexts, false}));
 
 TEST(TextsTest, DegenerateTextWithoutTranslatorIsTheMessage) { EXPECT_EQ(DegenerateText(), DegenerateMessage); }
 

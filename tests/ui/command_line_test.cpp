@@ -298,6 +298,59 @@ private slots:
         QVERIFY(texts[0].count(QLatin1Char('\f')) > 1);
     }
 
+    QByteArray Poppler(const char* tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(QFileInfo(QStringLiteral(TENSORA_PDFTOTEXT)).dir().filePath(QString::fromLatin1(tool)),
+                      arguments);
+        if (!process.waitForFinished(60000)) return {};
+        return process.readAllStandardOutput();
+    }
+
+    // The sheets of every kind: three variants a page, each with its number, the lines to write on, its data and
+    // its task, none of its answers; a rerun draws the same pages.
+    void aProblemSetsSheetsHoldTheTasksWithoutAnswers_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("plane") << QStringLiteral("plane")
+                               << QStringList{"σx = -150 МПа",        "τyx = -130 МПа", "α = -15°",
+                                              "повёрнутых на угол α", "σy = 130 МПа",   "x1"};
+        QTest::newRow("spatial") << QStringLiteral("spatial")
+                                 << QStringList{"Нормаль площадки: (l, m, n) ∥ (1, 1, 1)", "Tσ =", "-85", "МПа",
+                                                "октаэдрические напряжения"};
+        QTest::newRow("rosette") << QStringLiteral("rosette") << QStringList{"тип розетки = 0°/45°/90°",
+                                                                             "εa = -1250 µε",
+                                                                             "E = 110000 МПа",
+                                                                             "μ = 0.34",
+                                                                             "b (45°)",
+                                                                             "по показаниям розетки"};
+    }
+    void aProblemSetsSheetsHoldTheTasksWithoutAnswers() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, wanted);
+        QByteArray firstPages[2];
+        for (int round = 0; round < 2; ++round) {
+            const QString pdf = Path(kind + QStringLiteral("-sheets%1.pdf").arg(round));
+            const Run run =
+                Tensora({QStringLiteral("--problem-set"), QStringLiteral("7"), QStringLiteral("--seed"),
+                         QStringLiteral("2027"), QStringLiteral("--kind"), kind, QStringLiteral("--sheets"), pdf});
+            QCOMPARE(run.exitCode, 0);
+            firstPages[round] = Poppler(
+                "pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+        }
+        QVERIFY(!firstPages[0].isEmpty());
+        QCOMPARE(firstPages[1], firstPages[0]);
+        const QString text =
+            QString::fromUtf8(Poppler("pdftotext", {Path(kind + QStringLiteral("-sheets0.pdf")), QStringLiteral("-")}));
+        QCOMPARE(text.count(QLatin1Char('\f')), 3);
+        const QString pages = text.simplified();
+        for (const char* always : {"Вариант 1", "Вариант 7", "Фамилия, имя:", "Группа:", "Дано:", "Задание:"})
+            QVERIFY2(pages.contains(QString::fromUtf8(always)), always);
+        for (const QString& part : wanted) QVERIFY2(pages.contains(part), qPrintable(part));
+        for (const char* answer : {"Ответы", "σmax", "σ1 =", "ε1 =", "εx ="})
+            QVERIFY2(!pages.contains(QString::fromUtf8(answer)), answer);
+    }
+
     // A class's answers checked against the key into a result with a score per student.
     void aClassIsCheckedAgainstItsKey() {
         const QString key = Path(QStringLiteral("class-key.csv"));
