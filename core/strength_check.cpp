@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/checked_math.h"
 #include "core/checked_number.h"
@@ -14,6 +15,14 @@ using Checked::Number;
 using Checked::Sqrt;
 using Checked::StoreDouble;
 
+// A state far below its limit (σэкв = 1E-320) gives a factor beyond the doubles: as far from the limit as none.
+double SafetyFactor(double allowable, double equivalent) {
+    if (!(equivalent > 0)) return std::numeric_limits<double>::infinity();
+    const Number factor = Number(allowable) / equivalent;
+    if (factor.Value() > std::numeric_limits<double>::max()) return std::numeric_limits<double>::infinity();
+    return StoreDouble(factor);
+}
+
 // The utilisation is formed from the stored σэкв, so that a row's three numbers agree with one another:
 // σэкв equal to [σ] gives exactly 1, and holds.
 TheoryVerdict Verdict(StrengthTheory theory, Number equivalent, double allowable) {
@@ -23,6 +32,7 @@ TheoryVerdict Verdict(StrengthTheory theory, Number equivalent, double allowable
     verdict.allowableStress = allowable;
     verdict.utilisation = StoreDouble(Number(verdict.equivalentStress) / allowable);
     verdict.holds = verdict.utilisation <= 1;
+    verdict.safetyFactor = SafetyFactor(allowable, verdict.equivalentStress);
     return verdict;
 }
 

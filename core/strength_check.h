@@ -20,11 +20,14 @@ enum class StrengthTheory {
 };
 
 // allowableStress is the [σ] the theory holds σэкв against; utilisation = σэкв / [σ]; holds when it is at most 1.
+// safetyFactor n = [σ] / σэкв: the factor the state may grow by before it meets the theory's limit; +∞ where σэкв is
+// not above 0 (the state's ray never reaches the limit) or where [σ] / σэкв lies beyond the doubles.
 struct TheoryVerdict {
     StrengthTheory theory{};
     double equivalentStress = 0;
     double allowableStress = 0;
     double utilisation = 0;
+    double safetyFactor = 0;
     bool holds = false;
     // Theory I holds −σ3 against [σс] when compression is nearer its limit.
     bool againstCompression = false;

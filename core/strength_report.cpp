@@ -83,6 +83,7 @@ std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings&
         row.equivalentStress = write(verdict.equivalentStress);
         row.allowableStress = write(verdict.allowableStress);
         row.utilisationPercent = write(Checked::StoreDouble(Checked::Multiply(verdict.utilisation, 100.0L)));
+        row.safetyFactor = std::isinf(verdict.safetyFactor) ? "∞" : write(verdict.safetyFactor);
         row.holds = verdict.holds;
         row.verdict = verdict.holds ? TENSORA_TR("StrengthReport", "выполняется")
                                     : TENSORA_TR("StrengthReport", "не выполняется");

@@ -29,7 +29,7 @@ struct LimitsReading {
 
 // One theory's row of the strength check as the window shows it.
 struct StrengthRow {
-    std::string theory, formula, equivalentStress, allowableStress, utilisationPercent, verdict;
+    std::string theory, formula, equivalentStress, allowableStress, utilisationPercent, safetyFactor, verdict;
     bool holds = false;
 };
 
@@ -48,7 +48,7 @@ LimitsReading ReadLimits(const LimitTexts& texts);
 std::string TheoryName(StrengthTheory theory);
 std::string Formula(StrengthTheory theory);
 // The five rows in the order of StrengthTheory; the numbers in the program's format, the utilisation in per
-// cent. Throws ArithmeticError where the per cent overflows.
+// cent, the safety factor "∞" where it is infinite. Throws ArithmeticError where the per cent overflows.
 std::vector<StrengthRow> Rows(const StrengthCheck& check, const DisplaySettings& settings);
 // "σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа;  τmax абс = 176,4 МПа": the principal stresses the check
 // ordered, in the program's format, each followed by the unit's symbol; without a unit, the numbers stand alone.

@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Задание: по показаниям розетки найти εx, εy, γxy, главные деформации, их направление и главные напряжения.</source>
-        <translation>Task: from the rosette's readings find εx, εy, γxy, the principal strains, their direction and the principal stresses.</translation>
+        <translation>Task: from the rosette&apos;s readings find εx, εy, γxy, the principal strains, their direction and the principal stresses.</translation>
     </message>
     <message>
         <source>Фамилия, имя:</source>
@@ -590,6 +590,10 @@
     <message>
         <source>Решение по шагам: тензорозетка</source>
         <translation>Solution step by step: strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1899,14 @@ construction of the elastic line.</translation>
     <message>
         <source>Условие прочности</source>
         <translation>Strength condition</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Коэффициент запаса n = [σ] / σэкв</source>
+        <translation>Factor of safety n = [σ] / σeq</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrengthCheckGoverningTest, ::testing::Values(
     GoverningCase{{100, -200, 0, 0}, 125, 400, 100, 125, 0.8, true},
     GoverningCase{{100, -200, 0, 0}, 100, 100, 200, 100, 2, false}));
 
+// The safety factor is [σ] / σэкв of each row: theory I's against [σс] when compression governs; infinite where
+// the theory's σэкв is 0 (no stress; theory II with μ = 0 under biaxial compression) or the factor exceeds a double.
+struct SafetyCase {
+    const char* name;
+    StressInput input;
+    MaterialLimits limits;
+    std::array<double, 5> factors;
+};
+
+void PrintTo(const SafetyCase& c, std::ostream* os) { *os << c.name; }
+
+class StrengthCheckSafetyTest : public ::testing::TestWithParam<SafetyCase> {};
+
+TEST_P(StrengthCheckSafetyTest, IsTheAllowableOverTheEquivalentStress) {
+    const SafetyCase& c = GetParam();
+    const StrengthCheck check = CheckStrength(StressSolver::Solve(c.input).result, c.limits);
+    for (std::size_t i = 0; i < c.factors.size(); ++i) {
+        const double factor = check.verdicts[i].safetyFactor;
+        if (std::isinf(c.factors[i])) {
+            EXPECT_TRUE(std::isinf(factor) && factor > 0) << TheoryNames[i] << ": " << factor;
+        } else {
+            ExpectClose(factor, c.factors[i], TheoryNames[i]);
+        }
+    }
+}
+
+constexpr double Infinite = HUGE_VAL;
+
+// Uniaxial tension 80 against 160: n = 2 for all. σ1 = 100, σ3 = −200 against [σр] = 400, [σс] = 250: theory I
+// governed by compression, n = 250/200; II: 100 + 0.3·200 = 160; III: 300; IV: √(100² + 100·200 + 200²) = √70000;
+// Mohr: 100 + 1.6·200 = 420. Biaxial compression −100, −50 with μ = 0: I 160/100, II 0/∞, III 160/100, IV
+// √7500, Mohr k = 1: 100.
+INSTANTIATE_TEST_SUITE_P(Cases, StrengthCheckSafetyTest, ::testing::Values(
+    SafetyCase{"tension", {80, 0, 0, 0}, {160, 160, 0.3}, {2, 2, 2, 2, 2}},
+    SafetyCase{"compression governs", {100, -200, 0, 0}, {400, 250, 0.3},
+               {1.25, 2.5, 400.0 / 300, 400 / std::sqrt(70000.0), 400.0 / 420}},
+    SafetyCase{"biaxial compression", {-100, -50, 0, 0}, {160, 160, 0},
+               {1.6, Infinite, 1.6, 160 / std::sqrt(7500.0), 1.6}},
+    SafetyCase{"no stress", {0, 0, 0, 0}, {160, 160, 0.3}, {Infinite, Infinite, Infinite, Infinite, Infinite}},
+    SafetyCase{"beyond the doubles", {1E-320, 0, 0, 0}, {1E300, 1E300, 0.3},
+               {Infinite, Infinite, Infinite, Infinite, Infinite}}));
+
 // Uniaxial tension σ against [σр]: every theory gives σэкв = σ, so each row reaches a utilisation of exactly 1,
 // and one unit in the last place beyond.
 enum class AgainstOne { Below, Exactly, Above };

@@ -124,6 +124,7 @@ TEST(StrengthReportTest, RowsOfTheDefaultState) {
     EXPECT_EQ(rows[0].equivalentStress, "352,8");
     EXPECT_EQ(rows[0].allowableStress, "160");
     EXPECT_EQ(rows[0].utilisationPercent, "220,5");
+    EXPECT_EQ(rows[0].safetyFactor, "0,4535");  // 160 / 352,8
     EXPECT_EQ(rows[0].verdict, "не выполняется");
     EXPECT_FALSE(rows[0].holds);
     EXPECT_EQ(rows[1].formula, "σ1 − μ(σ2 + σ3)");
@@ -160,6 +161,11 @@ TEST(StrengthReportTest, AStateWithinTheLimitsHolds) {
         EXPECT_TRUE(row.holds) << row.theory;
         EXPECT_EQ(row.verdict, "выполняется");
         EXPECT_EQ(row.utilisationPercent, "31.25") << row.theory;  // 50 / 160
+        EXPECT_EQ(row.safetyFactor, "3.2") << row.theory;
+    }
+    const StrengthCheck none = CheckStrength(StressSolver::Solve({0, 0, 0, 0}).result, {160, 160, 0.3});
+    for (const StrengthRow& row : StrengthReport::Rows(none, DefaultDisplaySettings)) {
+        EXPECT_EQ(row.safetyFactor, "∞") << row.theory;
     }
 }
 

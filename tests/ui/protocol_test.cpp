@@ -240,11 +240,11 @@ private slots:
         const std::vector<std::string> strength{"σ1 = 352,8 МПа;  σ2 = 27,21 МПа;  σ3 = 0 МПа;  τmax абс = 176,4 МПа",
                                                 "[σр] = 160 МПа;  [σс] = 160 МПа;  μ = 0,3",
                                                 "I (наибольших нормальных напряжений) σ1 или |σ3| 352,8 160 220,5 "
-                                                "не выполняется",
+                                                "0,4535 не выполняется",
                                                 "II (наибольших линейных деформаций)",
                                                 "III (наибольших касательных напряжений)",
                                                 "IV (энергетическая)",
-                                                "Мора σ1 − kσ3 352,8 160 220,5 не выполняется"};
+                                                "Мора σ1 − kσ3 352,8 160 220,5 0,4535 не выполняется"};
         QCOMPARE(MissingInOrder(pages[1], strength), QStringList());
         QCOMPARE(MissingInOrder(pages[1], SolutionTexts(content)), QStringList());
         QCOMPARE(MissingInOrder(pages[1], {"1. σ0 = (σx + σy) / 2 = (300 + 80) / 2 = 190 МПа",
@@ -390,7 +390,7 @@ private slots:
         content.solution.clear();
         QVERIFY(content.strength.has_value());
         const QString text = Normalised(PdfText(WriteInTemp(QStringLiteral("holds.pdf"), content)));
-        QVERIFY(text.contains(QStringLiteral("Мора σ1 − kσ3 50 160 31,25 выполняется")));
+        QVERIFY(text.contains(QStringLiteral("Мора σ1 − kσ3 50 160 31,25 3,2 выполняется")));
         QVERIFY(!text.contains(QStringLiteral("не выполняется")));
     }
 
@@ -444,7 +444,8 @@ private slots:
                                          "σ, МПа 37,58 -65,34 -72,24 -13,88 -68,79 -17,33 -36,67",
                                          "Проверка прочности в объёмном напряжённом состоянии",
                                          "σ1 = 37,58 МПа;  σ2 = -65,34 МПа;  σ3 = -72,24 МПа;  τmax абс = 54,91 МПа",
-                                         "III (наибольших касательных напряжений) σ1 − σ3 109,8 160 68,64 выполняется",
+                                         "III (наибольших касательных напряжений) σ1 − σ3 109,8 160 68,64 1,457 "
+                                         "выполняется",
                                          "Решение по шагам: объёмное напряжённое состояние"});
         const std::vector<std::string> steps = SolutionSteps::LineTexts(content.spatial->solution);
         expected.insert(expected.end(), steps.begin(), steps.end());

@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(menuBar(), menus);
         const QStringList columns{QStringLiteral("Теория"),           QStringLiteral("Формула"),
                                   QStringLiteral("σэкв, МПа"),        QStringLiteral("[σ], МПа"),
-                                  QStringLiteral("Использование, %"), QStringLiteral("Условие прочности")};
+                                  QStringLiteral("Использование, %"), QStringLiteral("n"),
+                                  QStringLiteral("Условие прочности")};
         QCOMPARE(header(), columns);
         const QStringList turns{QStringLiteral("Повернуть к главным площадкам"),
                                 QStringLiteral("Повернуть к площадкам τmax"), QStringLiteral("Анимация поворота")};

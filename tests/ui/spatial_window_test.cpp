@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(Label(window, "lbPrincipal"),
                  QStringLiteral("σ1 = 37,58 МПа;  σ2 = -65,34 МПа;  σ3 = -72,24 МПа;  τmax абс = 54,91 МПа"));
         QCOMPARE(Cell(window, 2, 2), QStringLiteral("109,8"));
-        QCOMPARE(Cell(window, 2, 5), QStringLiteral("выполняется"));
+        QCOMPARE(Cell(window, 2, 5), QStringLiteral("1,457"));
+        QCOMPARE(Cell(window, 2, 6), QStringLiteral("выполняется"));
         QCOMPARE(FindChild<QTableWidget>(*window, "twTheories")->horizontalHeaderItem(2)->text(),
                  QStringLiteral("σэкв, МПа"));
     }
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(Cell(window, 2, 2), QString());
         QVERIFY(!Lines(window).isEmpty());
         m_window->EditMaterial({"100000", "100000", "0,3"});
-        QCOMPARE(Cell(window, 2, 5), QStringLiteral("не выполняется"));
+        QCOMPARE(Cell(window, 2, 6), QStringLiteral("не выполняется"));
     }
 };
 

@@ -83,14 +83,15 @@ private slots:
         QCOMPARE(Cell(window, 2, 2), QStringLiteral("352,8"));
         QCOMPARE(Cell(window, 2, 3), QStringLiteral("160"));
         QCOMPARE(Cell(window, 2, 4), QStringLiteral("220,5"));
-        QCOMPARE(Cell(window, 2, 5), QStringLiteral("не выполняется"));
+        QCOMPARE(Cell(window, 2, 5), QStringLiteral("0,4535"));
+        QCOMPARE(Cell(window, 2, 6), QStringLiteral("не выполняется"));
         auto* table = FindChild<QTableWidget>(*window, "twTheories");
-        QCOMPARE(table->item(2, 5)->foreground().color(), Red);
+        QCOMPARE(table->item(2, 6)->foreground().color(), Red);
 
         FindChild<QLineEdit>(*window, "edAllowableTension")->setText(QStringLiteral("400"));
         QCOMPARE(Cell(window, 2, 3), QStringLiteral("400"));
-        QCOMPARE(Cell(window, 2, 5), QStringLiteral("выполняется"));
-        QCOMPARE(table->item(2, 5)->foreground().color(), Green);
+        QCOMPARE(Cell(window, 2, 6), QStringLiteral("выполняется"));
+        QCOMPARE(table->item(2, 6)->foreground().color(), Green);
     }
 
     void badInputIsSaidInTheWindow_data() {

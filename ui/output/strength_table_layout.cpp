@@ -21,11 +21,14 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 class Layout {
 public:
-    static constexpr int kColumns = 6;
-    static constexpr std::array<const char*, kColumns> kTitles{
-        QT_TRANSLATE_NOOP("Protocol", "Теория"), QT_TRANSLATE_NOOP("Protocol", "Формула"),
-        QT_TRANSLATE_NOOP("Protocol", "σэкв"),   QT_TRANSLATE_NOOP("Protocol", "[σ]"),
-        QT_TRANSLATE_NOOP("Protocol", "%"),      QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
+    static constexpr int kColumns = 7;
+    static constexpr std::array<const char*, kColumns> kTitles{QT_TRANSLATE_NOOP("Protocol", "Теория"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "Формула"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "σэкв"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "[σ]"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "%"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "n"),
+                                                               QT_TRANSLATE_NOOP("Protocol", "Условие прочности")};
     static constexpr std::array<qreal, 3> kSizesPt{9, 8.5, 8};
 
     Layout(const ProtocolLayout::Page& page, const std::vector<StrengthRow>& rows, const QString& unit) : m_page(page) {
@@ -38,9 +41,10 @@ public:
         }
         m_rows.push_back(std::move(heading));
         for (const StrengthRow& row : rows) {
-            m_rows.push_back({{Text(row.theory), Text(row.formula), Text(row.equivalentStress),
-                               Text(row.allowableStress), Text(row.utilisationPercent), Text(row.verdict)},
-                              ToQColor(row.holds ? Colours::Green : Colours::Red)});
+            m_rows.push_back(
+                {{Text(row.theory), Text(row.formula), Text(row.equivalentStress), Text(row.allowableStress),
+                  Text(row.utilisationPercent), Text(row.safetyFactor), Text(row.verdict)},
+                 ToQColor(row.holds ? Colours::Green : Colours::Red)});
         }
         for (const qreal points : kSizesPt) {
             m_sizePt = points;
@@ -60,10 +64,10 @@ private:
     };
     using Widths = std::array<qreal, kColumns>;
 
-    static constexpr int kTheoryColumn = 0, kFormulaColumn = 1, kVerdictColumn = 5;
+    static constexpr int kTheoryColumn = 0, kFormulaColumn = 1, kVerdictColumn = 6;
     static constexpr qreal kNarrowestFormulaPt = 90, kSlackPt = 0.5;
 
-    static bool IsNumber(int column) { return column >= 2 && column <= 4; }
+    static bool IsNumber(int column) { return column >= 2 && column <= 5; }
     QFont FontOf(std::size_t row) const { return SansFont(m_sizePt, row == 0); }
     qreal Padding() const { return m_page.Pt(kCellPaddingPt); }
     // Keeps a text measured to fit its column from being broken by the layout's rounding.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 #include "core/colours.h"
 #include "ui/platform/qt_colours.h"
@@ -13,10 +14,11 @@
 namespace tensora {
 namespace {
 
-// The theories' column, which gives up width to the others when the screen is narrow, and the least it keeps.
-constexpr int TheoryColumn = 0;
-constexpr int VerdictColumn = 5;
-constexpr int NarrowestTheoryColumn = 80;
+// The theories' and the formulas' columns, which give up width to the others when the screen is narrow, and the
+// least they keep.
+constexpr int TheoryColumn = 0, FormulaColumn = 1;
+constexpr int SafetyFactorColumn = 5, VerdictColumn = 6;
+constexpr int NarrowestTheoryColumn = 80, NarrowestFormulaColumn = 90;
 
 constexpr std::array ColumnTitles{
     QT_TRANSLATE_NOOP("tensora::TheoriesTable", "Теория"),
@@ -24,6 +26,7 @@ constexpr std::array ColumnTitles{
     QT_TRANSLATE_NOOP("tensora::TheoriesTable", "σэкв, %1"),
     QT_TRANSLATE_NOOP("tensora::TheoriesTable", "[σ], %1"),
     QT_TRANSLATE_NOOP("tensora::TheoriesTable", "Использование, %"),
+    QT_TRANSLATE_NOOP("tensora::TheoriesTable", "n"),
     QT_TRANSLATE_NOOP("tensora::TheoriesTable", "Условие прочности"),
 };
 
@@ -49,6 +52,7 @@ void TheoriesTable::RetranslateUi(StressUnit unit) {
         horizontalHeaderItem(column)->setText(
             title.contains(QLatin1String("%1")) ? title.arg(Text(StressUnits::Symbol(unit))) : title);
     }
+    horizontalHeaderItem(SafetyFactorColumn)->setToolTip(tr("Коэффициент запаса n = [σ] / σэкв"));
 }
 
 bool TheoriesTable::NeedsWidth(int row, int column) const {
@@ -77,6 +81,7 @@ void TheoriesTable::ShowRows(const std::vector<StrengthRow>& rows) {
                                 Text(cells.equivalentStress),
                                 Text(cells.allowableStress),
                                 Text(cells.utilisationPercent),
+                                Text(cells.safetyFactor),
                                 Text(cells.verdict)};
         for (int column = 0; column < texts.size(); ++column) {
             if (SetCell(row, column, texts[column]) && NeedsWidth(row, column)) widerColumns.insert(column);
@@ -107,9 +112,12 @@ void TheoriesTable::FitWindow() {
     if (!shownIn.isVisible() || shown == nullptr) return;
     const QSize room = shown->availableGeometry().size() - ScreenFit::FrameAllowance(shownIn);
     int missing = sizeHint().width() - width();
-    if (missing > 0 && shownIn.width() + missing > room.width()) {
-        const int narrower = columnWidth(TheoryColumn) - (shownIn.width() + missing - room.width());
-        setColumnWidth(TheoryColumn, std::max(narrower, NarrowestTheoryColumn));
+    // The theories' names give up width first, then the formulas; both go on over lines.
+    for (const auto& [column, narrowest] :
+         {std::pair{TheoryColumn, NarrowestTheoryColumn}, std::pair{FormulaColumn, NarrowestFormulaColumn}}) {
+        if (missing <= 0 || shownIn.width() + missing <= room.width()) break;
+        const int narrower = columnWidth(column) - (shownIn.width() + missing - room.width());
+        setColumnWidth(column, std::max(narrower, narrowest));
         resizeRowsToContents();
         missing = sizeHint().width() - width();
     }
