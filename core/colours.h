@@ -17,6 +17,8 @@ inline constexpr Colour DarkGray{96, 96, 96};
 // The region of all planes of a spatial state: pale enough for the circles and names over it to stay legible, and a
 // light grey in grey print.
 inline constexpr Colour PaleBlue{214, 228, 246};
+// Two more of the strength theories' limit curves, apart from blue, green and purple in colour and in grey print.
+inline constexpr Colour Orange{230, 120, 0}, Brown{140, 70, 20};
 }  // namespace Colours
 
 }  // namespace tensora

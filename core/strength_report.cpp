@@ -62,6 +62,17 @@ std::string TheoryName(StrengthTheory theory) {
     return {};
 }
 
+std::string TheoryShortName(StrengthTheory theory) {
+    switch (theory) {
+    case StrengthTheory::MaxNormalStress: return "I";
+    case StrengthTheory::MaxLinearStrain: return "II";
+    case StrengthTheory::MaxShearStress: return "III";
+    case StrengthTheory::DistortionEnergy: return "IV";
+    case StrengthTheory::Mohr: return TheoryName(theory);
+    }
+    return {};
+}
+
 std::string Formula(StrengthTheory theory) {
     switch (theory) {
     case StrengthTheory::MaxNormalStress: return TENSORA_TR("StrengthReport", "σ1 или |σ3|");

@@ -46,6 +46,8 @@ LimitTexts DefaultLimitTexts();
 LimitsReading ReadLimits(const LimitTexts& texts);
 
 std::string TheoryName(StrengthTheory theory);
+// "I" … "IV", "Мора": the theory in a legend.
+std::string TheoryShortName(StrengthTheory theory);
 std::string Formula(StrengthTheory theory);
 // The five rows in the order of StrengthTheory; the numbers in the program's format, the utilisation in per
 // cent, the safety factor "∞" where it is infinite. Throws ArithmeticError where the per cent overflows.

@@ -1403,6 +1403,29 @@
     </message>
 </context>
 <context>
+    <name>tensora::LimitCurvesView</name>
+    <message>
+        <source>σmax, %1</source>
+        <translation>σmax, %1</translation>
+    </message>
+    <message>
+        <source>σmin, %1</source>
+        <translation>σmin, %1</translation>
+    </message>
+    <message>
+        <source>%1: n = %2</source>
+        <translation>%1: n = %2</translation>
+    </message>
+    <message>
+        <source>напряжённое состояние</source>
+        <translation>stress state</translation>
+    </message>
+    <message>
+        <source>луч нагружения</source>
+        <translation>load line</translation>
+    </message>
+</context>
+<context>
     <name>tensora::LinesView</name>
     <message>
         <source>Копировать</source>

@@ -13,6 +13,7 @@
 #include "ui/platform/form_activation_watcher.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/strength/limit_curves_view.h"
 #include "ui/strength/strength_window.h"
 #include "ui/un_more.h"
 #include "ui/widgets/paint_area.h"
@@ -26,13 +27,15 @@ const QColor BadField(255, 200, 200);
 // The three circles' pen.
 const QColor CircleGrey = ToQColor(Colours::DarkGray);
 
-int GreyPixels(const QImage& picture) {
+int PixelsOf(const QImage& picture, const QColor& colour) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == CircleGrey ? 1 : 0;
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == colour ? 1 : 0;
     }
     return count;
 }
+
+int GreyPixels(const QImage& picture) { return PixelsOf(picture, CircleGrey); }
 
 }  // namespace
 
@@ -56,6 +59,31 @@ private:
 private slots:
     void init() { OpenMainWindow(m_window, m_boxes); }
     void cleanup() { CloseMainWindow(m_window, m_boxes); }
+
+    // The limit curves follow the calculation's state and the material; a row chosen in the table is drawn bold; a
+    // bad field leaves the plot out with the table.
+    void theLimitCurvesShowTheStateAndTheChosenTheory() {
+        StrengthWindow* window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* curves = FindChild<LimitCurvesView>(*window, "pbLimitCurves");
+        QVERIFY(curves->Plot().has_value());
+        const StressResult result = m_window->Session().Outcome().solve->result;
+        QCOMPARE(curves->Plot()->state, (LimitPoint{result.SigmaMax, result.SigmaMin}));
+        QCOMPARE(curves->Plot()->curves[0].vertices.front(), (LimitPoint{160, -160}));
+        FindChild<QLineEdit>(*window, "edAllowableCompression")->setText(QStringLiteral("100"));
+        QCOMPARE(curves->Plot()->curves[0].vertices.front(), (LimitPoint{160, -100}));
+
+        const QColor purple = ToQColor(Colours::Purple);
+        const int thin = PixelsOf(curves->grab().toImage(), purple);
+        auto* table = FindChild<QTableWidget>(*window, "twTheories");
+        table->setCurrentCell(3, 0);
+        QCOMPARE(curves->Selected(), std::optional(StrengthTheory::DistortionEnergy));
+        const int bold = PixelsOf(curves->grab().toImage(), purple);
+        QVERIFY2(bold > thin * 3 / 2, qPrintable(QStringLiteral("%1 against %2").arg(bold).arg(thin)));
+
+        FindChild<QLineEdit>(*window, "edPoissonRatio")->setText(QStringLiteral("0,7"));
+        QVERIFY(!curves->Plot().has_value());
+    }
 
     void opensOnceAsAToolWindowOfTheMainWindow() {
         QVERIFY(m_window->findChild<StrengthWindow*>() == nullptr);  // made when first opened

@@ -8,8 +8,10 @@
 
 #include "core/colours.h"
 #include "core/errors.h"
+#include "core/limit_curves.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
+#include "ui/strength/limit_curves_view.h"
 #include "ui/widgets/field_marks.h"
 #include "ui/widgets/theories_table.h"
 
@@ -29,6 +31,11 @@ QLineEdit* MakeField(const char* name, const std::string& text, QWidget* parent)
     return field;
 }
 
+std::optional<StrengthTheory> SelectedTheory(int row) {
+    if (row < 0 || row > static_cast<int>(StrengthTheory::Mohr)) return std::nullopt;
+    return static_cast<StrengthTheory>(row);
+}
+
 QLabel* MakeFieldLabel(QLineEdit* field, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setBuddy(field);
@@ -45,7 +52,8 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const CalculationSession& se
       m_poissonField(MakeField("edPoissonRatio", material.poissonRatio, this)),
       m_principalLabel(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
-      m_table(new TheoriesTable(this)) {
+      m_table(new TheoriesTable(this)),
+      m_curves(new LimitCurvesView(this)) {
     setObjectName(QStringLiteral("StrengthWindow"));
     setFont(DialogFont());
     BuildLayout();
@@ -54,6 +62,8 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const CalculationSession& se
         connect(field, &QLineEdit::textChanged, this, &StrengthWindow::Refresh);
         connect(field, &QLineEdit::textEdited, this, &StrengthWindow::MaterialEdited);
     }
+    connect(m_table, &QTableWidget::currentCellChanged, this,
+            [this](int row) { m_curves->SelectTheory(SelectedTheory(row)); });
     connect(&session, &CalculationSession::Recalculated, this, &StrengthWindow::ShowOutcome);
     connect(&session, &CalculationSession::UnitChanged, this, &StrengthWindow::ShowTexts);
     ShowOutcome(session.Outcome());
@@ -64,6 +74,7 @@ void StrengthWindow::BuildLayout() {
     m_messageLabel->setObjectName(QStringLiteral("lbMessage"));
     SetPaletteColour(*m_messageLabel, QPalette::WindowText, ToQColor(Colours::Red));
     m_table->setObjectName(QStringLiteral("twTheories"));
+    m_curves->setObjectName(QStringLiteral("pbLimitCurves"));
 
     m_tensionLabel = MakeFieldLabel(m_tensionField, this);
     m_compressionLabel = MakeFieldLabel(m_compressionField, this);
@@ -78,6 +89,7 @@ void StrengthWindow::BuildLayout() {
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_principalLabel);
     layout->addWidget(m_table);
+    layout->addWidget(m_curves, 1);
 }
 
 void StrengthWindow::RetranslateUi() {
@@ -123,6 +135,7 @@ void StrengthWindow::ShowProblem(const QString& message) {
     FieldMarks::SetText(*m_messageLabel, message);
     FieldMarks::SetText(*m_principalLabel, QString());
     m_table->Clear();
+    m_curves->Clear();
 }
 
 // The fields first: a bad one is marked and named, and the table stays empty; then the main window's state.
@@ -144,6 +157,19 @@ void StrengthWindow::Refresh() {
     FieldMarks::SetText(*m_principalLabel, Text(table.principalStresses));
     FieldMarks::SetText(*m_messageLabel, QString());
     m_table->ShowRows(table.rows);
+    ShowCurves(*reading.limits, table.rows);
+}
+
+// The plot is left out, the table kept, where the plot's box cannot be held.
+void StrengthWindow::ShowCurves(const MaterialLimits& limits, const std::vector<StrengthRow>& rows) {
+    try {
+        std::array<QString, 5> factors;
+        for (std::size_t i = 0; i < factors.size() && i < rows.size(); ++i) factors[i] = Text(rows[i].safetyFactor);
+        m_curves->ShowPlot(LimitCurves::Build(*m_result, limits), Text(StressUnits::Symbol(m_session.Content().unit)),
+                           m_settings, factors);
+    } catch (const ArithmeticError&) {
+        m_curves->Clear();
+    }
 }
 
 void StrengthWindow::FitTable() { m_table->FitWindow(); }

@@ -12,11 +12,13 @@ class QLineEdit;
 
 namespace tensora {
 
+class LimitCurvesView;
 class TheoriesTable;
 
 // The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
 // principal stresses of the plane state with the largest shear, and the verdict of the five strength theories, in
-// the calculation's unit.
+// the calculation's unit, with the theories' limit curves and the state on its ray; the theory selected in the
+// table is drawn bold.
 // A tool window of the main window, not modal; it follows the calculation's recalculations and its own fields.
 // Bad input is said in the window itself, never in a box.
 class StrengthWindow : public QWidget {
@@ -47,6 +49,7 @@ private:
     void ShowOutcome(const RecalcOutcome& outcome);
     void Refresh();
     void ShowProblem(const QString& message);
+    void ShowCurves(const MaterialLimits& limits, const std::vector<StrengthRow>& rows);
 
     const CalculationSession& m_session;
     std::optional<StressResult> m_result;
@@ -61,6 +64,7 @@ private:
     QLabel* m_principalLabel;
     QLabel* m_messageLabel;
     TheoriesTable* m_table;
+    LimitCurvesView* m_curves;
 };
 
 }  // namespace tensora

@@ -38,7 +38,9 @@ TheoriesTable::TheoriesTable(QWidget* parent) : QTableWidget(5, static_cast<int>
     for (int column = 0; column < columnCount(); ++column) setHorizontalHeaderItem(column, new QTableWidgetItem);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // A theory is chosen by its row, which the limit curves then draw bold.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     // The window opens wide enough for the whole table.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     for (int row = 0; row < rowCount(); ++row) {
