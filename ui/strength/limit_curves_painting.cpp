@@ -16,17 +16,26 @@ namespace {
 // The room around the curves, as a share of the box, and the count of round values an axis aims at.
 constexpr double BoxMargin = 0.08;
 constexpr int TicksPerAxis = 5;
-constexpr qreal CurvePx = 1.5, SelectedPx = 3, PointPx = 4, MeetingPx = 3, TickPx = 4;
+constexpr qreal SelectedPx = 2.5, PointPx = 4, MeetingPx = 3, TickPx = 4;
 
 constexpr std::array<Colour, 5> CurveColours{Colours::Blue, Colours::Green, Colours::Orange, Colours::Purple,
                                              Colours::Brown};
 
 QColor ColourOf(StrengthTheory theory) { return ToQColor(CurveColours[static_cast<std::size_t>(theory)]); }
 
-// Mohr's limit is dashed: with [σр] = [σс] it is Tresca's hexagon, and both stay in sight.
-QPen CurvePen(StrengthTheory theory, const Texts& texts) {
-    QPen pen(ColourOf(theory), texts.selected == theory ? SelectedPx : CurvePx);
+// A curve is a line of one device pixel, which the raster engine draws antialiased on its fast path, the selected one
+// a wide line. Mohr's limit is dashed: with [σр] = [σс] it is Tresca's hexagon, and both stay in sight.
+// A thin line on the raster engine's fast path.
+QPen Hairline(Colour colour, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(ToQColor(colour), 1, style);
     pen.setCosmetic(true);
+    return pen;
+}
+
+QPen CurvePen(StrengthTheory theory, const Texts& texts) {
+    const bool selected = texts.selected == theory;
+    QPen pen(ColourOf(theory), selected ? SelectedPx : 1);
+    pen.setCosmetic(!selected);
     if (theory == StrengthTheory::Mohr) pen.setStyle(Qt::DashLine);
     return pen;
 }
@@ -63,41 +72,54 @@ Mapping MappingOf(const LimitPlot& plot, const QRectF& frame) {
     return mapping;
 }
 
+// A text with its baseline's left end at `at`.
+void DrawText(QPainter& painter, LaidOutTexts& laidOut, QPointF at, const QString& text) {
+    const QStaticText& laid = laidOut.Of(text, painter.font());
+    painter.drawStaticText(QPointF(at.x(), at.y() - laidOut.Ascent(painter.font())), laid);
+}
+
+qreal WidthOf(LaidOutTexts& laidOut, const QString& text, const QFont& font) {
+    return laidOut.Of(text, font).size().width();
+}
+
 QString Number(double value, const DisplaySettings& settings) {
     return QString::fromStdString(NumberText::WriteGeneral(value, settings));
 }
 
 // The axes through the origin where it shows, round values along the frame's left and bottom edges.
-void PaintAxes(QPainter& painter, const Mapping& map, const Texts& texts) {
+void PaintAxes(QPainter& painter, const Mapping& map, const Texts& texts, LaidOutTexts& laidOut) {
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(QPen(ToQColor(Colours::Gray), 0));
+    painter.setPen(Hairline(Colours::Gray));
     const QPointF origin = map({0, 0});
     if (map.frame.left() <= origin.x() && origin.x() <= map.frame.right())
         painter.drawLine(QPointF(origin.x(), map.frame.top()), QPointF(origin.x(), map.frame.bottom()));
     if (map.frame.top() <= origin.y() && origin.y() <= map.frame.bottom())
         painter.drawLine(QPointF(map.frame.left(), origin.y()), QPointF(map.frame.right(), origin.y()));
-    painter.setPen(QPen(ToQColor(Colours::Black), 0));
+    painter.setPen(Hairline(Colours::Black));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(map.frame);
     for (const double a : LimitCurves::Ticks(map.lowA, map.highA, TicksPerAxis)) {
         const qreal x = map({a, 0}).x();
         painter.drawLine(QPointF(x, map.frame.bottom()), QPointF(x, map.frame.bottom() - TickPx));
         const QString label = Number(a, texts.settings);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, map.frame.bottom() + metrics.ascent() + 2),
-                         label);
+        DrawText(painter, laidOut,
+                 QPointF(x - WidthOf(laidOut, label, painter.font()) / 2, map.frame.bottom() + metrics.ascent() + 2),
+                 label);
     }
     for (const double b : LimitCurves::Ticks(map.lowB, map.highB, TicksPerAxis)) {
         const qreal y = map({0, b}).y();
         painter.drawLine(QPointF(map.frame.left(), y), QPointF(map.frame.left() + TickPx, y));
         const QString label = Number(b, texts.settings);
-        painter.drawText(QPointF(map.frame.left() - metrics.horizontalAdvance(label) - 3,
-                                 y + (metrics.ascent() - metrics.descent()) / 2),
-                         label);
+        DrawText(painter, laidOut,
+                 QPointF(map.frame.left() - WidthOf(laidOut, label, painter.font()) - 3,
+                         y + (metrics.ascent() - metrics.descent()) / 2),
+                 label);
     }
-    painter.drawText(
-        QPointF(map.frame.right() - metrics.horizontalAdvance(texts.across), map.frame.bottom() + 2 * metrics.height()),
-        texts.across);
-    painter.drawText(QPointF(map.frame.left(), map.frame.top() - metrics.descent() - 2), texts.up);
+    DrawText(painter, laidOut,
+             QPointF(map.frame.right() - WidthOf(laidOut, texts.across, painter.font()),
+                     map.frame.bottom() + 2 * metrics.height()),
+             texts.across);
+    DrawText(painter, laidOut, QPointF(map.frame.left(), map.frame.top() - metrics.descent() - 2), texts.up);
 }
 
 void PaintCurve(QPainter& painter, const Mapping& map, const LimitCurve& curve, const Texts& texts) {
@@ -150,9 +172,7 @@ void PaintRay(QPainter& painter, const Mapping& map, const LimitPlot& plot) {
         const double reach = 4 * std::max(map.highA - map.lowA, map.highB - map.lowB);
         end = {plot.state.a / length * reach, plot.state.b / length * reach};
     }
-    QPen pen(ToQColor(Colours::DarkGray), 1, Qt::DashLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
+    painter.setPen(Hairline(Colours::DarkGray, Qt::DashLine));
     painter.drawLine(map({0, 0}), map(end));
 }
 
@@ -163,17 +183,17 @@ void PaintDot(QPainter& painter, QPointF at, qreal radius, const QColor& colour)
 }
 
 // Each theory's line in its colour with its factor, then the state's dot and the ray, over a white ground.
-void PaintLegend(QPainter& painter, const Mapping& map, const Texts& texts) {
+void PaintLegend(QPainter& painter, const Mapping& map, const Texts& texts, LaidOutTexts& laidOut) {
     QFont bold = painter.font();
     bold.setBold(true);
     const QFontMetricsF metrics(bold);
     qreal width = 0;
-    for (const QString& line : texts.theories) width = std::max(width, metrics.horizontalAdvance(line));
-    width = std::max({width, metrics.horizontalAdvance(texts.state), metrics.horizontalAdvance(texts.ray)});
+    for (const QString& line : texts.theories) width = std::max(width, WidthOf(laidOut, line, bold));
+    width = std::max({width, WidthOf(laidOut, texts.state, bold), WidthOf(laidOut, texts.ray, bold)});
     const qreal swatch = metrics.height() * 1.5, line = metrics.lineSpacing(), pad = 4;
     const QRectF box(map.frame.left() + pad, map.frame.top() + pad, swatch + width + 3 * pad, 7 * line + 2 * pad);
-    painter.setPen(QPen(ToQColor(Colours::Gray), 0));
-    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.setPen(Hairline(Colours::Gray));
+    painter.setBrush(Qt::white);
     painter.drawRect(box);
     const QFont normal = painter.font();
     for (std::size_t i = 0; i < texts.theories.size(); ++i) {
@@ -183,35 +203,57 @@ void PaintLegend(QPainter& painter, const Mapping& map, const Texts& texts) {
         painter.drawLine(QPointF(box.left() + pad, middle), QPointF(box.left() + pad + swatch, middle));
         painter.setFont(texts.selected == theory ? bold : normal);
         painter.setPen(ToQColor(Colours::Black));
-        painter.drawText(QPointF(box.left() + 2 * pad + swatch, middle + (metrics.ascent() - metrics.descent()) / 2),
-                         texts.theories[i]);
+        DrawText(painter, laidOut,
+                 QPointF(box.left() + 2 * pad + swatch, middle + (metrics.ascent() - metrics.descent()) / 2),
+                 texts.theories[i]);
     }
     painter.setFont(normal);
     const qreal stateMiddle = box.top() + pad + line * 5.5, rayMiddle = box.top() + pad + line * 6.5;
     PaintDot(painter, QPointF(box.left() + pad + swatch / 2, stateMiddle), PointPx, ToQColor(Colours::Black));
-    QPen dashed(ToQColor(Colours::DarkGray), 1, Qt::DashLine);
-    dashed.setCosmetic(true);
-    painter.setPen(dashed);
+    painter.setPen(Hairline(Colours::DarkGray, Qt::DashLine));
     painter.drawLine(QPointF(box.left() + pad, rayMiddle), QPointF(box.left() + pad + swatch, rayMiddle));
     painter.setPen(ToQColor(Colours::Black));
     const qreal shift = (metrics.ascent() - metrics.descent()) / 2;
-    painter.drawText(QPointF(box.left() + 2 * pad + swatch, stateMiddle + shift), texts.state);
-    painter.drawText(QPointF(box.left() + 2 * pad + swatch, rayMiddle + shift), texts.ray);
+    DrawText(painter, laidOut, QPointF(box.left() + 2 * pad + swatch, stateMiddle + shift), texts.state);
+    DrawText(painter, laidOut, QPointF(box.left() + 2 * pad + swatch, rayMiddle + shift), texts.ray);
 }
 
 }  // namespace
 
-void Paint(QPainter& painter, const QRectF& view, const LimitPlot& plot, const Texts& texts) {
+const QStaticText& LaidOutTexts::Of(const QString& text, const QFont& font) {
+    // Two fonts are used, the painter's and its bold; a text is kept for each.
+    const QString key = font.bold() ? QLatin1Char('*') + text : text;
+    // Typing in a field gives new numbers: the old ones go once there are many.
+    constexpr qsizetype Most = 256;
+    if (m_texts.size() > Most) m_texts.clear();
+    auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        found = m_texts.insert(key, laid);
+    }
+    return *found;
+}
+
+qreal LaidOutTexts::Ascent(const QFont& font) {
+    auto found = m_ascents.find(font.bold());
+    if (found == m_ascents.end()) found = m_ascents.insert(font.bold(), QFontMetricsF(font).ascent());
+    return *found;
+}
+
+void Paint(QPainter& painter, const QRectF& view, const LimitPlot& plot, const Texts& texts, LaidOutTexts& laidOut) {
     const QFontMetricsF metrics(painter.font());
     qreal labelWidth = 0;
     for (const double value : {plot.lowest.b, plot.highest.b})
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Number(value, texts.settings)));
+        labelWidth = std::max(labelWidth, WidthOf(laidOut, Number(value, texts.settings), painter.font()));
     const QRectF frame = view.adjusted(labelWidth + 8, metrics.height() + 6, -8, -(2 * metrics.height() + 6));
     if (frame.width() <= 0 || frame.height() <= 0) return;
     const Mapping map = MappingOf(plot, frame);
     painter.save();
+    // The axes are upright lines, crisp without antialiasing, which the curves need.
+    PaintAxes(painter, map, texts, laidOut);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintAxes(painter, map, texts);
     painter.setClipRect(frame);
     // The selected curve last, over the others.
     for (const LimitCurve& curve : plot.curves) {
@@ -226,7 +268,7 @@ void Paint(QPainter& painter, const QRectF& view, const LimitPlot& plot, const T
     }
     PaintDot(painter, map(plot.state), PointPx, ToQColor(Colours::Black));
     painter.setClipping(false);
-    PaintLegend(painter, map, texts);
+    PaintLegend(painter, map, texts, laidOut);
     painter.restore();
 }
 

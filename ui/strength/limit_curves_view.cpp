@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "core/strength_report.h"
-#include "ui/strength/limit_curves_painting.h"
 
 namespace tensora {
 
@@ -40,7 +39,8 @@ void LimitCurvesView::SelectTheory(std::optional<StrengthTheory> theory) {
 
 void LimitCurvesView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) update();
+    if (event->type() == QEvent::FontChange) m_laidOut.Clear();
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) update();
 }
 
 void LimitCurvesView::paintEvent(QPaintEvent*) {
@@ -58,7 +58,7 @@ void LimitCurvesView::paintEvent(QPaintEvent*) {
     texts.ray = tr("луч нагружения");
     texts.selected = m_selected;
     texts.settings = m_settings;
-    LimitCurvesPainting::Paint(painter, QRectF(rect()), *m_plot, texts);
+    LimitCurvesPainting::Paint(painter, QRectF(rect()), *m_plot, texts, m_laidOut);
 }
 
 }  // namespace tensora

@@ -7,6 +7,7 @@
 
 #include "core/limit_curves.h"
 #include "core/number_text.h"
+#include "ui/strength/limit_curves_painting.h"
 
 namespace tensora {
 
@@ -42,6 +43,7 @@ private:
     DisplaySettings m_settings = DefaultDisplaySettings;
     std::array<QString, 5> m_safetyFactors;
     std::optional<StrengthTheory> m_selected;
+    LimitCurvesPainting::LaidOutTexts m_laidOut;
 };
 
 }  // namespace tensora
