@@ -50,16 +50,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 37> Symbols{
     {"eps2", "ε2"},
 }};
 
-std::string Symbol(const ProblemColumn& column) {
-    if (column.quantity == Quantity::RosetteType) return TENSORA_TR("ProblemKeyText", "тип розетки");
-    // The rosette's direction of ε1 is its angle; every other name is in the table.
-    if (column.name == "angle") return "θ1";
-    for (const auto& [name, symbol] : Symbols) {
-        if (name == column.name) return std::string(symbol);
-    }
-    return std::string(column.name);
-}
-
 // The data exactly as given, the answers in the display settings' digits.
 std::string Number(const ProblemColumn& column, double value, const DisplaySettings& settings) {
     return column.answer ? NumberText::WriteGeneral(value, settings) : Exact(value);
@@ -85,6 +75,16 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 }  // namespace
+
+std::string Symbol(const ProblemColumn& column) {
+    if (column.quantity == Quantity::RosetteType) return TENSORA_TR("ProblemKeyText", "тип розетки");
+    // The rosette's direction of ε1 is its angle; every other name is in the table.
+    if (column.name == "angle") return "θ1";
+    for (const auto& [name, symbol] : Symbols) {
+        if (name == column.name) return std::string(symbol);
+    }
+    return std::string(column.name);
+}
 
 std::string Title(const ProblemKey& key) {
     const std::string count = NumberText::WriteInteger(static_cast<std::int64_t>(key.variants.size()));
