@@ -28,6 +28,7 @@ public:
     PlainHost() {
         m_window.resize(600, 400);
         m_bar = new QMenuBar(&m_window);
+        m_file = new QMenu(&m_window);
         m_analysis = m_bar->addMenu(QStringLiteral("Анализ"));
         m_toggle = m_analysis->addAction(QStringLiteral("toggle"));
         m_diagramMenu = new QMenu(&m_window);
@@ -39,6 +40,7 @@ public:
     const CalculationSession& Session() const override { return m_session; }
     void AddMenuAfterFile(QMenu& menu) override { m_bar->insertMenu(m_analysis->menuAction(), &menu); }
     void AddMenu(QMenu& menu) override { m_bar->addMenu(&menu); }
+    void AddFileAction(QAction& action) override { m_file->addAction(&action); }
     void AddAnalysisAction(QAction& action) override { m_analysis->insertAction(m_toggle, &action); }
     QMenu& DiagramMenu() override { return *m_diagramMenu; }
     QSplitter& Pane() override { return *m_pane; }
@@ -84,6 +86,7 @@ private:
     QWidget m_window;
     CalculationSession m_session;
     QMenuBar* m_bar;
+    QMenu* m_file;
     QMenu* m_analysis;
     QAction* m_toggle;
     QMenu* m_diagramMenu;
