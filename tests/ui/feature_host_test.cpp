@@ -1,8 +1,14 @@
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -11,10 +17,13 @@
 
 #include "core/calculation_file.h"
 #include "ui/platform/feature_host.h"
+#include "ui/problem_sets/problem_set_dialog.h"
+#include "ui/problem_sets/problem_set_feature.h"
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
 #include "ui/units/units_feature.h"
+#include "ui/widgets/int_spin_edit.h"
 #include "window_test_support.h"
 
 using namespace tensora;
@@ -74,6 +83,7 @@ public:
 
     CalculationSession& Calculation() { return m_session; }
     QMenu& Analysis() { return *m_analysis; }
+    QMenu& File() { return *m_file; }
     QMenuBar& Bar() { return *m_bar; }
 
     QStringList typed;
@@ -174,6 +184,28 @@ private slots:
         QCOMPARE(host.typed.size(), 1);
         const double typed = QString(host.typed.first()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY(std::abs(typed + std::atan2(240.0, 220.0) * 90 / std::numbers::pi) < 1e-12);
+    }
+
+    // The problem sets bring their action to the host's file menu and count the variants written in the status bar
+    // of the host's window.
+    void theProblemSetsWorkThroughTheHost() {
+        PlainHost host;
+        auto* bar = new QStatusBar(&host.Window());
+        new ProblemSetFeature(host);
+        QCOMPARE(host.File().actions().size(), 1);
+        QAction* action = host.File().actions().first();
+        QCOMPARE(action->objectName(), QStringLiteral("miProblemSets"));
+        QTemporaryDir folder;
+        QTimer::singleShot(0, &host.Window(), [&folder] {
+            auto* dialog = qobject_cast<ProblemSetDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            FindChild<IntSpinEdit>(*dialog, "spProblemCount")->SetValue(3);
+            FindChild<QLineEdit>(*dialog, "edKeyCsvPath")->setText(folder.filePath(QStringLiteral("key.csv")));
+            FindChild<QPushButton>(*dialog, "btCreateProblemSet")->click();
+        });
+        action->trigger();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Записано вариантов: 3"));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("key.csv"))));
     }
 };
 

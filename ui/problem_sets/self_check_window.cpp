@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -165,9 +166,6 @@ void SelfCheckWindow::changeEvent(QEvent* event) {
 void SelfCheckWindow::SetSolutionFont(const QFont& font) {
     // The solution's scripts need no shaping, as in the solution's window.
     if (m_solution->font() != UnshapedFont(font)) m_solution->setFont(UnshapedFont(font));
-    const QFontMetrics metrics(m_solution->font());
-    m_solutionScroll->setMinimumSize(SolutionColumns * metrics.averageCharWidth(),
-                                     SolutionRows * metrics.lineSpacing());
 }
 
 std::array<std::string, SelfCheck::FieldCount> SelfCheckWindow::DataTexts() const {
@@ -217,11 +215,17 @@ void SelfCheckWindow::ShowSolution() {
         return m_solutionScroll->hide();
     }
     m_solution->SetLines(lines);
-    if (m_solutionScroll->isHidden()) {
-        m_solutionScroll->show();
-        resize(size().expandedTo(sizeHint()));
-        ScreenFit::KeepOnScreen(*this);
-    }
+    if (m_solutionScroll->isHidden()) GrowForTheSolution();
+}
+
+// The part below takes room for some lines of the solution, as far as the screen has it.
+void SelfCheckWindow::GrowForTheSolution() {
+    const QFontMetrics metrics(m_solution->font());
+    const QSize wanted(std::max(width(), SolutionColumns * metrics.averageCharWidth()),
+                       height() + SolutionRows * metrics.lineSpacing());
+    m_solutionScroll->show();
+    resize(wanted.boundedTo(screen()->availableGeometry().size() - ScreenFit::FrameAllowance(*this)));
+    ScreenFit::KeepOnScreen(*this);
 }
 
 // New data are another state: its solution is not the one shown.

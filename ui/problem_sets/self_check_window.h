@@ -42,6 +42,7 @@ private:
     SelfCheckReading ReadData();
     void Check();
     void ShowSolution();
+    void GrowForTheSolution();
     void DataEdited();
     void ClearMarks();
 
