@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,7 +110,10 @@ void ProblemSetDialog::BuildLayout() {
         grid->addWidget(m_browse[i], row, 2);
     }
     grid->setColumnStretch(1, 1);
-    m_paths[Sheets]->setMinimumWidth(PathCharacters * QFontMetrics(font()).averageCharWidth());
+    const QFontMetrics metrics(font());
+    m_paths[Sheets]->setMinimumWidth(PathCharacters * metrics.averageCharWidth());
+    // The spin field's own hint leaves no room for its digits: the largest count and the arrows, as tall as wide.
+    m_count->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000")) + 2 * m_count->sizeHint().height());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -169,8 +173,10 @@ void ProblemSetDialog::NewSeed() {
     m_seed->setText(QString::fromStdString(NumberText::WriteUnsigned64(QRandomGenerator::system()->generate64())));
 }
 
-// A key's file is written as PDF by its name: the CSV key must not end in .pdf, the PDF key must.
+// A key's file is written as PDF by its name: the CSV key must not end in .pdf, the PDF key must. A failure said
+// belongs to the texts it was met with.
 void ProblemSetDialog::UpdateCreate() {
+    FieldMarks::SetText(*m_message, QString());
     const bool seedReads = Seed().has_value();
     FieldMarks::Mark(*m_seed, !seedReads);
     const QString csvKey = m_paths[KeyCsv]->text(), pdfKey = m_paths[KeyPdf]->text();

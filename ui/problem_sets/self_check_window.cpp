@@ -31,8 +31,8 @@ namespace {
 constexpr std::array<const char*, SelfCheck::FieldCount> DataFieldNames{"edCheckSigmaX", "edCheckSigmaY",
                                                                         "edCheckTauYX", "edCheckAlfa"};
 // Room for the solution before it scrolls: characters across and lines down.
-constexpr int SolutionColumns = 70;
-constexpr int SolutionRows = 14;
+constexpr int SolutionColumns = 90;
+constexpr int SolutionRows = 20;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -68,7 +68,8 @@ SelfCheckWindow::SelfCheckWindow(QWidget* mainWindow)
     }
     const std::vector<ProblemColumn>& columns = ProblemSets::Columns(ProblemKind::Plane);
     for (const std::size_t column : SelfCheck::AnswerColumns()) {
-        const QString name = QString::fromUtf8(columns[column].name.data(), columns[column].name.size());
+        const QString name =
+            QString::fromUtf8(columns[column].name.data(), static_cast<qsizetype>(columns[column].name.size()));
         auto* label = new QLabel(m_answersGroup);
         auto* answer = new QLineEdit(m_answersGroup);
         auto* verdict = new QLabel(m_answersGroup);
