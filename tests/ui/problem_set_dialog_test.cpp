@@ -15,6 +15,7 @@
 #include "core/problem_sets.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/document/calculation_document.h"
+#include "ui/platform/file_dialogs.h"
 #include "ui/problem_sets/problem_set_dialog.h"
 #include "ui/un_more.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -31,6 +32,22 @@ QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Answers the save dialog with the next of its paths (nothing once they are used up), recording the filters offered.
+class PathDialogs final : public FileDialogs {
+public:
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QStringList& filters, QString*) override {
+        offered << filters;
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    UnsavedAnswer AskToSave(QWidget*, const QString&) override { return UnsavedAnswer::Cancel; }
+    ChangedFileAnswer AskToOverwrite(QWidget*) override { return ChangedFileAnswer::Cancel; }
+    bool AskToReload(QWidget*) override { return false; }
+
+    QStringList paths;
+    QList<QStringList> offered;
+};
 
 }  // namespace
 
@@ -75,7 +92,7 @@ private slots:
     }
     void cleanup() { CloseMainWindow(m_window, m_boxes); }
 
-    // At the end of the menu "Файл"; modal, with a fresh seed each time it opens, the other fields as they were left.
+    // At the end of the menu "Файл"; modal, with a fresh seed at first, opened again with what was typed.
     void opensFromTheFileMenuWithAFreshSeed() {
         const QList<QAction*> file = m_window->Document().FileMenu().actions();
         QCOMPARE(file.last()->objectName(), QStringLiteral("miProblemSets"));
@@ -93,7 +110,7 @@ private slots:
         });
         QVERIFY(NumberText::ParseUnsigned64(firstSeed.toStdString()));
         WhileOpen([&](ProblemSetDialog& dialog) {
-            QVERIFY(Field(dialog, "edProblemSeed")->text() != firstSeed);
+            QCOMPARE(Field(dialog, "edProblemSeed")->text(), firstSeed);
             QCOMPARE(Field(dialog, "edKeyCsvPath")->text(), InFolder("key.csv"));
         });
         QCOMPARE(m_window->findChildren<ProblemSetDialog*>().size(), 1);
@@ -162,6 +179,25 @@ private slots:
         FindChild<QPushButton>(dialog, "btNewSeed")->click();
         QVERIFY(seed->text() != QStringLiteral("0"));
         QVERIFY(NumberText::ParseUnsigned64(seed->text().toStdString()));
+    }
+
+    // "…" puts the file chosen into its field, with the extension of its row when the name has none; cancelled, the
+    // field keeps its path.
+    void browsingFillsThePath() {
+        PathDialogs dialogs;
+        SetFileDialogs(&dialogs);
+        ProblemSetDialog dialog(m_window.get());
+        dialogs.paths = QStringList{InFolder("sheets"), InFolder("key"), InFolder("answers.txt")};
+        FindChild<QPushButton>(dialog, "btBrowseSheets")->click();
+        FindChild<QPushButton>(dialog, "btBrowseKeyCsv")->click();
+        FindChild<QPushButton>(dialog, "btBrowseAnswersTemplate")->click();
+        FindChild<QPushButton>(dialog, "btBrowseAnswersTemplate")->click();
+        SetFileDialogs(nullptr);
+        QCOMPARE(Field(dialog, "edSheetsPath")->text(), InFolder("sheets.pdf"));
+        QCOMPARE(Field(dialog, "edKeyCsvPath")->text(), InFolder("key.csv"));
+        QCOMPARE(Field(dialog, "edAnswersTemplatePath")->text(), InFolder("answers.txt"));
+        QCOMPARE(dialogs.offered.first(), QStringList{QStringLiteral("Документ PDF (*.pdf)")});
+        QCOMPARE(dialogs.offered.at(1), QStringList{QStringLiteral("Таблица CSV (*.csv)")});
     }
 
     // A file that cannot be written is said in the dialog's red line, in one sentence and in no box; the dialog

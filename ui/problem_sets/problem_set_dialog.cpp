@@ -164,10 +164,7 @@ ProblemSetFiles ProblemSetDialog::Files() const {
     return files;
 }
 
-void ProblemSetDialog::Reopen() {
-    NewSeed();
-    FieldMarks::SetText(*m_message, QString());
-}
+void ProblemSetDialog::ClearFailure() { FieldMarks::SetText(*m_message, QString()); }
 
 void ProblemSetDialog::NewSeed() {
     m_seed->setText(QString::fromStdString(NumberText::WriteUnsigned64(QRandomGenerator::system()->generate64())));

@@ -32,8 +32,8 @@ public:
     ProblemSetFiles Files() const;
     // How many variants the last "Создать" wrote.
     std::int32_t WrittenCount() const { return m_written; }
-    // A fresh seed and no failure said: how the dialog opens again.
-    void Reopen();
+    // Opened again, the dialog keeps what the user typed, the seed too, but no failure said before.
+    void ClearFailure();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -22,7 +22,7 @@ ProblemSetFeature::ProblemSetFeature(FeatureHost& host)
 
 void ProblemSetFeature::Open() {
     if (m_dialog) {
-        m_dialog->Reopen();
+        m_dialog->ClearFailure();
     } else {
         m_dialog = new ProblemSetDialog(&m_host.Window());
     }

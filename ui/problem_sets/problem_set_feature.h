@@ -11,8 +11,8 @@ class FeatureHost;
 class ProblemSetDialog;
 
 // Problem sets for a class as a feature of the main window: "Варианты заданий…" at the end of the menu "Файл"
-// opens their dialog, made when first asked for and kept with what the user typed, a fresh seed each time. A set
-// written is counted in the window's status bar where it has one.
+// opens their dialog, made when first asked for with a fresh seed and kept with what the user typed, so that more
+// files of the same set can be written. A set written is counted in the window's status bar where it has one.
 class ProblemSetFeature : public QObject {
     Q_OBJECT
 public:
