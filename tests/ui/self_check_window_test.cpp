@@ -113,11 +113,12 @@ private slots:
         QVERIFY(Solution()->isHidden());
     }
 
-    // An answer edited clears the marks and keeps the solution; the data edited clear the solution too.
+    // Return checks as the button does. An answer edited clears the marks and keeps the solution; the data edited
+    // clear the solution too.
     void editingClearsTheMarks() {
         TypeData({"50", "-30", "40", "30"});
         TypeAnswers({"66,57"});
-        Click("btCheckAnswers");
+        QTest::keyClick(Answer("SigmaMax"), Qt::Key_Return);
         Click("btShowSolution");
         QCOMPARE(Verdict("SigmaMax")->text(), QStringLiteral("верно"));
         Type(Answer("SigmaMax"), QStringLiteral("6"));

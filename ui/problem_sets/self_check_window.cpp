@@ -85,13 +85,15 @@ SelfCheckWindow::SelfCheckWindow(QWidget* mainWindow)
     RetranslateUi();
     connect(m_check, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Check(); }); });
     connect(m_showSolution, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowSolution(); }); });
+    // Return in any field checks, as the button does.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::returnPressed, m_check, &QPushButton::click);
 }
 
 void SelfCheckWindow::BuildLayout() {
     m_dataGroup->setObjectName(QStringLiteral("gbCheckData"));
     m_answersGroup->setObjectName(QStringLiteral("gbCheckAnswers"));
     m_check->setObjectName(QStringLiteral("btCheckAnswers"));
-    m_check->setDefault(true);
     m_showSolution->setObjectName(QStringLiteral("btShowSolution"));
     m_score->setObjectName(QStringLiteral("lbSelfCheckScore"));
     m_message->setObjectName(QStringLiteral("lbSelfCheckMessage"));
