@@ -223,6 +223,8 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::string WriteUnsigned64(std::uint64_t n) { return WriteUnsigned(n); }
+
 std::string WriteInteger(std::int64_t n) {
     // The magnitude is taken in unsigned arithmetic, where negating INT64_MIN is defined.
     const std::uint64_t magnitude =

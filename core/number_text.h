@@ -42,6 +42,7 @@ std::string WriteGeneral(long double value, const DisplaySettings& settings);
 // only below 10^−6 and from 10^16 on; −0 is written as 0. For files, whatever the locale.
 std::string WriteShortest(double value);
 // Decimal digits only, 0 … 18446744073709551615; nothing for any other text.
+std::string WriteUnsigned64(std::uint64_t n);
 std::optional<std::uint64_t> ParseUnsigned64(std::string_view text);
 
 }  // namespace NumberText

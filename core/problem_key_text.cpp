@@ -48,19 +48,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 35> Symbols{
     {"eps2", "ε2"},
 }};
 
-std::string Symbol(const ProblemColumn& column) {
-    if (column.quantity == Quantity::RosetteType) return TENSORA_TR("ProblemKeyText", "тип розетки");
-    // The rosette's direction of ε1 is its angle; every other name is in the table.
-    if (column.name == "angle") return "θ1";
-    // The octahedral stresses are named by a Russian word.
-    if (column.name == "octahedralNormal") return TENSORA_TR("ProblemKeyText", "σокт");
-    if (column.name == "octahedralShear") return TENSORA_TR("ProblemKeyText", "τокт");
-    for (const auto& [name, symbol] : Symbols) {
-        if (name == column.name) return std::string(symbol);
-    }
-    return std::string(column.name);
-}
-
 // The data exactly as given, the answers in the display settings' digits.
 std::string Number(const ProblemColumn& column, double value, const DisplaySettings& settings) {
     return column.answer ? NumberText::WriteGeneral(value, settings) : Exact(value);
@@ -90,6 +77,19 @@ std::string VariantTitle(const ProblemVariant& variant) {
 }
 
 }  // namespace
+
+std::string Symbol(const ProblemColumn& column) {
+    if (column.quantity == Quantity::RosetteType) return TENSORA_TR("ProblemKeyText", "тип розетки");
+    // The rosette's direction of ε1 is its angle; every other name is in the table.
+    if (column.name == "angle") return "θ1";
+    // The octahedral stresses are named by a Russian word.
+    if (column.name == "octahedralNormal") return TENSORA_TR("ProblemKeyText", "σокт");
+    if (column.name == "octahedralShear") return TENSORA_TR("ProblemKeyText", "τокт");
+    for (const auto& [name, symbol] : Symbols) {
+        if (name == column.name) return std::string(symbol);
+    }
+    return std::string(column.name);
+}
 
 std::string Title(const ProblemKey& key) {
     const std::string count = NumberText::WriteInteger(static_cast<std::int64_t>(key.variants.size()));

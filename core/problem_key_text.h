@@ -16,6 +16,8 @@ struct VariantLines {
     std::string answers;  // "Ответы: σmax = 181 МПа;  …"
 };
 
+// The course's symbol of a column: "σmax", "τокт", "θ1".
+std::string Symbol(const ProblemColumn& column);
 // "Ключ: плоское напряжённое состояние, 30 вариантов".
 std::string Title(const ProblemKey& key);
 // A given value exactly, with the decimal separator: "0,33", "70000".

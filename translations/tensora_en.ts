@@ -795,6 +795,33 @@
     </message>
 </context>
 <context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Круг Мора вырождается в точку: у этих данных нет ответов варианта</source>
+        <translation>The Mohr circle degenerates to a point: these data have no answers of a variant</translation>
+    </message>
+    <message>
+        <source>Напряжённое состояние не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The stress state cannot be computed: the numbers exceed the representable range</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Верно %1 из %2</source>
+        <translation>%1 of %2 right</translation>
+    </message>
+</context>
+<context>
     <name>SolutionSteps</name>
     <message>
         <source>Исходные данные: σx = %1;  σy = %2;  τyx = %3;  τxy = −τyx = %4;  α = %5°</source>
@@ -1437,6 +1464,84 @@
     </message>
 </context>
 <context>
+    <name>tensora::ProblemSetDialog</name>
+    <message>
+        <source>Варианты заданий — Tensora</source>
+        <translation>Problem Sets — Tensora</translation>
+    </message>
+    <message>
+        <source>Вид заданий:</source>
+        <translation>Kind of problems:</translation>
+    </message>
+    <message>
+        <source>Плоское напряжённое состояние</source>
+        <translation>Plane stress state</translation>
+    </message>
+    <message>
+        <source>Объёмное напряжённое состояние</source>
+        <translation>Spatial stress state</translation>
+    </message>
+    <message>
+        <source>Тензорозетка</source>
+        <translation>Strain-gauge rosette</translation>
+    </message>
+    <message>
+        <source>Число вариантов:</source>
+        <translation>Number of variants:</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Новое зерно</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Листы заданий (PDF):</source>
+        <translation>Task sheets (PDF):</translation>
+    </message>
+    <message>
+        <source>Ключ (CSV):</source>
+        <translation>Key (CSV):</translation>
+    </message>
+    <message>
+        <source>Ключ (PDF):</source>
+        <translation>Key (PDF):</translation>
+    </message>
+    <message>
+        <source>Бланк ответов (CSV):</source>
+        <translation>Answers template (CSV):</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::ProblemSetFeature</name>
+    <message>
+        <source>Записано вариантов: %1</source>
+        <translation>Variants written: %1</translation>
+    </message>
+    <message>
+        <source>Варианты заданий…</source>
+        <translation>Problem Sets…</translation>
+    </message>
+</context>
+<context>
     <name>tensora::ProtocolDataDialog</name>
     <message>
         <source>Данные протокола</source>
@@ -1539,6 +1644,48 @@
     <message>
         <source>Деформированное состояние не вычисляется: числа выходят за пределы представимых</source>
         <translation>The strain state cannot be calculated: the numbers go beyond those that can be represented</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::SelfCheckFeature</name>
+    <message>
+        <source>Самопроверка…</source>
+        <translation>Self-Check…</translation>
+    </message>
+</context>
+<context>
+    <name>tensora::SelfCheckWindow</name>
+    <message>
+        <source>Самопроверка — Tensora</source>
+        <translation>Self-Check — Tensora</translation>
+    </message>
+    <message>
+        <source>Данные варианта</source>
+        <translation>Variant data</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>%1, %2:</source>
+        <translation>%1, %2:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Показать решение</source>
+        <translation>Show solution</translation>
+    </message>
+    <message>
+        <source>Решение не вычисляется: числа выходят за пределы представимых</source>
+        <translation>The solution cannot be computed: the numbers exceed the representable range</translation>
     </message>
 </context>
 <context>

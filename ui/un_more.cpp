@@ -32,6 +32,8 @@
 #include "ui/platform/saved_geometry.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/typed_character.h"
+#include "ui/problem_sets/problem_set_feature.h"
+#include "ui/problem_sets/self_check_feature.h"
 #include "ui/qtcore/system_locale.h"
 #include "ui/rosette/rosette_feature.h"
 #include "ui/spatial/spatial_feature.h"
@@ -169,6 +171,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     new StrengthFeature(*this);
     new SpatialFeature(*this);
     new RosetteFeature(*this);
+    new ProblemSetFeature(*this);
+    new SelfCheckFeature(*this);
     m_views = new TeachingViews(*this);
     m_views->AddViewSubmenu(*pmPointLabels);
     RetranslateUi();
@@ -787,10 +791,16 @@ void TForm1::ShowProblem(const QString& message) { m_failures->ShowProblem(messa
 void TForm1::SetProtocol(const ProtocolTexts& protocol) { m_session->SetProtocol(protocol); }
 
 // FeatureHost: the menu bar's menus of the features stand after "Файл" (before "Настройки") or before "Справка",
-// their analyses before the view's toggles.
+// their files' actions at the end of "Файл", their analyses before the view's toggles.
 void TForm1::AddMenuAfterFile(QMenu& menu) { menuBar()->insertMenu(N3, &menu); }
 
 void TForm1::AddMenu(QMenu& menu) { menuBar()->insertMenu(N1, &menu); }
+
+void TForm1::AddFileAction(QAction& action) {
+    QMenu& file = m_document->FileMenu();
+    if (m_fileFeaturesSeparator == nullptr) m_fileFeaturesSeparator = file.addSeparator();
+    file.addAction(&action);
+}
 
 void TForm1::AddAnalysisAction(QAction& action) { miAnalysis->menu()->insertAction(miThreeCircles, &action); }
 

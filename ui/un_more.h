@@ -66,6 +66,7 @@ public:
     QWidget& Window() override { return *this; }
     void AddMenuAfterFile(QMenu& menu) override;
     void AddMenu(QMenu& menu) override;
+    void AddFileAction(QAction& action) override;
     void AddAnalysisAction(QAction& action) override;
     QMenu& DiagramMenu() override;
     QSplitter& Pane() override;
@@ -219,6 +220,8 @@ private:
     QPointer<TfmAboutMohr> fmAboutMohr;
     TeachingViews* m_views = nullptr;
     CalculationDocument* m_document = nullptr;
+    // Sets the features' actions of the menu "Файл" off from the file's own; made with the first of them.
+    QAction* m_fileFeaturesSeparator = nullptr;
     InterfaceLanguage m_language = InterfaceLanguage::System;
 
     std::unique_ptr<FontTarget> m_diagramFont;

@@ -481,5 +481,12 @@ TEST(ParseUnsigned64Test, ReadsDecimalDigitsUpToTheLargest) {
     }
 }
 
+TEST(WriteUnsigned64Test, WritesWhatParseUnsigned64Reads) {
+    for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{2027}, std::numeric_limits<std::uint64_t>::max()}) {
+        EXPECT_EQ(NumberText::ParseUnsigned64(NumberText::WriteUnsigned64(n)), n) << n;
+    }
+    EXPECT_EQ(NumberText::WriteUnsigned64(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+}
+
 }  // namespace
 }  // namespace tensora

@@ -294,8 +294,9 @@ private slots:
         for (QAction* action : bar.first()->menu()->actions()) {
             if (!action->isSeparator() && action->isVisible()) texts << action->text();
         }
-        QCOMPARE(texts, (QStringList{"Новый", "Открыть…", "Сохранить", "Сохранить как…", "Экспорт рисунка…",
-                                     "Данные протокола…", "Сохранить протокол (PDF)…", "Печать…"}));
+        QCOMPARE(texts,
+                 (QStringList{"Новый", "Открыть…", "Сохранить", "Сохранить как…", "Экспорт рисунка…",
+                              "Данные протокола…", "Сохранить протокол (PDF)…", "Печать…", "Варианты заданий…"}));
         QCOMPARE(Find<QAction>("miOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(Find<QAction>("miSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(Find<QAction>("miSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));

@@ -17,6 +17,7 @@
 #include "app/interface_translation.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/font_dialog.h"
+#include "ui/problem_sets/problem_set_dialog.h"
 #include "ui/qtcore/core_translation.h"
 #include "ui/un_about.h"
 #include "ui/un_about_Mohr.h"
@@ -132,6 +133,7 @@ private:
     // Every window the program has, made as the user makes them.
     void OpenEverything() {
         Trigger("miStrengthCheck");
+        Trigger("miSelfCheck");
         Trigger("miSolutionSteps");
         Trigger("miElementView");
         Trigger("miThreeCircles");
@@ -172,7 +174,9 @@ private slots:
         TfmAbout about;
         TfmAboutMohr aboutMohr;
         FontDialog fontDialog(FontChoice{QFont(QStringLiteral("Arial")), Qt::black});
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&options, &about, &aboutMohr, &fontDialog}) {
+        ProblemSetDialog problemSets(nullptr);
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&options, &about, &aboutMohr, &fontDialog, &problemSets}) {
             dialog->setAttribute(Qt::WA_DeleteOnClose, false);
             TextWalk walk;
             walk.Widget(*dialog);

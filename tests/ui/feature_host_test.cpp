@@ -1,8 +1,14 @@
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -11,10 +17,13 @@
 
 #include "core/calculation_file.h"
 #include "ui/platform/feature_host.h"
+#include "ui/problem_sets/problem_set_dialog.h"
+#include "ui/problem_sets/problem_set_feature.h"
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_feature.h"
 #include "ui/teaching/teaching_views.h"
 #include "ui/units/units_feature.h"
+#include "ui/widgets/int_spin_edit.h"
 #include "window_test_support.h"
 
 using namespace tensora;
@@ -28,6 +37,7 @@ public:
     PlainHost() {
         m_window.resize(600, 400);
         m_bar = new QMenuBar(&m_window);
+        m_file = new QMenu(&m_window);
         m_analysis = m_bar->addMenu(QStringLiteral("Анализ"));
         m_toggle = m_analysis->addAction(QStringLiteral("toggle"));
         m_diagramMenu = new QMenu(&m_window);
@@ -39,6 +49,7 @@ public:
     const CalculationSession& Session() const override { return m_session; }
     void AddMenuAfterFile(QMenu& menu) override { m_bar->insertMenu(m_analysis->menuAction(), &menu); }
     void AddMenu(QMenu& menu) override { m_bar->addMenu(&menu); }
+    void AddFileAction(QAction& action) override { m_file->addAction(&action); }
     void AddAnalysisAction(QAction& action) override { m_analysis->insertAction(m_toggle, &action); }
     QMenu& DiagramMenu() override { return *m_diagramMenu; }
     QSplitter& Pane() override { return *m_pane; }
@@ -72,6 +83,7 @@ public:
 
     CalculationSession& Calculation() { return m_session; }
     QMenu& Analysis() { return *m_analysis; }
+    QMenu& File() { return *m_file; }
     QMenuBar& Bar() { return *m_bar; }
 
     QStringList typed;
@@ -84,6 +96,7 @@ private:
     QWidget m_window;
     CalculationSession m_session;
     QMenuBar* m_bar;
+    QMenu* m_file;
     QMenu* m_analysis;
     QAction* m_toggle;
     QMenu* m_diagramMenu;
@@ -171,6 +184,28 @@ private slots:
         QCOMPARE(host.typed.size(), 1);
         const double typed = QString(host.typed.first()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY(std::abs(typed + std::atan2(240.0, 220.0) * 90 / std::numbers::pi) < 1e-12);
+    }
+
+    // The problem sets bring their action to the host's file menu and count the variants written in the status bar
+    // of the host's window.
+    void theProblemSetsWorkThroughTheHost() {
+        PlainHost host;
+        auto* bar = new QStatusBar(&host.Window());
+        new ProblemSetFeature(host);
+        QCOMPARE(host.File().actions().size(), 1);
+        QAction* action = host.File().actions().first();
+        QCOMPARE(action->objectName(), QStringLiteral("miProblemSets"));
+        QTemporaryDir folder;
+        QTimer::singleShot(0, &host.Window(), [&folder] {
+            auto* dialog = qobject_cast<ProblemSetDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            FindChild<IntSpinEdit>(*dialog, "spProblemCount")->SetValue(3);
+            FindChild<QLineEdit>(*dialog, "edKeyCsvPath")->setText(folder.filePath(QStringLiteral("key.csv")));
+            FindChild<QPushButton>(*dialog, "btCreateProblemSet")->click();
+        });
+        action->trigger();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Записано вариантов: 3"));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("key.csv"))));
     }
 };
 

@@ -3,14 +3,20 @@
 // layout does not fit.
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/problem_sets/problem_set_dialog.h"
+#include "ui/problem_sets/self_check_window.h"
 #include "ui/spatial/spatial_window.h"
 #include "ui/strength/strength_window.h"
 #include "ui/teaching/solution_window.h"
@@ -95,6 +101,38 @@ private slots:
                 QVERIFY2(Available().contains(Framed(*window)), unit);
             }
         }
+    }
+
+    // The self-check opens inside the available area, beside the main window where either side has room for it, and
+    // its solution grows it within the area.
+    void theSelfCheckStaysOnTheScreen() {
+        Find<QAction>("miSelfCheck")->trigger();
+        auto* selfCheck = Find<SelfCheckWindow>("SelfCheckWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(selfCheck));
+        QVERIFY(Available().contains(Framed(*selfCheck)));
+        const QRect main = Framed(*m_window);
+        const int room = std::max(Available().right() - main.right(), main.left() - Available().left()) - 8;
+        if (room >= Framed(*selfCheck).width()) QVERIFY(!Framed(*selfCheck).intersects(main));
+        for (const char* field : {"edCheckSigmaX", "edCheckSigmaY", "edCheckTauYX", "edCheckAlfa"})
+            FindChild<QLineEdit>(*selfCheck, field)->setText(QStringLiteral("10"));
+        FindChild<QLineEdit>(*selfCheck, "edCheckSigmaY")->setText(QStringLiteral("-30"));
+        FindChild<QPushButton>(*selfCheck, "btShowSolution")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(FindChild<QWidget>(*selfCheck, "saSelfCheckSolution")->isVisible());
+        QVERIFY(Available().contains(Framed(*selfCheck)));
+    }
+
+    void theProblemSetDialogOpensOnTheScreen() {
+        QRect placed;
+        QTimer::singleShot(0, m_window.get(), [&placed] {
+            auto* dialog = qobject_cast<ProblemSetDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            placed = Framed(*dialog);
+            dialog->reject();
+        });
+        Find<QAction>("miProblemSets")->trigger();
+        QVERIFY(!placed.isEmpty());
+        QVERIFY(Available().contains(placed));
     }
 };
 

@@ -29,9 +29,11 @@ public:
     virtual const CalculationSession& Session() const = 0;
 
     // A menu of the menu bar right after "Файл" (several in the order they are added), or before "Справка"; an
-    // action of the menu "Анализ", before the view's toggles; the diagram's context menu, to add actions to.
+    // action of the menu "Файл", at its end; an action of the menu "Анализ", before the view's toggles; the
+    // diagram's context menu, to add actions to.
     virtual void AddMenuAfterFile(QMenu& menu) = 0;
     virtual void AddMenu(QMenu& menu) = 0;
+    virtual void AddFileAction(QAction& action) = 0;
     virtual void AddAnalysisAction(QAction& action) = 0;
     virtual QMenu& DiagramMenu() = 0;
     // The splitter whose first pane shows the illustration, which a view may take the place of.
