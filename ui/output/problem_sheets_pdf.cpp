@@ -119,11 +119,11 @@ void DrawTensor(QPainter& painter, const Page& page, const ProblemVariant& varia
     }
     painter.setPen(kInk);
     const qreal firstCell = open + bracket + gap / 2;
-    for (int i = 0; i < 3; ++i) {
-        const qreal baseline = top + row * i + (row + metrics.ascent() - metrics.descent()) / 2;
-        for (int j = 0; j < 3; ++j) {
-            const QString cell = Text(cells[static_cast<std::size_t>(3 * i + j)]);
-            const qreal right = firstCell + cellWidth * (j + 1) + gap * j;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const qreal baseline = top + row * static_cast<qreal>(i) + (row + metrics.ascent() - metrics.descent()) / 2;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const QString cell = Text(cells[3 * i + j]);
+            const qreal right = firstCell + cellWidth * static_cast<qreal>(j + 1) + gap * static_cast<qreal>(j);
             painter.drawText(QPointF(right - metrics.horizontalAdvance(cell), baseline), cell);
         }
     }
