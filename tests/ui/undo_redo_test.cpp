@@ -188,6 +188,9 @@ private slots:
     // Inside the field whose typing is the open step, the keys undo and redo the typing itself; typed back to where
     // it began, the calculation has no step to undo.
     void theKeysInsideAFieldUndoItsOwnTyping() {
+        // The draw button changes nothing the file holds: no step.
+        Click(Find<QPushButton>("BitBtn1"));
+        QVERIFY(!Action("actionUndo")->isEnabled());
         QLineEdit* field = MainField("edSigmaX");
         Type(field, QStringLiteral("5"));
         Undo();
@@ -232,6 +235,12 @@ private slots:
         Focus(Find<QWidget>("RES"));
         Redo();
         QVERIFY(Action("miThreeCircles")->isChecked());
+        // From a tool window's button the shortcut itself reaches the history.
+        Focus(FindChild<QPushButton>(*rosette, "btToMainWindow"));
+        Undo();
+        QVERIFY(!Action("miThreeCircles")->isChecked());
+        RedoByY();
+        QVERIFY(Action("miThreeCircles")->isChecked());
     }
 
     // Every kind of step, undone one by one back to the file as it was opened and redone again, shows every field
@@ -241,7 +250,7 @@ private slots:
         OpenAFile();
         std::vector<std::pair<const char*, std::function<void()>>> steps = {
             {"drag", [&] { Drag(QPoint(161, 19), QPoint(210, 74)); }},
-            {"field", [&] { Type(MainField("edSigmaX"), QStringLiteral("5")); }},
+            {"field", [&] { Type(MainField("edSigmaX"), QStringLiteral("57")); }},
             {"wheel",
              [&] {
                  for (int turn = 0; turn < 3; ++turn) TurnWheel(120);
