@@ -323,6 +323,27 @@ private slots:
         QVERIFY(!Action("actionRedo")->isEnabled());
     }
 
+    // A step undone recalculates once, as the draw button does: a text that is no number gives its one box.
+    void anUndoneStepRecalculatesWithItsOneBox() {
+        QLineEdit* field = MainField("edSigmaX");
+        Focus(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        Trigger("miThreeCircles");
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        Trigger("miThreeCircles");
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        Focus(Find<QPushButton>("BitBtn1"));
+        Undo();
+        QVERIFY(m_window->CurrentCalculation().view.threeCircles);
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        Undo();
+        Undo();
+        QCOMPARE(field->text(), QStringLiteral("300"));
+        QCOMPARE(m_boxes.TakeErrors().size(), 1);
+        QCOMPARE(ReportLines(*m_window).value(1), QStringLiteral("SigmaX = 300;  SigmaY = 80"));
+    }
+
     // "Новый" and opening a file start the history again.
     void aNewCalculationAndAFileClearTheHistory() {
         Trigger("miThreeCircles");
