@@ -187,7 +187,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildHistory(*units);
 }
 
-TForm1::~TForm1() = default;
+// The history goes first: destroying the widgets moves the focus, which it must not follow into a window half gone.
+TForm1::~TForm1() { delete m_history; }
 
 void TForm1::BuildLayout() {
     Splitter1 = new QSplitter(Qt::Horizontal, this);

@@ -35,7 +35,7 @@ QAction* AddAction(QWidget& window, const char* name, const QList<QKeySequence>&
 }  // namespace
 
 HistoryKeys::HistoryKeys(QWidget& window, CalculationHistory& history)
-    : QObject(&window),
+    : QObject(&history),
       m_window(window),
       m_history(history),
       m_undo(AddAction(window, "actionUndo", {QKeySequence(UndoKey)})),

@@ -20,7 +20,8 @@ class CalculationHistory;
 class HistoryKeys : public QObject {
     Q_OBJECT
 public:
-    // Watches every event of the application; the actions belong to `window`, whose language they follow.
+    // Watches every event of the application, as long as the history lives (it is the parent); the actions belong to
+    // `window`, whose language they follow.
     HistoryKeys(QWidget& window, CalculationHistory& history);
     ~HistoryKeys() override;
 
