@@ -63,6 +63,7 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
         }
         FollowKeyPress(watched);
         break;
+    case QEvent::InputMethod: FollowKeyPress(watched); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
@@ -93,8 +94,8 @@ bool HistoryKeys::TakeShortcut(QObject* watched, QKeyEvent& key) {
     return true;
 }
 
-// A key pressed in the focused editable field types into it; any other key is an action of its own. The field's key
-// also passes the widgets around it, on its way in or up when the field leaves it to them.
+// A key pressed (or text composed) in the focused editable field types into it; any other key is an action of its own.
+// The field's key also passes the widgets around it, on its way in or up when the field leaves it to them.
 void HistoryKeys::FollowKeyPress(QObject* watched) {
     if (!watched->isWidgetType()) return;
     auto* widget = static_cast<QWidget*>(watched);
