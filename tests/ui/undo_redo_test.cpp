@@ -186,28 +186,60 @@ private slots:
     }
 
     // Inside the field whose typing is the open step, the keys undo and redo the typing itself; typed back to where
-    // it began, the calculation has no step to undo.
+    // it began, the calculation has no step of it. A stress field, a spin field and a tool window's field.
+    void theKeysInsideAFieldUndoItsOwnTyping_data() {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stress field") << QString() << QString() << "edSigmaX"
+                                      << "300";
+        QTest::newRow("origin") << QString() << QString() << "seCenterX"
+                                << "20";
+        QTest::newRow("spatial field") << "miSpatialState"
+                                       << "SpatialWindow"
+                                       << "edSigmaZ"
+                                       << "-65";
+    }
     void theKeysInsideAFieldUndoItsOwnTyping() {
+        QFETCH(QString, opening);
+        QFETCH(QString, windowName);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, text);
         // The draw button changes nothing the file holds: no step.
         Click(Find<QPushButton>("BitBtn1"));
         QVERIFY(!Action("actionUndo")->isEnabled());
-        QLineEdit* field = MainField("edSigmaX");
+        if (!opening.isEmpty()) Trigger(qPrintable(opening));
+        const QWidget& window = windowName.isEmpty() ? *m_window : *Find<QWidget>(qPrintable(windowName));
+        auto* field = FindChild<QWidget>(window, qPrintable(fieldName));
+        const auto shownText = [field] {
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            return edit != nullptr ? edit->text() : FindChild<QLineEdit>(*field, "qt_spinbox_lineedit")->text();
+        };
+        const Seen before = Shown();
+        // Two edits of the field, which undoes them one by one where the history would undo both at once.
         Type(field, QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        QCOMPARE(shownText(), "1" + text + "5");
         Undo();
-        QCOMPARE(field->text(), QStringLiteral("300"));
-        QVERIFY(!Action("actionUndo")->isEnabled());
+        QCOMPARE(shownText(), text + "5");
+        Undo();
+        QCOMPARE(shownText(), text);
+        QVERIFY(Shown() == before);
+        QCOMPARE(Action("actionUndo")->isEnabled(), !opening.isEmpty());
         Redo();
-        QCOMPARE(field->text(), QStringLiteral("3005"));
-        Undo();
+        QCOMPARE(shownText(), text + "5");
         RedoByY();
-        QCOMPARE(field->text(), QStringLiteral("3005"));
-        QCOMPARE(m_window->CurrentCalculation().input.sigmaX, "3005");
+        QCOMPARE(shownText(), "1" + text + "5");
+        QVERIFY(!(Shown() == before));
         // Once the focus has left, the field's step is closed: the keys undo it as a whole from the history.
-        Focus(MainField("edSigmaY"));
+        Focus(Find<QPushButton>("BitBtn1"));
         Focus(field);
         Undo();
-        QCOMPARE(field->text(), QStringLiteral("300"));
-        QVERIFY(!field->isUndoAvailable());
+        QCOMPARE(shownText(), text);
+        QVERIFY(Shown() == before);
         QVERIFY(Action("actionRedo")->isEnabled());
     }
 
