@@ -78,8 +78,10 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// The focused field gets the key's press next, which must not reach it: it would undo once more by itself.
+// The focused field gets the key's press next, which must not reach it: it would undo once more by itself. Every
+// press comes after its override, so that a press taken and never delivered is forgotten at the next key.
 bool HistoryKeys::TakeShortcut(QObject* watched, QKeyEvent& key) {
+    m_taken.reset();
     const std::optional<EditDirection> direction = DirectionOf(key);
     if (!direction || QApplication::activeModalWidget() != nullptr || !OwnEditing::IsEditable(watched)) return false;
     m_history.Settle();
