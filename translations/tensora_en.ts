@@ -1430,6 +1430,17 @@
     </message>
 </context>
 <context>
+    <name>tensora::HistoryKeys</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>tensora::LimitCurvesView</name>
     <message>
         <source>σmax, %1</source>

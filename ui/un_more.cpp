@@ -22,6 +22,8 @@
 #include "core/diagram_points.h"
 #include "core/fit_view.h"
 #include "core/input_rules.h"
+#include "ui/history/calculation_history.h"
+#include "ui/history/history_keys.h"
 #include "ui/output/default_look.h"
 #include "ui/output/drawing_svg.h"
 #include "ui/platform/failure_presenter.h"
@@ -167,7 +169,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     BuildDiagramMenu();
     // The features, each in a room of its own.
-    new UnitsFeature(*this);
+    auto* units = new UnitsFeature(*this);
     new StrengthFeature(*this);
     new SpatialFeature(*this);
     new RosetteFeature(*this);
@@ -186,9 +188,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     EdScaleX->setFocus();
     ConnectHandlers();
     FormCreate();
+    BuildHistory(*units);
 }
 
-TForm1::~TForm1() = default;
+// The history goes first: destroying the widgets moves the focus, which it must not follow into a window half gone.
+TForm1::~TForm1() { delete m_history; }
 
 void TForm1::BuildLayout() {
     Splitter1 = new QSplitter(Qt::Horizontal, this);
@@ -359,6 +363,20 @@ void TForm1::BuildDiagramMenu() {
     miCopyPicture->setObjectName(QStringLiteral("miCopyPicture"));
     pmDiagram->addAction(miThreeCircles);
     pmDiagram->addSeparator();
+}
+
+// Undoing puts the calculation back as opening a file does, without forgetting the file or the history.
+void TForm1::BuildHistory(UnitsFeature& units) {
+    m_history = new CalculationHistory(
+        this, [this] { return m_session->Content(); },
+        [this](const Calculation& calculation) { ApplyCalculation(calculation); });
+    auto* keys = new HistoryKeys(*this, *m_history);
+    QMenu& edit = units.Menu();
+    QAction* unitItems = edit.actions().constFirst();
+    edit.insertActions(unitItems, {&keys->UndoAction(), &keys->RedoAction()});
+    edit.insertSeparator(unitItems);
+    connect(m_document, &CalculationDocument::MayHaveChanged, m_history, &CalculationHistory::Notice);
+    connect(m_document, &CalculationDocument::Replaced, m_history, &CalculationHistory::Clear);
 }
 
 void TForm1::RetranslateUi() {
@@ -547,7 +565,9 @@ std::optional<AlfaDrag::Grip> TForm1::GripUnder(int x, int y) {
 void TForm1::PBMouseDown(int x, int y, Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
     m_drag = GripUnder(x, y);
-    if (m_drag) PB->setCursor(Qt::ClosedHandCursor);
+    if (!m_drag) return;
+    PB->setCursor(Qt::ClosedHandCursor);
+    m_history->BeginStep();
 }
 
 void TForm1::PBMouseTrack(int x, int y) {
@@ -560,8 +580,13 @@ void TForm1::PBMouseTrack(int x, int y) {
 
 void TForm1::PBMouseUp(int x, int y, Qt::MouseButton button) {
     if (button != Qt::LeftButton || !m_drag) return;
-    m_drag.reset();
+    EndDrag();
     ShowDraggable(x, y);
+}
+
+void TForm1::EndDrag() {
+    m_drag.reset();
+    m_history->EndStep();
 }
 
 // The angle field's own change handling redraws, exactly as if the angle had been typed.
@@ -577,7 +602,7 @@ void TForm1::DragAlfaTo(int x, int y) {
     }
     // A redraw that failed leaves nothing to drag on.
     if (!State().diagramShown) {
-        m_drag.reset();
+        EndDrag();
         PB->unsetCursor();
     }
 }
@@ -598,7 +623,9 @@ void TForm1::PBMouseWheel(int steps) {
     if (!State().diagramShown) return;
     std::string text;
     RunGuarded(this, [&] { text = AlfaDrag::AlfaText(AlfaDrag::SteppedAlfaTenths(State().results, steps)); });
-    if (!text.empty()) edAlfa->setText(QString::fromStdString(text));
+    if (text.empty()) return;
+    m_history->TurnWheel();
+    edAlfa->setText(QString::fromStdString(text));
 }
 
 // Fitting needs only the solve: it is the way out of a drawing that failed at extreme coordinates.
@@ -874,6 +901,10 @@ void TForm1::EditStresses(const StressConversion& conversion) {
     m_document->Refresh();
 }
 
+void TForm1::BeginStep() { m_history->BeginStep(); }
+
+void TForm1::EndStep() { m_history->EndStep(); }
+
 void TForm1::BeforeEveryBox(std::function<void()> stop) { m_boxGuards.push_back(std::move(stop)); }
 
 // A geometry that would leave the window below its smallest size or off every screen keeps it where it is, and so
@@ -918,6 +949,8 @@ void TForm1::ApplySettings(const WindowSettings& settings) {
     m_views->SetElementViewShown(settings.elementView);
     ShowThreeCircles(settings.threeCircles);
     if (isVisible()) BitBtn1Click();
+    // The remembered settings are where the history starts, not a step of it.
+    m_history->Clear();
 }
 
 }  // namespace tensora

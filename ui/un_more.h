@@ -31,6 +31,7 @@ class QVBoxLayout;
 
 namespace tensora {
 
+class CalculationHistory;
 class FormActivationWatcher;
 class IntSpinEdit;
 class PaintArea;
@@ -39,6 +40,7 @@ class TeachingViews;
 class TfmAbout;
 class TfmAboutMohr;
 class TfmOptions;
+class UnitsFeature;
 
 // The main window: the stress fields and the report on the left, the illustration, the mapping
 // controls, the diagram and the status line on the right.
@@ -80,6 +82,8 @@ public:
     void EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) override;
     void ChooseUnit(StressUnit unit) override;
     void EditStresses(const StressConversion& conversion) override;
+    void BeginStep() override;
+    void EndStep() override;
     void BeforeEveryBox(std::function<void()> stop) override;
     // What the program remembers between runs; applying it redraws a window that is shown.
     WindowSettings Settings() const;
@@ -136,6 +140,10 @@ private:
     void BuildDiagramAndStatusLine(QWidget& column, QVBoxLayout& columnLayout);
     void BuildMenu();
     void BuildDiagramMenu();
+    // The undo history of the calculation, with its items first in the menu "Правка".
+    void BuildHistory(UnitsFeature& units);
+    // A drag of α ends: with the button released, or with nothing left to drag on.
+    void EndDrag();
     // Every text of the window in the current language; the menus "Файл" and "Вид" have their own.
     void RetranslateUi();
     // A new language: the texts, then the report, the diagram, the status line and a tooltip shown.
@@ -222,6 +230,7 @@ private:
     CalculationDocument* m_document = nullptr;
     // Sets the features' actions of the menu "Файл" off from the file's own; made with the first of them.
     QAction* m_fileFeaturesSeparator = nullptr;
+    CalculationHistory* m_history = nullptr;
     InterfaceLanguage m_language = InterfaceLanguage::System;
 
     std::unique_ptr<FontTarget> m_diagramFont;

@@ -79,6 +79,8 @@ public:
         m_session.SetInput(input);
         m_session.Recalculate();
     }
+    void BeginStep() override {}
+    void EndStep() override {}
     void BeforeEveryBox(std::function<void()> stop) override { guards.push_back(std::move(stop)); }
 
     CalculationSession& Calculation() { return m_session; }

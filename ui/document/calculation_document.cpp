@@ -144,6 +144,7 @@ void CalculationDocument::New() {
     m_saved.reset();
     m_host.ApplyCalculation(calculation);
     UpdateTitle();
+    emit Replaced();
 }
 
 void CalculationDocument::OpenChosen() {
@@ -175,6 +176,7 @@ bool CalculationDocument::Open(const QString& path) {
     m_saved = m_host.CurrentCalculation();
     m_modified = false;
     UpdateTitle();
+    emit Replaced();
     return true;
 }
 
@@ -306,6 +308,7 @@ void CalculationDocument::OpenRecent(int index) {
 }
 
 void CalculationDocument::Refresh() {
+    emit MayHaveChanged();
     const bool modified = m_saved.has_value() && m_host.CurrentCalculation() != *m_saved;
     if (modified == m_modified) return;
     m_modified = modified;

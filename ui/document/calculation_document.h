@@ -59,6 +59,12 @@ public:
     QString LastFolder() const { return m_lastFolder; }
     void SetLastFolder(const QString& folder) { m_lastFolder = folder; }
 
+signals:
+    // Anything the file holds may have changed (Refresh compares again).
+    void MayHaveChanged();
+    // The window shows another calculation: a new one, or a file's.
+    void Replaced();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

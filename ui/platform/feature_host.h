@@ -61,6 +61,10 @@ public:
     // Writes σx, σy and τyx into the main window's fields as if the user typed them, α as it is, and recalculates
     // once as the draw button does.
     virtual void EnterPlaneStresses(const std::string& sigmaX, const std::string& sigmaY, const std::string& tauYX) = 0;
+    // What an action of the user changes from its beginning to its end, such as an animation of α, is one step of
+    // the calculation's history.
+    virtual void BeginStep() = 0;
+    virtual void EndStep() = 0;
     // Runs before every box of the window, to stop what must not run under a box.
     virtual void BeforeEveryBox(std::function<void()> stop) = 0;
 

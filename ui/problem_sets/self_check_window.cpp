@@ -18,6 +18,7 @@
 #include "core/number_text.h"
 #include "core/solution_steps.h"
 #include "core/stress_units.h"
+#include "ui/history/own_editing.h"
 #include "ui/output/default_look.h"
 #include "ui/platform/qt_colours.h"
 #include "ui/platform/run_guarded.h"
@@ -58,6 +59,8 @@ SelfCheckWindow::SelfCheckWindow(QWidget* mainWindow)
       m_solutionScroll(new QScrollArea(this)),
       m_solution(new LinesView) {
     setObjectName(QStringLiteral("SelfCheckWindow"));
+    // A student's data and answers are not the calculation's: the undo keys undo only their typing.
+    setProperty(OwnEditing::OutsideCalculation, true);
     setFont(UnshapedFont(DialogFont()));
     for (std::size_t i = 0; i < m_data.size(); ++i) {
         m_dataLabels[i] = new QLabel(m_dataGroup);

@@ -79,6 +79,9 @@ TeachingViews::TeachingViews(FeatureHost& host)
         if (const StressResult* result = CompleteResult()) TurnTo(result->AlfaTM);
     });
     connect(m_animateAction, &QAction::triggered, this, &TeachingViews::StartAnimation);
+    // The last frame comes after the animation stopped: the step ends once it has been typed.
+    connect(
+        m_animation, &AlfaAnimation::Stopped, this, [this] { m_host.EndStep(); }, Qt::QueuedConnection);
     const CalculationSession& session = host.Session();
     connect(&session, &CalculationSession::Recalculated, this, [this, &session](const RecalcOutcome& outcome) {
         Follow({outcome.solve, session.Content().input.alfa, session.State().settings, m_host.ReportFont(),
@@ -224,6 +227,7 @@ void TeachingViews::StartAnimation() {
         return;
     }
     m_textBeforeAnimation = QString::fromStdString(m_state.alfaText);
+    m_host.BeginStep();
     m_animation->Start(fromDeg);
 }
 

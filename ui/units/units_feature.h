@@ -21,6 +21,9 @@ class UnitsFeature : public QObject {
 public:
     explicit UnitsFeature(FeatureHost& host);
 
+    // The menu "Правка", for the window's own items before the units.
+    QMenu& Menu() { return *m_menu; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
