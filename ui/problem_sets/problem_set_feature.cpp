@@ -1,12 +1,12 @@
 #include "ui/problem_sets/problem_set_feature.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QStatusBar>
 #include <QWidget>
 
 #include "core/number_text.h"
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/problem_sets/problem_set_dialog.h"
 
 namespace tensora {
@@ -16,7 +16,7 @@ ProblemSetFeature::ProblemSetFeature(FeatureHost& host)
     m_action->setObjectName(QStringLiteral("miProblemSets"));
     host.AddFileAction(*m_action);
     connect(m_action, &QAction::triggered, this, &ProblemSetFeature::Open);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -36,10 +36,5 @@ void ProblemSetFeature::Open() {
 }
 
 void ProblemSetFeature::RetranslateUi() { m_action->setText(tr("Варианты заданий…")); }
-
-bool ProblemSetFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
-}
 
 }  // namespace tensora

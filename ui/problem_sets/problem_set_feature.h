@@ -18,9 +18,6 @@ class ProblemSetFeature : public QObject {
 public:
     explicit ProblemSetFeature(FeatureHost& host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Open();
     void RetranslateUi();

@@ -1,10 +1,10 @@
 #include "ui/problem_sets/self_check_feature.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
 
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/problem_sets/self_check_window.h"
 
@@ -15,7 +15,7 @@ SelfCheckFeature::SelfCheckFeature(FeatureHost& host)
     m_action->setObjectName(QStringLiteral("miSelfCheck"));
     host.AddAnalysisAction(*m_action);
     connect(m_action, &QAction::triggered, this, &SelfCheckFeature::Open);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -32,10 +32,5 @@ void SelfCheckFeature::Open() {
 }
 
 void SelfCheckFeature::RetranslateUi() { m_action->setText(tr("Самопроверка…")); }
-
-bool SelfCheckFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
-}
 
 }  // namespace tensora

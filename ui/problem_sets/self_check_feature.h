@@ -18,9 +18,6 @@ class SelfCheckFeature : public QObject {
 public:
     explicit SelfCheckFeature(FeatureHost& host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Open();
     void RetranslateUi();

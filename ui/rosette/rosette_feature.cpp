@@ -1,10 +1,10 @@
 #include "ui/rosette/rosette_feature.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
 
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/rosette/rosette_window.h"
 #include "ui/session/calculation_session.h"
@@ -17,7 +17,7 @@ RosetteFeature::RosetteFeature(FeatureHost& host)
     host.AddAnalysisAction(*m_action);
     connect(m_action, &QAction::triggered, this, &RosetteFeature::Open);
     connect(&host.Session(), &CalculationSession::RosetteChanged, this, &RosetteFeature::ShowRosette);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -59,10 +59,5 @@ void RosetteFeature::ToMainWindow() {
 }
 
 void RosetteFeature::RetranslateUi() { m_action->setText(tr("Тензорозетка…")); }
-
-bool RosetteFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
-}
 
 }  // namespace tensora

@@ -23,9 +23,6 @@ class RosetteFeature : public QObject {
 public:
     explicit RosetteFeature(FeatureHost& host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Open();
     void RetranslateUi();

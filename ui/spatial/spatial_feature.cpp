@@ -1,10 +1,10 @@
 #include "ui/spatial/spatial_feature.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
 
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/session/calculation_session.h"
 #include "ui/spatial/spatial_window.h"
@@ -18,7 +18,7 @@ SpatialFeature::SpatialFeature(FeatureHost& host)
     connect(m_action, &QAction::triggered, this, &SpatialFeature::Open);
     connect(&host.Session(), &CalculationSession::SpatialChanged, this, &SpatialFeature::ShowSpatial);
     connect(&host.Session(), &CalculationSession::StrainChanged, this, &SpatialFeature::ShowStrain);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -65,10 +65,5 @@ void SpatialFeature::ShowStrain(const std::optional<StrainTexts>& strain) {
 }
 
 void SpatialFeature::RetranslateUi() { m_action->setText(tr("Объёмное напряжённое состояние…")); }
-
-bool SpatialFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
-}
 
 }  // namespace tensora

@@ -23,9 +23,6 @@ class SpatialFeature : public QObject {
 public:
     explicit SpatialFeature(FeatureHost& host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Open();
     void RetranslateUi();

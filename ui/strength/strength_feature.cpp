@@ -1,10 +1,10 @@
 #include "ui/strength/strength_feature.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QWidget>
 
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/session/calculation_session.h"
 #include "ui/strength/strength_window.h"
@@ -17,7 +17,7 @@ StrengthFeature::StrengthFeature(FeatureHost& host)
     host.AddAnalysisAction(*m_action);
     connect(m_action, &QAction::triggered, this, &StrengthFeature::Open);
     connect(&host.Session(), &CalculationSession::MaterialChanged, this, &StrengthFeature::ShowMaterial);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -40,10 +40,5 @@ void StrengthFeature::ShowMaterial(const LimitTexts& material) {
 }
 
 void StrengthFeature::RetranslateUi() { m_action->setText(tr("Проверка прочности…")); }
-
-bool StrengthFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
-}
 
 }  // namespace tensora

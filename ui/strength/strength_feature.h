@@ -21,9 +21,6 @@ class StrengthFeature : public QObject {
 public:
     explicit StrengthFeature(FeatureHost& host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Open();
     void RetranslateUi();

@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
 #include "core/unit_conversion.h"
 #include "ui/platform/feature_host.h"
+#include "ui/platform/language_follower.h"
 #include "ui/platform/run_guarded.h"
 #include "ui/session/calculation_session.h"
 
@@ -73,7 +73,7 @@ UnitsFeature::UnitsFeature(FeatureHost& host)
     connect(&session, &CalculationSession::UnitChanged, this, &UnitsFeature::ShowUnit);
     ShowUnit(session.Content().unit);
     host.AddMenuAfterFile(*m_menu);
-    host.Window().installEventFilter(this);
+    FollowLanguage(*this, host.Window(), [this] { RetranslateUi(); });
     RetranslateUi();
 }
 
@@ -102,11 +102,6 @@ void UnitsFeature::RetranslateUi() {
         m_unitActions[i]->setText(symbol);
         m_convertActions[i]->setText(symbol);
     }
-}
-
-bool UnitsFeature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_host.Window() && event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tensora

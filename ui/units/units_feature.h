@@ -24,9 +24,6 @@ public:
     // The menu "Правка", for the window's own items before the units.
     QMenu& Menu() { return *m_menu; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ConvertTo(StressUnit unit);
     void ShowUnit(StressUnit unit);
