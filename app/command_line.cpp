@@ -36,7 +36,8 @@ struct ProblemSetOptions {
     QCommandLineOption key{
         QStringLiteral("key"),
         QCoreApplication::translate("CommandLine",
-                                    "Ключ с ответами (CSV); для --check-answers — ключ, по которому проверять."),
+                                    "Ключ с ответами: .csv или .pdf, можно дважды; для --check-answers — ключ CSV, по "
+                                    "которому проверять."),
         QStringLiteral("KEY")};
     QCommandLineOption answersTemplate{QStringLiteral("answers-template"),
                                        QCoreApplication::translate("CommandLine", "Бланк ответов класса (CSV)."),

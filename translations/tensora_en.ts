@@ -141,10 +141,6 @@
         <translation>The task sheets (PDF).</translation>
     </message>
     <message>
-        <source>Ключ с ответами (CSV); для --check-answers — ключ, по которому проверять.</source>
-        <translation>The key with the answers (CSV); with --check-answers, the key to check against.</translation>
-    </message>
-    <message>
         <source>Бланк ответов класса (CSV).</source>
         <translation>The class&apos;s answers template (CSV).</translation>
     </message>
@@ -163,6 +159,10 @@
     <message>
         <source>Для --check-answers нужны --key и --out.</source>
         <translation>--check-answers needs --key and --out.</translation>
+    </message>
+    <message>
+        <source>Ключ с ответами: .csv или .pdf, можно дважды; для --check-answers — ключ CSV, по которому проверять.</source>
+        <translation>The answer key: .csv or .pdf, may be given twice; with --check-answers, the CSV key to check against.</translation>
     </message>
 </context>
 <context>
