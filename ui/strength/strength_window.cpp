@@ -13,6 +13,7 @@
 #include "ui/platform/qt_colours.h"
 #include "ui/strength/limit_curves_view.h"
 #include "ui/widgets/field_marks.h"
+#include "ui/widgets/one_line_label.h"
 #include "ui/widgets/theories_table.h"
 
 namespace tensora {
@@ -50,7 +51,7 @@ StrengthWindow::StrengthWindow(QWidget* mainWindow, const CalculationSession& se
       m_tensionField(MakeField("edAllowableTension", material.allowableTension, this)),
       m_compressionField(MakeField("edAllowableCompression", material.allowableCompression, this)),
       m_poissonField(MakeField("edPoissonRatio", material.poissonRatio, this)),
-      m_principalLabel(new QLabel(this)),
+      m_principalLabel(new OneLineLabel(this)),
       m_messageLabel(new QLabel(this)),
       m_table(new TheoriesTable(this)),
       m_curves(new LimitCurvesView(this)) {
@@ -133,7 +134,7 @@ void StrengthWindow::ShowOutcome(const RecalcOutcome& outcome) {
 
 void StrengthWindow::ShowProblem(const QString& message) {
     FieldMarks::SetText(*m_messageLabel, message);
-    FieldMarks::SetText(*m_principalLabel, QString());
+    m_principalLabel->ShowText(QString());
     m_table->Clear();
     m_curves->Clear();
 }
@@ -154,7 +155,7 @@ void StrengthWindow::Refresh() {
         // The arithmetic's own message stays in the main window's boxes; this window speaks the interface's language.
         return ShowProblem(tr("Проверка не вычисляется: числа выходят за пределы представимых"));
     }
-    FieldMarks::SetText(*m_principalLabel, Text(table.principalStresses));
+    m_principalLabel->ShowText(Text(table.principalStresses));
     FieldMarks::SetText(*m_messageLabel, QString());
     m_table->ShowRows(table.rows);
     ShowCurves(*reading.limits, table.rows);

@@ -13,6 +13,7 @@ class QLineEdit;
 namespace tensora {
 
 class LimitCurvesView;
+class OneLineLabel;
 class TheoriesTable;
 
 // The strength check beside the main window: the material's allowable stresses and Poisson's ratio, the three
@@ -61,7 +62,7 @@ private:
     QLabel* m_tensionLabel = nullptr;
     QLabel* m_compressionLabel = nullptr;
     QLabel* m_poissonLabel = nullptr;
-    QLabel* m_principalLabel;
+    OneLineLabel* m_principalLabel;
     QLabel* m_messageLabel;
     TheoriesTable* m_table;
     LimitCurvesView* m_curves;
