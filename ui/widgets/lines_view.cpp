@@ -137,14 +137,15 @@ LinesView::Place LinesView::PlaceAt(QPoint point) const {
 
 void LinesView::DrawLine(QPainter& painter, const Line& line, QPointF at, int selectFrom, int selectTo,
                          bool withHead) const {
-    QTextLayout::FormatRange selected;
-    selected.format.setBackground(palette().color(QPalette::Highlight));
-    selected.format.setForeground(palette().color(QPalette::HighlightedText));
+    // Most lines are drawn without a selection, and need no format for it.
     const auto draw = [&](const QTextLayout& layout, int offset, QPointF where) {
         QList<QTextLayout::FormatRange> selections;
         const int start = std::max(selectFrom - offset, 0);
         const int end = std::min(selectTo - offset, static_cast<int>(layout.text().size()));
         if (end > start) {
+            QTextLayout::FormatRange selected;
+            selected.format.setBackground(palette().color(QPalette::Highlight));
+            selected.format.setForeground(palette().color(QPalette::HighlightedText));
             selected.start = start;
             selected.length = end - start;
             selections << selected;
