@@ -89,8 +89,7 @@ std::optional<std::vector<double>> DrawPlane(SplitMix64& random) {
     for (const double planeDeg : {r.AlfaSM, r.AlfaTM}) {
         if (Near(input.alfaDeg, planeDeg, 5) || Near(input.alfaDeg, planeDeg - 90, 5)) return std::nullopt;
     }
-    return std::vector<double>{r.SigmaX, r.SigmaY, r.TauYX,  input.alfaDeg, r.SigmaMax, r.SigmaMin,
-                               r.AlfaSM, r.TauMax, r.AlfaTM, r.SigmaX1,     r.SigmaY1,  r.TauY1X1};
+    return PlaneValues(input, r);
 }
 
 // Draws in this order: σx, σy, σz, τxy, τyz, τzx as 5 × (−20 … 20), then the normal's index (0 … 6).
@@ -244,6 +243,11 @@ std::optional<std::size_t> ColumnIndex(ProblemKind kind, std::string_view name) 
         if (columns[i].name == name) return i;
     }
     return std::nullopt;
+}
+
+std::vector<double> PlaneValues(const StressInput& input, const StressResult& r) {
+    return {r.SigmaX, r.SigmaY, r.TauYX,  input.alfaDeg, r.SigmaMax, r.SigmaMin,
+            r.AlfaSM, r.TauMax, r.AlfaTM, r.SigmaX1,     r.SigmaY1,  r.TauY1X1};
 }
 
 std::vector<ProblemVariant> Generate(ProblemKind kind, std::int32_t count, std::uint64_t seed) {

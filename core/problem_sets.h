@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/stress_solver.h"
 
 namespace tensora {
 
@@ -49,6 +50,9 @@ std::optional<ProblemKind> KindNamed(std::string_view name);
 // The columns after "variant".
 const std::vector<ProblemColumn>& Columns(ProblemKind kind);
 std::optional<std::size_t> ColumnIndex(ProblemKind kind, std::string_view name);
+
+// A plane variant's values in the columns' order: the data, then the answers as the solver gives them.
+std::vector<double> PlaneValues(const StressInput& input, const StressResult& result);
 
 // Variants 1 … count drawn from the seed with SplitMix64, each kept when it obeys its kind's rules and differs
 // from those before it; their answers as the solvers give them. A set of fewer variants of a seed is the start of a

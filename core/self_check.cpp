@@ -67,9 +67,7 @@ SelfCheckReading Read(const std::array<std::string, FieldCount>& texts) {
 }
 
 ProblemVariant VariantOf(const StressInput& input, const StressResult& r) {
-    return {0,
-            {r.SigmaX, r.SigmaY, r.TauYX, input.alfaDeg, r.SigmaMax, r.SigmaMin, r.AlfaSM, r.TauMax, r.AlfaTM,
-             r.SigmaX1, r.SigmaY1, r.TauY1X1}};
+    return {0, ProblemSets::PlaneValues(input, r)};
 }
 
 std::vector<Verdict> Judge(const ProblemVariant& variant, const std::vector<std::string>& answers, char32_t separator) {
